@@ -1,0 +1,105 @@
+#include "platform/runtime/Log.h"
+
+#include <cstdio>
+#include <mutex>
+#include <vector>
+
+namespace engine {
+namespace {
+
+struct LogState {
+    std::mutex mutex;
+    std::FILE* file = nullptr;
+    bool quiet = false;
+    int nextToken = 1;
+    std::vector<std::pair<int, Log::Listener>> listeners;
+};
+
+LogState& State() {
+    static LogState state;
+    return state;
+}
+
+const char* Prefix(LogLevel level) {
+    switch (level) {
+        case LogLevel::Info: return "";
+        case LogLevel::Warning: return "warning: ";
+        case LogLevel::Error: return "error: ";
+    }
+    return "";
+}
+
+}  // namespace
+
+void Log::Info(std::string_view line) { Write(LogLevel::Info, line); }
+void Log::Warning(std::string_view line) { Write(LogLevel::Warning, line); }
+void Log::Error(std::string_view line) { Write(LogLevel::Error, line); }
+
+void Log::Write(LogLevel level, std::string_view line) {
+    auto& s = State();
+    std::vector<Listener> listeners;
+    {
+        std::lock_guard lock(s.mutex);
+        const char* prefix = Prefix(level);
+        if (!s.quiet) {
+            std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(line.size()), line.data());
+        }
+        if (s.file) {
+            std::fprintf(s.file, "%s%.*s\n", prefix, static_cast<int>(line.size()), line.data());
+            std::fflush(s.file);
+        }
+        for (auto& [token, l] : s.listeners) listeners.push_back(l);
+    }
+    for (auto& l : listeners) l(level, line);
+}
+
+void Log::SetFile(const std::string& path) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    if (s.file) std::fclose(s.file);
+    s.file = nullptr;
+    if (!path.empty()) {
+        s.file = std::fopen(path.c_str(), "a");
+        if (!s.file) std::fprintf(stderr, "warning: cannot open log file %s\n", path.c_str());
+    }
+}
+
+int Log::AddListener(Listener listener) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    int token = s.nextToken++;
+    s.listeners.emplace_back(token, std::move(listener));
+    return token;
+}
+
+void Log::RemoveListener(int token) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    std::erase_if(s.listeners, [token](auto& p) { return p.first == token; });
+}
+
+void Log::SetQuiet(bool quiet) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    s.quiet = quiet;
+}
+
+LogCapture::LogCapture()
+    : token_(Log::AddListener([this](LogLevel level, std::string_view line) {
+          text_ += Prefix(level);
+          text_ += line;
+          text_ += '\n';
+      })) {}
+
+LogCapture::~LogCapture() { Log::RemoveListener(token_); }
+
+bool LogCapture::Contains(std::string_view text) const { return text_.find(text) != std::string::npos; }
+
+int LogCapture::Count(std::string_view text) const {
+    if (text.empty()) return 0;
+    int n = 0;
+    for (auto pos = text_.find(text); pos != std::string::npos; pos = text_.find(text, pos + text.size())) ++n;
+    return n;
+}
+
+}  // namespace engine
