@@ -1,0 +1,70 @@
+#pragma once
+// The key-value settings store: string values by key in a SQLite database in
+// the user's data folder. Set is atomic and durable when it returns; a process
+// killed at any moment leaves each key at its old value or its new one.
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/store/SqliteDb.h"
+
+namespace engine {
+
+class SettingsStore {
+public:
+    static constexpr std::string_view kFileName = "settings.db";
+
+    // Opens "<dir>/settings.db", creating the folder and the file when missing.
+    // A damaged database is moved aside (see the constructor).
+    static std::unique_ptr<SettingsStore> Open(const std::filesystem::path& dir);
+
+    // Opens the database file. One that is not a database, cannot be read or
+    // fails its integrity check is renamed to "<file>.corrupt-<UTC time>" (its
+    // -wal and -shm files too), an error line names both paths, and a fresh
+    // database takes its place. Throws StoreError when that is impossible.
+    explicit SettingsStore(const std::filesystem::path& file);
+    ~SettingsStore();
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
+
+    // The process-wide store in DataDir(), opened on first use.
+    static SettingsStore& Main();
+    // The data folder: the one set here (created when missing), else the
+    // platform's per-user folder for this product. Setting it again re-points Main().
+    static void SetDataDir(const std::filesystem::path& dir);
+    static std::filesystem::path DataDir();
+
+    std::optional<std::string> Find(std::string_view key) const;
+    std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+    void SetString(std::string_view key, std::string_view value);
+    bool HasKey(std::string_view key) const;
+    // True when the key was there.
+    bool DeleteKey(std::string_view key);
+
+    // Numbers are kept as their shortest exact text. A stored text that is not
+    // such a number gives the default and a warning naming the file and key.
+    int GetInt(std::string_view key, int defaultValue = 0) const;
+    void SetInt(std::string_view key, int value);
+    float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
+    void SetFloat(std::string_view key, float value);
+
+    // Every Set is already on disk; this folds the write-ahead log into the main file.
+    void Flush();
+
+    const std::filesystem::path& File() const { return file_; }
+
+private:
+    struct Connection;
+    void OpenOrRecover();
+    void Reopen(const std::filesystem::path& file);
+    [[noreturn]] void Fail(const StoreError& error, std::string_view operation, std::string_view key) const;
+
+    std::filesystem::path file_;
+    mutable std::mutex mutex_;
+    std::unique_ptr<Connection> connection_;
+};
+
+}  // namespace engine

@@ -1,0 +1,226 @@
+#include "platform/store/SettingsStore.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "platform/runtime/Log.h"
+#include "tests/platform/store/TempDir.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadAll(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteAll(const fs::path& file, const std::string& bytes) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+std::string LongValue(std::size_t size) {
+    std::string value;
+    value.reserve(size);
+    for (std::size_t i = 0; value.size() < size; ++i) value += "값" + std::to_string(i) + ",";
+    value.resize(size);
+    return value;
+}
+
+struct RoundTripCase {
+    const char* name;
+    std::string key;
+    std::string value;
+};
+
+class SettingsStoreRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
+
+TEST_P(SettingsStoreRoundTrip, ValueReadsBackBeforeAndAfterReopen) {
+    test::TempDir dir;
+    const auto& c = GetParam();
+    {
+        auto store = SettingsStore::Open(dir.Path());
+        store->SetString(c.key, c.value);
+        EXPECT_TRUE(store->HasKey(c.key));
+        EXPECT_EQ(store->GetString(c.key, "default"), c.value);
+    }
+    auto reopened = SettingsStore::Open(dir.Path());
+    auto value = reopened->Find(c.key);
+    ASSERT_TRUE(value.has_value());
+    EXPECT_EQ(value->size(), c.value.size());
+    EXPECT_TRUE(*value == c.value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, SettingsStoreRoundTrip,
+    ::testing::Values(
+        RoundTripCase{"Korean", "!B@r#i$n%d^l&e*", R"({"name":"용사","text":"돈 부족!!"})"},
+        RoundTripCase{"KoreanKey", "설정.언어", "한국어"},
+        RoundTripCase{"Empty", "empty", ""},
+        RoundTripCase{"EmbeddedNul", "nul", std::string("a\0b\0", 4)},
+        RoundTripCase{"SqlText", "x'); DROP TABLE settings; --", "'); DELETE FROM settings; --"},
+        RoundTripCase{"SixMegabytes", "big", LongValue(6 * 1024 * 1024 + 7)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SettingsStore, OverwriteAndDelete) {
+    test::TempDir dir;
+    auto store = SettingsStore::Open(dir.Path());
+    EXPECT_FALSE(store->HasKey("k"));
+    EXPECT_EQ(store->GetString("k", "fallback"), "fallback");
+    EXPECT_FALSE(store->DeleteKey("k"));
+
+    store->SetString("k", LongValue(200000));
+    store->SetString("k", "short");
+    store->SetString("other", "stays");
+    EXPECT_EQ(store->GetString("k"), "short");
+
+    EXPECT_TRUE(store->DeleteKey("k"));
+    EXPECT_FALSE(store->HasKey("k"));
+    EXPECT_FALSE(store->DeleteKey("k"));
+    store->Flush();
+
+    auto reopened = SettingsStore::Open(dir.Path());
+    EXPECT_FALSE(reopened->HasKey("k"));
+    EXPECT_EQ(reopened->GetString("other"), "stays");
+}
+
+TEST(SettingsStore, NumbersRoundTripExactlyAndBadTextGivesDefault) {
+    test::TempDir dir;
+    auto store = SettingsStore::Open(dir.Path());
+    store->SetInt("int", -2147483647 - 1);
+    store->SetFloat("float", 0.1f);
+    store->SetFloat("tiny", 1.17549435e-38f);
+    EXPECT_EQ(store->GetInt("int", 5), -2147483647 - 1);
+    EXPECT_EQ(store->GetFloat("float", 5.0f), 0.1f);
+    EXPECT_EQ(store->GetFloat("tiny", 5.0f), 1.17549435e-38f);
+    EXPECT_EQ(store->GetInt("missing", 7), 7);
+
+    struct Bad {
+        const char* text;
+        bool badFloat;
+    };
+    for (auto [bad, badFloat] : {Bad{"12abc", true}, Bad{"", true}, Bad{" 3", true}, Bad{"1e5x", true},
+                                 Bad{"99999999999", false}, Bad{"2.5", false}}) {
+        store->SetString("bad", bad);
+        LogCapture log;
+        Log::SetQuiet(true);
+        EXPECT_EQ(store->GetInt("bad", 42), 42) << bad;
+        if (badFloat) {
+            EXPECT_EQ(store->GetFloat("bad", 1.5f), 1.5f) << bad;
+        }
+        Log::SetQuiet(false);
+        EXPECT_TRUE(log.Contains("'bad'")) << log.Text();
+        EXPECT_TRUE(log.Contains(store->File().string())) << log.Text();
+    }
+}
+
+TEST(SettingsStore, EmptyKeyIsRefusedWithTheFileNamed) {
+    test::TempDir dir;
+    auto store = SettingsStore::Open(dir.Path());
+    try {
+        store->SetString("", "value");
+        FAIL() << "empty key accepted";
+    } catch (const StoreError& e) {
+        EXPECT_NE(std::string(e.what()).find(store->File().string()), std::string::npos) << e.what();
+    }
+}
+
+// A store full of keys whose pages then get damaged on disk.
+std::string DamagedDatabase(const fs::path& file) {
+    {
+        SettingsStore store(file);
+        for (int i = 0; i < 400; ++i) store.SetString("key" + std::to_string(i), LongValue(300 + i));
+        store.Flush();
+    }
+    std::string bytes = ReadAll(file);
+    // Keep the header page, wreck the b-tree pages after it.
+    for (std::size_t i = 4096; i < bytes.size() && i < 4096 * 8; ++i) bytes[i] = static_cast<char>(0xA5 ^ i);
+    return bytes;
+}
+
+struct DamageCase {
+    const char* name;
+    std::string (*make)(const fs::path& file);
+};
+
+class SettingsStoreDamage : public ::testing::TestWithParam<DamageCase> {};
+
+TEST_P(SettingsStoreDamage, DamagedFileIsMovedAsideAndAFreshStoreWorks) {
+    test::TempDir dir;
+    fs::path file = dir / "settings.db";
+    std::string damaged = GetParam().make(file);
+    fs::remove(file);
+    fs::remove(fs::path(file.string() + "-wal"));
+    fs::remove(fs::path(file.string() + "-shm"));
+    WriteAll(file, damaged);
+    WriteAll(fs::path(file.string() + "-wal"), "stale wal");
+
+    LogCapture log;
+    Log::SetQuiet(true);
+    auto store = SettingsStore::Open(dir.Path());
+    Log::SetQuiet(false);
+
+    fs::path aside;
+    for (const auto& entry : fs::directory_iterator(dir.Path())) {
+        std::string name = entry.path().filename().string();
+        if (name.starts_with("settings.db.corrupt-") && !name.ends_with("-wal") && !name.ends_with("-shm")) {
+            aside = entry.path();
+        }
+    }
+    ASSERT_FALSE(aside.empty()) << "nothing moved aside";
+    EXPECT_EQ(ReadAll(aside), damaged);
+    EXPECT_EQ(ReadAll(fs::path(aside.string() + "-wal")), "stale wal");
+    EXPECT_TRUE(log.Contains(file.string())) << log.Text();
+    EXPECT_TRUE(log.Contains(aside.string())) << log.Text();
+
+    store->SetString("after", "works");
+    store.reset();
+    EXPECT_EQ(SettingsStore::Open(dir.Path())->GetString("after"), "works");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SettingsStoreDamage,
+    ::testing::Values(DamageCase{"NotADatabase", [](const fs::path&) { return std::string(5000, 'x'); }},
+                      DamageCase{"JunkHeader",
+                                 [](const fs::path&) { return std::string("SQLite format 3\0garbage", 24); }},
+                      DamageCase{"DamagedPages", DamagedDatabase}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SettingsStore, UnusableFolderFailsNamingIt) {
+    test::TempDir dir;
+    fs::path blocker = dir / "file";
+    WriteAll(blocker, "not a folder");
+    try {
+        SettingsStore::Open(blocker / "sub");
+        FAIL() << "opened a store below a file";
+    } catch (const StoreError& e) {
+        EXPECT_NE(std::string(e.what()).find(blocker.string()), std::string::npos) << e.what();
+    }
+}
+
+TEST(SettingsStoreMain, DataDirIsCreatedAndSettingItAgainRepointsMain) {
+    test::TempDir dir;
+    fs::path first = dir / "first/nested";
+    SettingsStore::SetDataDir(first);
+    EXPECT_TRUE(fs::is_directory(first));
+    EXPECT_EQ(SettingsStore::DataDir(), first);
+    SettingsStore& main = SettingsStore::Main();
+    EXPECT_EQ(main.File(), first / "settings.db");
+    main.SetString("where", "first");
+
+    fs::path second = dir / "second";
+    SettingsStore::SetDataDir(second);
+    EXPECT_EQ(&SettingsStore::Main(), &main);
+    EXPECT_EQ(main.File(), second / "settings.db");
+    EXPECT_FALSE(main.HasKey("where"));
+
+    SettingsStore::SetDataDir(first);
+    EXPECT_EQ(SettingsStore::Main().GetString("where"), "first");
+}
+
+}  // namespace
+}  // namespace engine
