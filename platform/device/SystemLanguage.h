@@ -1,0 +1,67 @@
+#pragma once
+// The engine's system-language numbers and their mapping from locale names.
+#include <optional>
+#include <string_view>
+
+namespace engine {
+
+enum class SystemLanguage : int {
+    Afrikaans = 0,
+    Arabic = 1,
+    Basque = 2,
+    Belarusian = 3,
+    Bulgarian = 4,
+    Catalan = 5,
+    Chinese = 6,
+    Czech = 7,
+    Danish = 8,
+    Dutch = 9,
+    English = 10,
+    Estonian = 11,
+    Faroese = 12,
+    Finnish = 13,
+    French = 14,
+    German = 15,
+    Greek = 16,
+    Hebrew = 17,
+    Hungarian = 18,
+    Icelandic = 19,
+    Indonesian = 20,
+    Italian = 21,
+    Japanese = 22,
+    Korean = 23,
+    Latvian = 24,
+    Lithuanian = 25,
+    Norwegian = 26,
+    Polish = 27,
+    Portuguese = 28,
+    Romanian = 29,
+    Russian = 30,
+    SerboCroatian = 31,
+    Slovak = 32,
+    Slovenian = 33,
+    Spanish = 34,
+    Swedish = 35,
+    Thai = 36,
+    Turkish = 37,
+    Ukrainian = 38,
+    Vietnamese = 39,
+    ChineseSimplified = 40,
+    ChineseTraditional = 41,
+    Unknown = 42,
+};
+
+// "Korean" for Korean; "Unknown" for any number outside the enumeration.
+std::string_view LanguageName(SystemLanguage language);
+
+// A POSIX or BCP 47 locale ("ko_KR.UTF-8", "zh-Hant-TW", "sr@latin") to its
+// language. Chinese picks Simplified or Traditional from the script or region
+// (plain "zh" is Chinese). "C", "POSIX", empty and unknown names give Unknown.
+SystemLanguage LanguageFromLocale(std::string_view locale);
+
+// A language given by a user (the --lang option): its number ("23"), its name
+// in any case ("korean", "ChineseTraditional") or a locale ("ko", "zh_TW").
+// Nothing for text that names no language.
+std::optional<SystemLanguage> ParseLanguage(std::string_view text);
+
+}  // namespace engine
