@@ -1,0 +1,36 @@
+#include "platform/core/Component.h"
+
+#include "platform/core/SceneObject.h"
+#include "platform/core/World.h"
+
+namespace engine {
+
+Component::~Component() = default;
+
+Transform* Component::transform() const { return object_ ? object_->transform() : nullptr; }
+
+World& Component::world() const { return object_->world(); }
+
+bool Component::IsActiveAndEnabled() const { return enabled_ && object_ && object_->ActiveInHierarchy(); }
+
+void Component::SetEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    if (!object_ || !object_->ActiveInHierarchy() || !awoken_ || destroyPending_) return;
+    World& w = object_->world();
+    if (enabled) {
+        if (!enabledCalled_) {
+            enabledCalled_ = true;
+            World::Guard(this, "OnEnable", [&] { OnEnable(); });
+        }
+        w.QueueStart(*this);
+    } else {
+        w.CallDisable(*this);
+    }
+}
+
+std::string Component::DebugName() const {
+    return std::string(TypeName()) + " on '" + (object_ ? object_->PathName() : std::string("?")) + "'";
+}
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+#pragma once
+// Components: the behaviour attached to scene objects.
+//
+// Lifecycle: Awake when the object first becomes active (at once when it is
+// created active, before Instantiate or AddComponent returns), then OnEnable;
+// Start before the component's first Update or FixedUpdate; OnDisable when the
+// component is disabled or its object leaves the active hierarchy; OnDestroy at
+// the end of the frame in which Destroy was called. A component of an inactive
+// object, or a disabled one, gets no updates.
+#include <cstdint>
+#include <string>
+
+#include "platform/core/Reflection.h"
+
+namespace engine {
+
+class SceneObject;
+class Transform;
+class World;
+
+class Component : public Reflectable {
+public:
+    Component() = default;
+    ~Component() override;
+
+    SceneObject* gameObject() const { return object_; }
+    Transform* transform() const;
+    World& world() const;
+
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    // Enabled and on an object that is active in the hierarchy.
+    bool IsActiveAndEnabled() const;
+    bool Started() const { return started_; }
+    bool Awoken() const { return awoken_; }
+    // Destroy was called; the component goes at the end of the frame.
+    bool DestroyPending() const { return destroyPending_; }
+
+    std::string DebugName() const override;
+
+    // Lifecycle hooks.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    // A trigger collider of this object began to overlap another one.
+    virtual void OnTriggerEnter2D(Component* /*otherCollider*/) {}
+
+    template <class V>
+    void ReflectChain(V& v) {
+        v.Field("enabled", enabled_);
+    }
+
+private:
+    friend class SceneObject;
+    friend class World;
+    SceneObject* object_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable
+    bool destroyPending_ = false;
+    bool startQueued_ = false;
+    size_t listIndex_ = SIZE_MAX;  // place in the world's update list
+};
+
+}  // namespace engine
