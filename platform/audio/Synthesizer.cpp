@@ -1,0 +1,98 @@
+#include "platform/audio/Synthesizer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/audio/SynthVoice.h"
+
+namespace engine {
+namespace {
+
+double EffectEnvelope(const EffectDefinition& e, double t) {
+    if (t < e.attack) return t / e.attack;
+    t -= e.attack;
+    if (t < e.sustain) return 1.0 - e.punch * (t / e.sustain);
+    t -= e.sustain;
+    if (t < e.decay) return (1.0 - e.punch) * (1.0 - t / e.decay);
+    return 0;
+}
+
+// Attack, decay to the sustain level while held, release after note-off.
+double NoteEnvelope(const InstrumentDefinition& in, double t, double held, double& levelAtRelease) {
+    auto heldLevel = [&](double x) {
+        if (x < in.attack) return x / in.attack;
+        x -= in.attack;
+        if (x < in.decay) return 1.0 - (1.0 - in.sustainLevel) * (x / in.decay);
+        return double(in.sustainLevel);
+    };
+    if (t < held) return heldLevel(t);
+    if (levelAtRelease < 0) levelAtRelease = heldLevel(held);
+    double r = t - held;
+    if (in.release <= 0 || r >= in.release) return 0;
+    return levelAtRelease * (1.0 - r / in.release);
+}
+
+double MidiFrequency(int note) { return 440.0 * std::exp2((note - 69) / 12.0); }
+
+std::uint32_t Mix(std::uint32_t a, std::uint32_t b) {
+    std::uint32_t h = a * 0x85EBCA6Bu ^ (b + 0x9E3779B9u + (a << 6) + (a >> 2));
+    h ^= h >> 16;
+    h *= 0x7FEB352Du;
+    h ^= h >> 15;
+    return h;
+}
+
+}  // namespace
+
+std::vector<float> Synthesizer::RenderEffect(const EffectDefinition& effect, int sampleRate) {
+    std::size_t count = std::size_t(std::llround(effect.Length() * sampleRate));
+    std::vector<float> out(count);
+    SynthVoice voice(effect.voice, effect.frequency, sampleRate, effect.seed);
+    for (std::size_t i = 0; i < count; ++i) {
+        double t = double(i) / sampleRate;
+        out[i] = float(std::clamp(voice.Next() * EffectEnvelope(effect, t) * effect.volume, -1.0, 1.0));
+    }
+    return out;
+}
+
+std::vector<float> Synthesizer::RenderMusic(const MusicDefinition& music, int sampleRate) {
+    std::size_t count = std::size_t(std::llround(music.Length() * sampleRate));
+    std::vector<float> mix(count, 0.0f);
+    if (count == 0) return mix;
+    double secondsPerBeat = 60.0 / music.tempo;
+    for (std::size_t ti = 0; ti < music.tracks.size(); ++ti) {
+        const TrackDefinition& track = music.tracks[ti];
+        const InstrumentDefinition& in = music.instruments.at(track.instrument);
+        double gain = double(in.volume) * track.volume;
+        for (std::size_t ni = 0; ni < track.notes.size(); ++ni) {
+            const NoteEvent& note = track.notes[ni];
+            if (note.pitches.empty()) continue;
+            std::size_t start = std::size_t(std::llround(note.beat * secondsPerBeat * sampleRate));
+            double held = note.beats * secondsPerBeat * in.gate;
+            std::size_t length = std::size_t(std::llround((held + in.release) * sampleRate));
+            for (int pitch : note.pitches) {
+                std::uint32_t seed = Mix(Mix(music.seed, std::uint32_t(ti)), Mix(std::uint32_t(ni), std::uint32_t(pitch)));
+                SynthVoice voice(in.voice, MidiFrequency(pitch), sampleRate, seed);
+                double levelAtRelease = -1;
+                for (std::size_t k = 0; k < length; ++k) {
+                    std::size_t at = start + k;
+                    if (at >= count) {
+                        if (!music.loop) break;
+                        at %= count;
+                    }
+                    double t = double(k) / sampleRate;
+                    mix[at] += float(voice.Next() * NoteEnvelope(in, t, held, levelAtRelease) * gain);
+                }
+            }
+        }
+    }
+    for (auto& s : mix) s = std::clamp(s * music.volume, -1.0f, 1.0f);
+    return mix;
+}
+
+std::vector<float> Synthesizer::Render(const SoundDefinition& sound, int sampleRate) {
+    if (const auto* effect = std::get_if<EffectDefinition>(&sound)) return RenderEffect(*effect, sampleRate);
+    return RenderMusic(std::get<MusicDefinition>(sound), sampleRate);
+}
+
+}  // namespace engine
