@@ -17,6 +17,7 @@ namespace engine {
 class SceneObject;
 class Transform;
 class World;
+class Collider2D;  // physics
 
 class Component : public Reflectable {
 public:
@@ -47,8 +48,9 @@ public:
     virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
-    // A trigger collider of this object began to overlap another one.
-    virtual void OnTriggerEnter2D(Component* /*otherCollider*/) {}
+    // A trigger collider of this object began to overlap another one (called
+    // after the physics step, on the components of both objects).
+    virtual void OnTriggerEnter2D(Collider2D* /*other*/) {}
 
     template <class V>
     void ReflectChain(V& v) {
