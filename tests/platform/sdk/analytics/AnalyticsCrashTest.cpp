@@ -1,0 +1,98 @@
+// A process killed with SIGKILL after recording events, before or while
+// flushing, loses none of the events it recorded.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <thread>
+
+#include "platform/sdk/analytics/AnalyticsService.h"
+#include "platform/store/SettingsStore.h"
+#include "tests/platform/store/TempDir.h"
+
+namespace engine {
+namespace {
+
+constexpr int kEventsPerRound = 60;
+
+[[noreturn]] void RecorderChild(const std::filesystem::path& dir, int round, int ackFd) {
+    try {
+        auto store = SettingsStore::Open(dir);
+        AnalyticsService service(*store);
+        service.InitializeAsync();
+        for (int seq = 0; seq < kEventsPerRound; ++seq) {
+            service.CustomData("Round", {{"round", round}, {"seq", seq}, {"pad", std::string(2000, 'p')}});
+            if (write(ackFd, &seq, sizeof seq) != sizeof seq) _exit(3);
+            service.Poll();
+        }
+        int done = -1;
+        if (write(ackFd, &done, sizeof done) != sizeof done) _exit(3);
+        // Recorded and not yet flushed: wait here for the kill.
+        for (;;) pause();
+    } catch (...) {
+        _exit(2);
+    }
+}
+
+TEST(AnalyticsCrash, KilledBetweenRecordingAndFlushLosesNothing) {
+    test::TempDir dir;
+    std::mt19937 gen(std::random_device{}());
+    std::map<int, int> acked;  // round -> events acknowledged
+    constexpr int kRounds = 12;
+
+    for (int round = 0; round < kRounds; ++round) {
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(fds[0]);
+            RecorderChild(dir.Path(), round, fds[1]);
+        }
+        close(fds[1]);
+        int seq = 0;
+        acked[round] = 0;
+        // Even rounds are killed once all events are recorded, odd ones at a random moment.
+        if (round % 2 == 0) {
+            while (read(fds[0], &seq, sizeof seq) == sizeof seq && seq >= 0) acked[round] = seq + 1;
+            ASSERT_EQ(seq, -1) << "recorder failed";
+        } else {
+            std::this_thread::sleep_for(std::chrono::microseconds(gen() % 30000));
+        }
+        ASSERT_EQ(kill(child, SIGKILL), 0);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "recorder ended by itself, status " << status;
+        while (read(fds[0], &seq, sizeof seq) == sizeof seq) {
+            if (seq >= 0) acked[round] = seq + 1;
+        }
+        close(fds[0]);
+    }
+
+    auto store = SettingsStore::Open(dir.Path());
+    AnalyticsService service(*store);
+    std::map<int, std::vector<int>> seen;
+    for (const auto& event : service.QueuedEvents()) {
+        auto params = nlohmann::json::parse(event.json)["params"];
+        seen[params["round"].get<int>()].push_back(params["seq"].get<int>());
+    }
+    int total = 0;
+    for (auto [round, count] : acked) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const auto& seqs = seen[round];
+        // The event being recorded at the kill may have landed before its ack.
+        ASSERT_GE(static_cast<int>(seqs.size()), count);
+        ASSERT_LE(static_cast<int>(seqs.size()), std::min(count + 1, kEventsPerRound));
+        for (std::size_t i = 0; i < seqs.size(); ++i) EXPECT_EQ(seqs[i], static_cast<int>(i));
+        total += count;
+    }
+    EXPECT_GE(total, kEventsPerRound * kRounds / 2);
+}
+
+}  // namespace
+}  // namespace engine
