@@ -15,7 +15,7 @@ namespace engine {
 struct SettingsStore::Connection {
     explicit Connection(const std::filesystem::path& file) : db(file, true) {}
     SqliteDb db;
-    std::optional<SqliteStatement> get, set, remove;
+    std::optional<SqliteStatement> get, has, set, remove;
 };
 
 namespace {
@@ -117,6 +117,7 @@ void SettingsStore::OpenOrRecover() {
         auto c = std::make_unique<Connection>(file_);
         c->db.Exec("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)");
         c->get.emplace(c->db, "SELECT value FROM settings WHERE key = ?1");
+        c->has.emplace(c->db, "SELECT 1 FROM settings WHERE key = ?1");
         c->set.emplace(c->db,
                        "INSERT INTO settings (key, value) VALUES (?1, ?2) "
                        "ON CONFLICT (key) DO UPDATE SET value = excluded.value");
@@ -194,7 +195,20 @@ void SettingsStore::SetString(std::string_view key, std::string_view value) {
     }
 }
 
-bool SettingsStore::HasKey(std::string_view key) const { return Find(key).has_value(); }
+bool SettingsStore::HasKey(std::string_view key) const {
+    std::lock_guard lock(mutex_);
+    auto& has = *connection_->has;
+    try {
+        has.Reset();
+        has.Bind(1, key);
+        bool found = has.Step();
+        has.Reset();
+        return found;
+    } catch (const StoreError& e) {
+        has.Reset();
+        Fail(e, "read", key);
+    }
+}
 
 bool SettingsStore::DeleteKey(std::string_view key) {
     std::lock_guard lock(mutex_);

@@ -13,6 +13,7 @@
 
 #include "platform/sdk/analytics/AnalyticsService.h"
 #include "platform/store/SettingsStore.h"
+#include "tests/platform/sdk/analytics/LoopbackCollector.h"
 #include "tests/platform/store/TempDir.h"
 
 namespace engine {
@@ -92,6 +93,42 @@ TEST(AnalyticsCrash, KilledBetweenRecordingAndFlushLosesNothing) {
         total += count;
     }
     EXPECT_GE(total, kEventsPerRound * kRounds / 2);
+}
+
+TEST(AnalyticsCrash, KilledDuringUploadKeepsTheEvents) {
+    test::TempDir dir;
+    test::LoopbackCollector collector(false);  // no thread while forking
+    collector.Hold();
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        try {
+            auto store = SettingsStore::Open(dir.Path());
+            store->SetString(AnalyticsService::kCollectorUrlKey, collector.Url());
+            AnalyticsService service(*store);
+            for (int seq = 0; seq < 5; ++seq) service.CustomData("Upload", {{"seq", seq}});
+            service.Flush();
+            for (;;) {
+                service.Poll();
+                usleep(1000);
+            }
+        } catch (...) {
+            _exit(2);
+        }
+    }
+    collector.Start();
+    bool posted = collector.WaitForRequests(1);
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    collector.Release();
+    ASSERT_TRUE(posted) << "the child never posted";
+    ASSERT_TRUE(WIFSIGNALED(status)) << "child ended by itself, status " << status;
+
+    auto store = SettingsStore::Open(dir.Path());
+    AnalyticsService service(*store);
+    EXPECT_EQ(service.QueuedEvents().size(), 5u);
+    EXPECT_EQ(nlohmann::json::parse(collector.Requests()[0].body)["events"].size(), 5u);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 
 namespace engine::test {
 
-LoopbackCollector::LoopbackCollector() {
+LoopbackCollector::LoopbackCollector(bool start) {
     listener_ = socket(AF_INET, SOCK_STREAM, 0);
     if (listener_ < 0) throw std::runtime_error("socket failed");
     sockaddr_in address{};
@@ -25,7 +25,11 @@ LoopbackCollector::LoopbackCollector() {
     socklen_t size = sizeof address;
     getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size);
     port_ = ntohs(address.sin_port);
-    thread_ = std::thread([this] { Serve(); });
+    if (start) Start();
+}
+
+void LoopbackCollector::Start() {
+    if (!thread_.joinable()) thread_ = std::thread([this] { Serve(); });
 }
 
 LoopbackCollector::~LoopbackCollector() {
@@ -34,7 +38,7 @@ LoopbackCollector::~LoopbackCollector() {
         stop_ = true;
     }
     changed_.notify_all();
-    thread_.join();
+    if (thread_.joinable()) thread_.join();
     close(listener_);
 }
 

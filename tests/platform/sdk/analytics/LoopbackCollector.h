@@ -19,7 +19,9 @@ public:
         std::string body;
     };
 
-    LoopbackCollector();
+    // Listens at once; serves from a thread once started (start later to fork without threads).
+    explicit LoopbackCollector(bool start = true);
+    void Start();
     ~LoopbackCollector();
     LoopbackCollector(const LoopbackCollector&) = delete;
     LoopbackCollector& operator=(const LoopbackCollector&) = delete;
