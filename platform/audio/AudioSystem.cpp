@@ -105,7 +105,11 @@ void AudioSystem::Close() {
 
 double AudioSystem::Now() const { return clock_ ? clock_() : RealSeconds(); }
 
-void AudioSystem::SetClock(Clock clock) { clock_ = std::move(clock); }
+void AudioSystem::SetClock(Clock clock) {
+    clock_ = std::move(clock);
+    // Deadlines on the old clock mean nothing on the new one.
+    for (auto& o : oneShots_) o.until = 0;
+}
 
 void AudioSystem::GrowChannels(int count) {
     if (count <= int(used_.size())) return;

@@ -48,7 +48,7 @@ public:
     // Seconds on the audio clock.
     double Now() const;
     using Clock = std::function<double()>;
-    // Replaces the clock (empty: real time again).
+    // Replaces the clock (empty: real time again); one-shots count as ended.
     void SetClock(Clock clock);
 
     // A mixer channel of one's own, until released.

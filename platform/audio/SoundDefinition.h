@@ -36,7 +36,8 @@
 //   "tempo"        beats per minute (required, 20..400)
 //   "loop"         true: note tails that run past the end wrap around to the
 //                  start, so the clip loops without a seam (default false)
-//   "volume"       master gain 0..1 (default 1)
+//   "volume"       master gain 0..1 (default 1); the mix is limited softly
+//                  above 0.8 instead of clipping
 //   "beats"        length in beats (default: the longest track)
 //   "seed"         noise seed (default 1)
 //   "instruments"  { "name": { voice fields, "attack", "decay", "sustainLevel"

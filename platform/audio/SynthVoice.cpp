@@ -100,12 +100,17 @@ double SynthVoice::Oscillate(double dt) {
             v -= Blep(std::fmod(p + 1 - duty, 1.0), dt);
             return v;
         }
-        case Waveform::Saw:
-            return 2 * p - 1 - Blep(p, dt);
+        case Waveform::Saw: {
+            // Starts at 0 and falls from 1 to -1 half way, so a note starts without a click.
+            double q = std::fmod(p + 0.5, 1.0);
+            return 2 * q - 1 - Blep(q, dt);
+        }
         case Waveform::Sine:
             return std::sin(2 * std::numbers::pi * p);
-        case Waveform::Triangle:
-            return p < 0.5 ? 4 * p - 1 : 3 - 4 * p;
+        case Waveform::Triangle: {
+            double q = std::fmod(p + 0.25, 1.0);
+            return q < 0.5 ? 4 * q - 1 : 3 - 4 * q;
+        }
         case Waveform::Noise:
             return noise_;
     }

@@ -32,6 +32,15 @@ double NoteEnvelope(const InstrumentDefinition& in, double t, double held, doubl
     return levelAtRelease * (1.0 - r / in.release);
 }
 
+// Linear up to 0.8, then bends smoothly towards 1 instead of clipping.
+float SoftLimit(float x) {
+    constexpr float kKnee = 0.8f;
+    float a = std::fabs(x);
+    if (a <= kKnee) return x;
+    float bent = kKnee + (1 - kKnee) * std::tanh((a - kKnee) / (1 - kKnee));
+    return x < 0 ? -bent : bent;
+}
+
 double MidiFrequency(int note) { return 440.0 * std::exp2((note - 69) / 12.0); }
 
 std::uint32_t Mix(std::uint32_t a, std::uint32_t b) {
@@ -86,7 +95,7 @@ std::vector<float> Synthesizer::RenderMusic(const MusicDefinition& music, int sa
             }
         }
     }
-    for (auto& s : mix) s = std::clamp(s * music.volume, -1.0f, 1.0f);
+    for (auto& s : mix) s = SoftLimit(s * music.volume);
     return mix;
 }
 
