@@ -52,6 +52,7 @@ public:
     // after the physics step, on the components of both objects).
     virtual void OnTriggerEnter2D(Collider2D* /*other*/) {}
 
+    static bool InheritsName(std::string_view n) { return n == "Component"; }
     template <class V>
     void ReflectChain(V& v) {
         v.Field("enabled", enabled_);

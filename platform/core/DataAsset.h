@@ -10,6 +10,7 @@ namespace engine {
 class DataAsset : public Reflectable {
 public:
     const std::string& AssetPath() const { return assetPath_; }
+    static bool InheritsName(std::string_view n) { return n == "DataAsset"; }
     std::string DebugName() const override { return std::string(TypeName()) + " '" + assetPath_ + "'"; }
 
 private:

@@ -62,12 +62,12 @@ Object* FindPart(Object* target, std::string_view componentType, const std::func
             return nullptr;
         }
         for (auto& c : o->Components()) {
-            if (c->TypeName() == componentType && isT(c.get())) return c.get();
+            if (c->IsA(componentType) && isT(c.get())) return c.get();
         }
         return nullptr;
     }
     if (componentType.empty() || (dynamic_cast<Reflectable*>(target) &&
-                                  static_cast<Reflectable*>(target)->TypeName() == componentType)) {
+                                  static_cast<Reflectable*>(target)->IsA(componentType))) {
         return isT(target) ? target : nullptr;
     }
     return nullptr;

@@ -315,6 +315,9 @@ public:
     virtual void Accept(RemapVisitor& v) = 0;
     virtual const MethodTable& Methods() const = 0;
     virtual std::unique_ptr<Reflectable> NewOfSameType() const = 0;
+    // The type is `name` or derives from the reflected type of that name.
+    virtual bool IsA(std::string_view name) const = 0;
+    static bool InheritsName(std::string_view) { return false; }
 
     // Calls a by-name operation of this object.
     InvokeResult Invoke(std::string_view name, const Arg& arg = {}) { return Methods().Invoke(this, name, arg); }
@@ -342,6 +345,8 @@ public:                                                                         
     using Base = BaseT;                                                                                       \
     static constexpr std::string_view StaticTypeName() { return #Self; }                                      \
     std::string_view TypeName() const override { return #Self; }                                              \
+    static bool InheritsName(std::string_view n_) { return n_ == #Self || Base::InheritsName(n_); }           \
+    bool IsA(std::string_view n_) const override { return InheritsName(n_); }                                 \
     template <class V_>                                                                                       \
     void ReflectChain(V_& v_) {                                                                               \
         Base::ReflectChain(v_);                                                                               \

@@ -170,7 +170,7 @@ void SceneLoader::ResolveFixups() {
             throw SceneError(f.where + ": dangling reference: no object in this file has id " + std::to_string(f.id));
         }
         if (!f.assign(it->second)) {
-            std::string what = f.componentType.empty() ? "a part of the field's type" : "a component '" + f.componentType + "'";
+            std::string what = f.componentType.empty() ? "part of the field's type" : "component '" + f.componentType + "'";
             throw SceneError(f.where + ": object " + std::to_string(f.id) + " ('" + it->second->PathName() + "') has no " + what);
         }
     }

@@ -44,7 +44,7 @@ Component* SceneObject::AddComponent(std::string_view typeName) {
 
 Component* SceneObject::GetComponent(std::string_view typeName) const {
     for (auto& c : components_) {
-        if (!c->DestroyPending() && c->TypeName() == typeName) return c.get();
+        if (!c->DestroyPending() && c->IsA(typeName)) return c.get();
     }
     return nullptr;
 }
