@@ -33,14 +33,15 @@ MainState& Main_() {
     return state;
 }
 
-// Damage that moving the file aside can cure; busy or full disks are not among them.
+// Damage that moving the file aside can cure: not a database, corrupt, or
+// unreadable. Busy, locked or full databases and other I/O faults are not.
 bool IsDamage(int code) {
     switch (code & 0xff) {
         case SQLITE_NOTADB:
         case SQLITE_CORRUPT:
         case SQLITE_CANTOPEN:
-        case SQLITE_PERM:
-        case SQLITE_IOERR: return true;
+        case SQLITE_PERM: return true;
+        case SQLITE_IOERR: return code == SQLITE_IOERR_READ || code == SQLITE_IOERR_SHORT_READ;
         default: return false;
     }
 }
@@ -160,18 +161,30 @@ void SettingsStore::Fail(const StoreError& error, std::string_view operation, st
                      error.Code());
 }
 
+namespace {
+
+// Runs body on a freshly reset statement and leaves it reset, also on failure.
+template <class Body>
+auto WithStatement(SqliteStatement& statement, Body body) {
+    struct Resetter {
+        SqliteStatement& s;
+        ~Resetter() { s.Reset(); }
+    } resetter{statement};
+    statement.Reset();
+    return body(statement);
+}
+
+}  // namespace
+
 std::optional<std::string> SettingsStore::Find(std::string_view key) const {
     std::lock_guard lock(mutex_);
-    auto& get = *connection_->get;
     try {
-        get.Reset();
-        get.Bind(1, key);
-        std::optional<std::string> value;
-        if (get.Step()) value = get.Text(0);
-        get.Reset();
-        return value;
+        return WithStatement(*connection_->get, [&](SqliteStatement& get) {
+            std::optional<std::string> value;
+            if (get.Bind(1, key).Step()) value = get.Text(0);
+            return value;
+        });
     } catch (const StoreError& e) {
-        get.Reset();
         Fail(e, "read", key);
     }
 }
@@ -182,44 +195,35 @@ std::string SettingsStore::GetString(std::string_view key, std::string_view defa
 }
 
 void SettingsStore::SetString(std::string_view key, std::string_view value) {
-    if (key.empty()) throw StoreError("settings store " + file_.string() + ": cannot write an empty key");
     std::lock_guard lock(mutex_);
-    auto& set = *connection_->set;
+    if (key.empty()) throw StoreError("settings store " + file_.string() + ": cannot write an empty key");
     try {
-        set.Reset();
-        set.Bind(1, key).Bind(2, value).Run();
-        set.Reset();
+        WithStatement(*connection_->set, [&](SqliteStatement& set) {
+            set.Bind(1, key).Bind(2, value).Run();
+            return true;
+        });
     } catch (const StoreError& e) {
-        set.Reset();
         Fail(e, "write", key);
     }
 }
 
 bool SettingsStore::HasKey(std::string_view key) const {
     std::lock_guard lock(mutex_);
-    auto& has = *connection_->has;
     try {
-        has.Reset();
-        has.Bind(1, key);
-        bool found = has.Step();
-        has.Reset();
-        return found;
+        return WithStatement(*connection_->has, [&](SqliteStatement& has) { return has.Bind(1, key).Step(); });
     } catch (const StoreError& e) {
-        has.Reset();
         Fail(e, "read", key);
     }
 }
 
 bool SettingsStore::DeleteKey(std::string_view key) {
     std::lock_guard lock(mutex_);
-    auto& remove = *connection_->remove;
     try {
-        remove.Reset();
-        remove.Bind(1, key).Run();
-        remove.Reset();
-        return sqlite3_changes(connection_->db.Handle()) > 0;
+        return WithStatement(*connection_->remove, [&](SqliteStatement& remove) {
+            remove.Bind(1, key).Run();
+            return sqlite3_changes(connection_->db.Handle()) > 0;
+        });
     } catch (const StoreError& e) {
-        remove.Reset();
         Fail(e, "delete", key);
     }
 }
