@@ -194,6 +194,7 @@ std::string StandardText(NumberDigits n, Standard s, std::string_view format, Fo
             if (precision <= 0) {
                 if (type == FormatArg::Type::Float) {
                     n.Round(kFloatGeneralPrecision);
+                    if (n.IsZero()) n.negative = false;  // the engine prints -0f as "0"
                     return GeneralText(n, kFloatGeneralPrecision, expLetter);
                 }
                 return std::string();  // handled by the caller: shortest digits

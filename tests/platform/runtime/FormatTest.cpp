@@ -70,7 +70,8 @@ INSTANTIATE_TEST_SUITE_P(GeneralFloat, StandardFormat,
                                          Case{100.0f, "", "100"}, Case{-2.5f, "", "-2.5"},
                                          Case{3.4028235e38f, "", "3.402823E+38"}, Case{1e7f, "", "1E+07"},
                                          Case{16777216.0f, "G", "1.677722E+07"}, Case{0.1f, "R", "0.1"},
-                                         Case{1.0f / 3.0f, "R", "0.33333334"}));
+                                         Case{1.0f / 3.0f, "R", "0.33333334"},
+                                         Case{-0.0f, "", "0"}, Case{-0.0f, "F1", "-0.0"}));
 
 INSTANTIATE_TEST_SUITE_P(ExponentAndPercent, StandardFormat,
                          testing::Values(Case{1234.5678, "E2", "1.23E+003"}, Case{0.0, "E", "0.000000E+000"},
