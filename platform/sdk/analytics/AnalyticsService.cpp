@@ -162,7 +162,17 @@ void AnalyticsService::Poll() {
         std::lock_guard lock(mutex_);
         results.swap(results_);
     }
-    for (auto& done : results) done();
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        try {
+            results[i]();
+        } catch (...) {
+            // A throwing callback reaches the caller; the rest come on the next Poll.
+            std::lock_guard lock(mutex_);
+            results_.insert(results_.begin(), std::make_move_iterator(results.begin() + static_cast<long>(i) + 1),
+                            std::make_move_iterator(results.end()));
+            throw;
+        }
+    }
 }
 
 AnalyticsTask<> AnalyticsService::InitializeAsync() {

@@ -71,7 +71,9 @@ public:
     // Starts posting the queue on the worker; never blocks.
     AnalyticsTask<FlushResult> Flush();
 
-    // Delivers finished work: completes tasks and runs their callbacks. Main thread, every frame.
+    // Delivers finished work: completes tasks and runs their callbacks. Main
+    // thread, every frame. An exception from a callback propagates; what is
+    // left is delivered by the next Poll.
     void Poll();
 
     // What is waiting to be sent, oldest first.

@@ -37,6 +37,24 @@ TEST_F(AnalyticsService_, InitializationCompletesOnALaterPollOnTheMainThread) {
     EXPECT_TRUE(service.InitializeAsync().IsCompleted());
 }
 
+TEST_F(AnalyticsService_, ThrowingCallbackLeavesOtherResultsForTheNextPoll) {
+    AnalyticsService service(*store_);
+    auto first = service.Flush();
+    auto second = service.Flush();
+    first.Then([](const AnalyticsTask<FlushResult>&) { throw std::runtime_error("callback failed"); });
+    // Let the worker finish both, so one Poll holds both results.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    while (!first.IsCompleted()) {
+        try {
+            service.Poll();
+        } catch (const std::runtime_error& e) {
+            EXPECT_STREQ(e.what(), "callback failed");
+        }
+    }
+    EXPECT_FALSE(second.IsCompleted());
+    EXPECT_TRUE(Await(service, second));
+}
+
 TEST_F(AnalyticsService_, UserIdIsARandomUuidKeptInTheStore) {
     std::string id;
     {
