@@ -63,14 +63,16 @@ std::shared_ptr<AudioClip> LoadWav(const std::filesystem::path& file, std::strin
     Uint32 length = 0;
     if (!SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length))
         throw AssetError(where + ": not a readable WAV file (" + SDL_GetError() + ")");
+    if (spec.channels < 1 || spec.channels > 2) {
+        SDL_FreeWAV(buffer);
+        throw AssetError(where + ": has " + std::to_string(spec.channels) + " channels; clips are mono or stereo");
+    }
     std::vector<std::uint8_t> pcm;
     std::string error;
     bool ok = Convert(buffer, length, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, spec.channels, spec.freq, pcm,
                       error);
     SDL_FreeWAV(buffer);
     if (!ok) throw AssetError(where + ": cannot convert its samples (" + error + ")");
-    if (spec.channels < 1 || spec.channels > 2)
-        throw AssetError(where + ": has " + std::to_string(spec.channels) + " channels; clips are mono or stereo");
     return std::make_shared<AudioClip>(std::move(name), spec.freq, spec.channels, ToSamples(pcm));
 }
 

@@ -138,7 +138,11 @@ void AudioSource::Stop() {
 
 void AudioSource::PruneOneShots() const {
     AudioSystem& audio = AudioSystem::Get();
-    std::erase_if(oneShots_, [&](const OneShot& o) { return !audio.HoldsOneShot(o.slot); });
+    std::erase_if(oneShots_, [&](const OneShot& o) {
+        if (audio.HoldsOneShot(o.slot)) return false;
+        audio.EndOneShot(o.slot);  // over: the channel is free at once
+        return true;
+    });
 }
 
 int AudioSource::OneShotsPlaying() const {

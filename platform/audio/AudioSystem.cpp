@@ -4,22 +4,17 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdlib>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/loop/Time.h"
 #include "platform/runtime/Log.h"
 
 namespace engine {
 namespace {
 
 int MixVolume(float volume) { return int(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
-
-double RealSeconds() {
-    static const auto start = std::chrono::steady_clock::now();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 bool warnedNoDevice = false;
 bool exiting = false;
@@ -103,10 +98,19 @@ void AudioSystem::Close() {
     ++generation_;
 }
 
-double AudioSystem::Now() const { return clock_ ? clock_() : RealSeconds(); }
+double AudioSystem::Now() const {
+    double now = clock_ ? clock_() : Time::RealtimePrecise();
+    if (now < lastNow_) {
+        // The clock was reset (a new frame loop): old deadlines are void.
+        for (auto& o : oneShots_) o.until = 0;
+    }
+    lastNow_ = now;
+    return now;
+}
 
 void AudioSystem::SetClock(Clock clock) {
     clock_ = std::move(clock);
+    lastNow_ = 0;
     // Deadlines on the old clock mean nothing on the new one.
     for (auto& o : oneShots_) o.until = 0;
 }

@@ -7,8 +7,9 @@
 //
 // Player state is derived from the audio clock (play start + clip length +
 // loop), never from the device, so a headless run reports exactly what a
-// window run would play. The clock is real time since start-up; tests and
-// headless runs may drive it with SetClock.
+// window run would play. The clock is the frame loop's real time since
+// start-up (headless: 1/60 s a frame), which the time scale does not stop;
+// SetClock replaces it (tests, tools that run no frame loop).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -89,6 +90,7 @@ private:
     std::uint16_t format_ = 0;
     std::uint64_t generation_ = 0;
     Clock clock_;
+    mutable double lastNow_ = 0;
 
     std::vector<bool> used_;
     struct OneShotChannel {
@@ -96,7 +98,7 @@ private:
         double until;
         std::uint64_t ticket;
     };
-    std::vector<OneShotChannel> oneShots_;
+    mutable std::vector<OneShotChannel> oneShots_;
     std::uint64_t nextTicket_ = 1;
 };
 

@@ -8,6 +8,8 @@ namespace engine {
 namespace {
 
 constexpr int kFilterUpdateSamples = 32;
+// Pitch (slide, vibrato, arpeggio) is updated at this control rate (~2.8 kHz).
+constexpr int kControlSamples = 16;
 
 // Band-limited step correction (polyBLEP) around a discontinuity at t = 0.
 double Blep(double t, double dt) {
@@ -119,8 +121,11 @@ double SynthVoice::Oscillate(double dt) {
 
 float SynthVoice::Next() {
     double t = double(index_) / sampleRate_;
-    double f = std::clamp(frequency_ * std::exp2(PitchSemitones(t) / 12.0), 1.0, sampleRate_ * 0.45);
-    double dt = f / sampleRate_;
+    if (index_ % kControlSamples == 0) {
+        double f = std::clamp(frequency_ * std::exp2(PitchSemitones(t) / 12.0), 1.0, sampleRate_ * 0.45);
+        step_ = f / sampleRate_;
+    }
+    double dt = step_;
     double v = Oscillate(dt);
 
     double before = phase_;

@@ -32,6 +32,7 @@ private:
     double sampleRate_;
     std::uint64_t index_ = 0;
     double phase_ = 0;
+    double step_ = 0;  // phase advance per sample
     double noise_ = 0;
     std::uint32_t rng_;
     Biquad lowPass_, highPass_;

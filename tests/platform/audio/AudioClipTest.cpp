@@ -55,6 +55,29 @@ TEST_F(Clips, WavFilesLoadWithTheirRateAndChannels) {
     }
 }
 
+TEST_F(Clips, OggFilesAreDecodedToTheDeviceFormat) {
+    auto& audio = AudioSystem::Get();
+    if (!audio.HasMixer()) GTEST_SKIP() << "no mixer";
+    // A 0.5 s, 22050 Hz mono sine at half level.
+    std::filesystem::create_directories(assets.Root() / "sounds");
+    std::filesystem::copy_file(BRINDLE_SOURCE_DIR "/tests/platform/audio/data/tone.ogg", assets.Root() / "sounds/tone.ogg");
+    auto clip = AudioClip::Load("sounds/tone");
+    EXPECT_EQ(clip->Frequency(), audio.DeviceFrequency());
+    EXPECT_EQ(clip->Channels(), audio.DeviceChannels());
+    EXPECT_NEAR(clip->Length(), 0.5, 0.01);
+    int peak = 0;
+    for (auto v : clip->Samples()) peak = std::max(peak, std::abs(int(v)));
+    EXPECT_NEAR(peak / 32767.0, 0.5, 0.05);
+
+    assets.Write("sounds/broken.ogg", "OggS not really");
+    try {
+        AudioClip::Load("sounds/broken");
+        FAIL() << "a broken OGG loaded";
+    } catch (const AssetError& e) {
+        EXPECT_NE(std::string(e.what()).find("broken.ogg"), std::string::npos) << e.what();
+    }
+}
+
 TEST_F(Clips, TheMixerGetsTheClipInTheDeviceFormat) {
     auto& audio = AudioSystem::Get();
     if (!audio.HasMixer()) GTEST_SKIP() << "no mixer";

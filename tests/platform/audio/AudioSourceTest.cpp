@@ -8,6 +8,8 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
+#include "platform/loop/FrameLoop.h"
+#include "platform/loop/Time.h"
 #include "platform/runtime/Log.h"
 #include "tests/platform/audio/AudioTestUtil.h"
 
@@ -296,6 +298,26 @@ TEST_F(Player, InstantiateCopiesTheSettings) {
     EXPECT_FLOAT_EQ(copy->Volume(), 0.3f);
     EXPECT_TRUE(copy->Loop());
     EXPECT_NE(copy->Channel(), p->Channel());
+}
+
+TEST(HeadlessPlayer, FollowsTheFrameLoopsRealTimeWhateverTheTimeScale) {
+    World world;
+    FrameLoop loop(world, true);
+    auto* p = world.CreateObject("Sfx")->AddComponent<AudioSource>();
+    p->SetClip(Tone("music", 2.0));
+    p->Play();
+    p->PlayOneShot(Tone("blip", 0.25));
+    loop.StepFrames(12);
+    EXPECT_NEAR(p->Time(), 12 / 60.0, 1e-6);
+    EXPECT_EQ(p->OneShotsPlaying(), 1);
+    loop.StepFrames(6);  // 0.3 s
+    EXPECT_EQ(p->OneShotsPlaying(), 0);
+    Time::SetTimeScale(0);
+    loop.StepFrames(60);
+    EXPECT_NEAR(p->Time(), 78 / 60.0, 1e-6);
+    loop.StepFrames(45);  // 2.05 s
+    EXPECT_FALSE(p->IsPlaying());
+    Time::SetTimeScale(1);
 }
 
 // Runs last in this program's order: it closes and reopens the device.
