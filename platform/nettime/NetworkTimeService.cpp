@@ -33,10 +33,6 @@ public:
     Socket(const Socket&) = delete;
     Socket& operator=(const Socket&) = delete;
     int Get() const { return fd_; }
-    void Reset(int fd) {
-        if (fd_ >= 0) ::close(fd_);
-        fd_ = fd;
-    }
 
 private:
     int fd_;
@@ -357,26 +353,13 @@ std::optional<DateTime> NetworkTimeService::FetchOnce(double& receivedAt) {
     return std::nullopt;
 }
 
-std::optional<DateTime> NetworkTimeService::Query(const std::string& server, double timeoutSeconds, int stopFd,
-                                                  std::string& error, double* receivedMonotonic) {
-    std::string host, port;
-    if (!SplitServer(server, host, port, error)) return std::nullopt;
-    AddrList addresses = Resolve(host, port, stopFd, error);
-    if (!addresses) return std::nullopt;
+namespace {
 
-    Socket sock;
-    for (addrinfo* ai = addresses.get(); ai; ai = ai->ai_next) {
-        sock.Reset(::socket(ai->ai_family, ai->ai_socktype | SOCK_CLOEXEC | SOCK_NONBLOCK, ai->ai_protocol));
-        if (sock.Get() < 0) continue;
-        // A connected socket takes datagrams from this peer only.
-        if (::connect(sock.Get(), ai->ai_addr, ai->ai_addrlen) == 0) break;
-        sock.Reset(-1);
-    }
-    if (sock.Get() < 0) {
-        error = std::string("cannot open a socket: ") + std::strerror(errno);
-        return std::nullopt;
-    }
+enum class Outcome { Time, NextAddress, Failed };
 
+// One request and its reply over a connected socket.
+Outcome Exchange(int sock, double timeoutSeconds, int stopFd, std::string& error, DateTime& time,
+                 double& receivedMonotonic) {
     unsigned char request[kPacketSize] = {};
     request[0] = (0 << 6) | (4 << 3) | 3;  // no leap warning, version 4, client
     // Our transmit time with an unpredictable fraction: a reply must echo it.
@@ -387,9 +370,9 @@ std::optional<DateTime> NetworkTimeService::Query(const std::string& server, dou
     WriteU32(request + 44, static_cast<std::uint32_t>(nonce()) | 1U);
 
     double sentAt = SteadySeconds();
-    if (::send(sock.Get(), request, sizeof request, 0) != static_cast<ssize_t>(sizeof request)) {
+    if (::send(sock, request, sizeof request, 0) != static_cast<ssize_t>(sizeof request)) {
         error = std::string("cannot send: ") + std::strerror(errno);
-        return std::nullopt;
+        return Outcome::NextAddress;
     }
     const double deadline = sentAt + timeoutSeconds;
     std::string rejected;
@@ -397,27 +380,27 @@ std::optional<DateTime> NetworkTimeService::Query(const std::string& server, dou
         double remaining = deadline - SteadySeconds();
         if (remaining <= 0) {
             error = rejected.empty() ? "no answer (time-out)" : "no valid answer (" + rejected + ")";
-            return std::nullopt;
+            return Outcome::Failed;
         }
-        pollfd fds[2] = {{sock.Get(), POLLIN, 0}, {stopFd, POLLIN, 0}};
+        pollfd fds[2] = {{sock, POLLIN, 0}, {stopFd, POLLIN, 0}};
         int ready = ::poll(fds, stopFd >= 0 ? 2 : 1, static_cast<int>(std::ceil(remaining * 1000.0)));
         if (ready < 0) {
             if (errno == EINTR) continue;
             error = std::string("poll failed: ") + std::strerror(errno);
-            return std::nullopt;
+            return Outcome::Failed;
         }
         if (stopFd >= 0 && (fds[1].revents & POLLIN)) {
             error = "stopped";
-            return std::nullopt;
+            return Outcome::Failed;
         }
         if (!(fds[0].revents & (POLLIN | POLLERR))) continue;
         unsigned char reply[512];
-        ssize_t n = ::recv(sock.Get(), reply, sizeof reply, 0);
+        ssize_t n = ::recv(sock, reply, sizeof reply, 0);
         if (n < 0) {
             if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) continue;
             error = errno == ECONNREFUSED ? "refused (nothing listens on that port)"
                                           : std::string("cannot receive: ") + std::strerror(errno);
-            return std::nullopt;
+            return Outcome::NextAddress;
         }
         double arrivedAt = SteadySeconds();
         if (const char* why = Reject(reply, static_cast<std::size_t>(n), request + 40)) {
@@ -434,11 +417,47 @@ std::optional<DateTime> NetworkTimeService::Query(const std::string& server, dou
         std::int64_t ticks = transmitted + delay / 2;
         if (ticks < 0 || ticks > DateTime::MaxTicks) {
             error = "reply time is out of range";
-            return std::nullopt;
+            return Outcome::Failed;
         }
-        if (receivedMonotonic) *receivedMonotonic = Clock::MonotonicSeconds();
-        return DateTime(ticks, DateTimeKind::Utc);
+        receivedMonotonic = Clock::MonotonicSeconds();
+        time = DateTime(ticks, DateTimeKind::Utc);
+        return Outcome::Time;
     }
+}
+
+}  // namespace
+
+std::optional<DateTime> NetworkTimeService::Query(const std::string& server, double timeoutSeconds, int stopFd,
+                                                  std::string& error, double* receivedMonotonic) {
+    std::string host, port;
+    if (!SplitServer(server, host, port, error)) return std::nullopt;
+    AddrList addresses = Resolve(host, port, stopFd, error);
+    if (!addresses) return std::nullopt;
+
+    // An address that refuses at once gives way to the next one; a time-out ends the server.
+    error = "no usable address";
+    for (addrinfo* ai = addresses.get(); ai; ai = ai->ai_next) {
+        Socket sock(::socket(ai->ai_family, ai->ai_socktype | SOCK_CLOEXEC | SOCK_NONBLOCK, ai->ai_protocol));
+        if (sock.Get() < 0) {
+            error = std::string("cannot open a socket: ") + std::strerror(errno);
+            continue;
+        }
+        // A connected socket takes datagrams from this peer only.
+        if (::connect(sock.Get(), ai->ai_addr, ai->ai_addrlen) != 0) {
+            error = std::string("cannot reach: ") + std::strerror(errno);
+            continue;
+        }
+        DateTime time;
+        double arrived = 0.0;
+        switch (Exchange(sock.Get(), timeoutSeconds, stopFd, error, time, arrived)) {
+            case Outcome::Time:
+                if (receivedMonotonic) *receivedMonotonic = arrived;
+                return time;
+            case Outcome::NextAddress: continue;
+            case Outcome::Failed: return std::nullopt;
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace engine

@@ -165,6 +165,15 @@ TEST_F(NetworkTime, ReportsTheServedTimeAdvancedByTheMonotonicClock) {
     EXPECT_EQ(service.UtcNow().ToString("yyyy-MM-dd HH:mm:ss"), "2024-03-01 00:00:09");
 }
 
+TEST_F(NetworkTime, HostNamesResolveThroughTheResolver) {
+    Responder responder(served_);
+    NetworkTimeService service(Fast({"localhost" + responder.Address().substr(9)}));
+    service.Fetch();
+    ASSERT_TRUE(WaitIdle(service));
+    EXPECT_TRUE(service.HasTime());
+    EXPECT_LT((service.UtcNow() - served_).Duration(), TimeSpan::FromMilliseconds(5));
+}
+
 TEST_F(NetworkTime, NoAnswerKeepsYear1900AndCountsAFailedAttempt) {
     DeadPort silent;
     NetworkTimeService service(Fast({silent.Address()}));
