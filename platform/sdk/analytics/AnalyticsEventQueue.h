@@ -23,6 +23,7 @@ public:
     // Removes the events in one transaction.
     void Remove(const std::vector<std::int64_t>& ids);
     int Count();
+    const std::filesystem::path& File() const { return db_.File(); }
 
 private:
     SqliteDb db_;

@@ -182,7 +182,7 @@ AnalyticsTask<> AnalyticsService::InitializeAsync() {
     std::filesystem::path file = store_.File();
     PostJob([this, promise, file] {
         try {
-            if (!workerQueue_) workerQueue_ = std::make_unique<AnalyticsEventQueue>(file);
+            WorkerQueue(file);
             int queued = workerQueue_->Count();
             PostResult([this, promise, queued] {
                 initialized_ = true;
@@ -266,9 +266,17 @@ std::string AnalyticsService::GetAnalyticsUserID() {
     return id;
 }
 
+// Each thread's queue follows the store when its data folder changes.
 AnalyticsEventQueue& AnalyticsService::MainQueue() {
-    if (!mainQueue_) mainQueue_ = std::make_unique<AnalyticsEventQueue>(store_.File());
+    if (!mainQueue_ || mainQueue_->File() != store_.File()) {
+        mainQueue_ = std::make_unique<AnalyticsEventQueue>(store_.File());
+    }
     return *mainQueue_;
+}
+
+AnalyticsEventQueue& AnalyticsService::WorkerQueue(const std::filesystem::path& file) {
+    if (!workerQueue_ || workerQueue_->File() != file) workerQueue_ = std::make_unique<AnalyticsEventQueue>(file);
+    return *workerQueue_;
 }
 
 void AnalyticsService::CustomData(std::string_view eventName, const std::vector<AnalyticsParam>& params) {
@@ -378,7 +386,7 @@ FlushResult AnalyticsService::RunFlush(const FlushJob& job) {
         return result;
     };
     try {
-        if (!workerQueue_) workerQueue_ = std::make_unique<AnalyticsEventQueue>(job.file);
+        WorkerQueue(job.file);
         if (!job.consent.empty()) {
             result.status = FlushResult::Status::WaitingForConsent;
             result.message = job.consent;

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -84,6 +85,7 @@ public:
 private:
     struct FlushJob;
     AnalyticsEventQueue& MainQueue();
+    AnalyticsEventQueue& WorkerQueue(const std::filesystem::path& file);
     void PostJob(std::function<void()> job);
     void PostResult(std::function<void()> done);
     void WorkerLoop();

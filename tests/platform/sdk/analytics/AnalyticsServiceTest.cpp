@@ -163,6 +163,25 @@ TEST_F(AnalyticsService_, EventsQueueWithNamedValuesWhileNoCollectorIsConfigured
     EXPECT_EQ(Json::parse(queued[1].json)["params"], Json::object());
 }
 
+TEST_F(AnalyticsService_, QueueFollowsTheMainStoreToANewDataFolder) {
+    SettingsStore::SetDataDir(dir_ / "first");
+    AnalyticsService service(SettingsStore::Main());
+    service.CustomData("InFirst", {});
+    SettingsStore::SetDataDir(dir_ / "second");
+    service.CustomData("InSecond", {});
+    auto flush = service.Flush();
+    ASSERT_TRUE(Await(service, flush));
+    EXPECT_EQ(flush.Result().queued, 1);
+    auto queued = service.QueuedEvents();
+    ASSERT_EQ(queued.size(), 1u);
+    EXPECT_EQ(queued[0].name, "InSecond");
+
+    SettingsStore::SetDataDir(dir_ / "first");
+    queued = service.QueuedEvents();
+    ASSERT_EQ(queued.size(), 1u);
+    EXPECT_EQ(queued[0].name, "InFirst");
+}
+
 struct BadEvent {
     const char* name;
     std::string event;
