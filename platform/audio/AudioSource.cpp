@@ -92,8 +92,16 @@ void AudioSource::SetLoop(bool loop) {
     // Keep the position; the clip now ends at its end or goes round.
     start_ = AudioSystem::Get().Now() - position;
     playingLoop_ = loop;
-    if (!loop) AudioSystem::Get().ExpireChannel(channel_, playingClip_->Length() - position);
-    restartLoop_ = loop;
+    restartLoop_ = false;
+    AudioSystem& audio = AudioSystem::Get();
+    if (!loop) {
+        audio.ExpireChannel(channel_, playingClip_->Length() - position);
+    } else if (position <= 0) {
+        // Looping set right after Play (as players that fade in do): start over looping.
+        audio.PlayOnChannel(channel_, *playingClip_, true, HeardVolume());
+    } else {
+        restartLoop_ = true;
+    }
 }
 
 void AudioSource::Play() {

@@ -207,6 +207,17 @@ TEST_F(Player, TurningLoopOffWhilePlayingEndsAtTheEndOfThePass) {
     now += 2.0;
     EXPECT_TRUE(p->IsPlaying());
     EXPECT_NEAR(p->Time(), 1.0, 1e-9);
+
+    // Looping switched on right after Play, as a fading music player does.
+    p->SetLoop(false);
+    p->Play();
+    p->SetLoop(true);
+    now += 4.5;
+    EXPECT_TRUE(p->IsPlaying());
+    EXPECT_NEAR(p->Time(), 0.5, 1e-9);
+    if (AudioSystem::Get().HasMixer()) {
+        EXPECT_NE(Mix_Playing(p->Channel()), 0);
+    }
 }
 
 TEST_F(Player, EachPlayerHasItsOwnChannelUntilDestroyed) {
@@ -320,7 +331,7 @@ TEST(HeadlessPlayer, FollowsTheFrameLoopsRealTimeWhateverTheTimeScale) {
     Time::SetTimeScale(1);
 }
 
-// Runs last in this program's order: it closes and reopens the device.
+// Closes the device and reopens it without one, then restores it.
 TEST_F(Player, WithoutAnAudioDevicePlayersKeepTheirState) {
     auto& audio = AudioSystem::Get();
     audio.Close();
