@@ -17,6 +17,7 @@
 namespace engine {
 
 // One value handed to a formatter; built implicitly from numbers, texts, dates.
+// A text argument is held as a view: build and use a FormatArg in one expression.
 class FormatArg {
 public:
     enum class Type { Int32, Int64, UInt32, UInt64, Float, Double, Bool, Char, Text, DateTime, TimeSpan };
