@@ -1,0 +1,66 @@
+#pragma once
+// The generic singleton base of components: the one instance of T, found in the
+// loaded scenes or created on first use, kept across scene loads. `instance` is a
+// weak handle, so it reads empty once its component is gone.
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <typeinfo>
+
+#include "platform/core/World.h"
+#include "platform/runtime/Log.h"
+#include "platform/sequence/Sequence.h"
+
+namespace Brindle {
+
+namespace detail {
+// "Brindle::Sequence_C::SequenceRunner_C" for a type.
+inline std::string FullTypeName(const std::type_info& type) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    return status == 0 && name ? std::string(name.get()) : std::string(type.name());
+}
+}  // namespace detail
+
+template <class T>
+class Singleton_C : public engine::Component {
+public:
+    inline static engine::Ref<T> instance;
+
+    static T* Instance() {
+        if (!instance) Generate_Func();
+        return instance.Get();
+    }
+
+    static void Generate_Func() { Generate_Func(engine::World::Current().template FindObjectOfType<T>()); }
+
+    static void Generate_Func(T* _existenceComonent) {
+        engine::SceneObject* target = nullptr;
+        if (_existenceComonent) {
+            instance = _existenceComonent;
+            target = _existenceComonent->gameObject();
+        } else {
+            const std::string typeName = detail::FullTypeName(typeid(T));
+            engine::Log::Warning("싱글턴 객체를 동적 생성하였습니다. 따라서 Data Initialize를 고려해주시기 바랍니다. - " + typeName);
+            target = engine::World::Current().CreateObject("(Singleton)" + typeName);
+            instance = target->AddComponent<T>();
+        }
+        target->world().DontDestroyOnLoad(target);
+    }
+};
+
+template <class T>
+class Singleton_Func_Mono_DontDestroy : public Singleton_C<T> {
+public:
+    virtual void Init_Func() = 0;
+};
+
+template <class T>
+class Singleton_Cor_Mono_DontDestroy : public Singleton_C<T> {
+public:
+    virtual engine::Sequence Init_Cor() = 0;
+};
+
+}  // namespace Brindle

@@ -1,0 +1,43 @@
+#pragma once
+// Systems that record their initialization calls, for the start-up tests.
+#include <string>
+#include <vector>
+
+#include "framework/startup/GameSystem_Manager.h"
+#include "platform/core/DataAsset.h"
+#include "platform/core/Component.h"
+
+namespace startup_test {
+
+using IInitializer = Brindle::FrameWork::GameSystem_Manager::IInitializer;
+
+// Every Init_Func call of every recording system, as "label:layer".
+std::vector<std::string>& Calls();
+
+class RecordingSystem : public engine::Component, public IInitializer {
+    BRINDLE_COMPONENT(RecordingSystem, engine::Component)
+public:
+    std::string label;
+    void Init_Func(int _layer) override { Calls().push_back(label + ":" + std::to_string(_layer)); }
+    template <class V>
+    void Reflect(V& v) {
+        v.Field("label", label);
+    }
+};
+
+class RecordingAsset : public engine::DataAsset, public IInitializer {
+    BRINDLE_DATA_ASSET(RecordingAsset, engine::DataAsset)
+public:
+    std::string label;
+    void Init_Func(int _layer) override { Calls().push_back(label + ":" + std::to_string(_layer)); }
+    template <class V>
+    void Reflect(V& v) {
+        v.Field("label", label);
+    }
+};
+
+class LogViewerStandIn : public engine::Component {
+    BRINDLE_COMPONENT(LogViewerStandIn, engine::Component)
+};
+
+}  // namespace startup_test
