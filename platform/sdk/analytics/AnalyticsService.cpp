@@ -321,8 +321,14 @@ void AnalyticsService::CustomData(std::string_view eventName, const std::vector<
                  {"userId", GetAnalyticsUserID()},
                  {"time", recordedAt},
                  {"params", std::move(values)}};
+    std::string text;
     try {
-        MainQueue().Append(event, json.dump(), recordedAt);
+        text = json.dump();
+    } catch (const nlohmann::json::exception&) {
+        throw AnalyticsError(std::string(kLog) + "event '" + event + "': its name or a parameter name is not valid UTF-8");
+    }
+    try {
+        MainQueue().Append(event, text, recordedAt);
     } catch (const StoreError& e) {
         throw AnalyticsError(std::string(kLog) + "cannot queue event '" + event + "': " + e.what());
     }

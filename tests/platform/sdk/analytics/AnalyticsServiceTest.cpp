@@ -197,6 +197,8 @@ TEST_F(AnalyticsService_, BadEventsAreRefusedNamingTheFaultAndNothingIsQueued) {
         {"NaN", "E", {{"ratio", std::numeric_limits<float>::quiet_NaN()}}, "'ratio'"},
         {"infinity", "E", {{"ratio", std::numeric_limits<float>::infinity()}}, "'ratio'"},
         {"bad UTF-8", "E", {{"text", std::string("\xff\xfe")}}, "'text'"},
+        {"bad UTF-8 name", "E\xff", {}, "UTF-8"},
+        {"bad UTF-8 parameter name", "E", {{"p\xff", 1}}, "UTF-8"},
     };
     AnalyticsService service(*store_);
     for (const auto& c : cases) {
