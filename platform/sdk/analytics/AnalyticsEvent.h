@@ -17,14 +17,14 @@ struct AnalyticsParam {
 struct QueuedEvent {
     std::int64_t id = 0;     // queue order
     std::string name;
-    std::string json;        // the event as it is posted: {"id","name","userId","time","params"}
+    std::string json;        // the event as it is posted: {"eventId","name","userId","time","params"}
     std::string recordedAt;  // UTC, ISO 8601 with milliseconds
 };
 
 // What one flush did.
 struct FlushResult {
     enum class Status {
-        Sent,               // everything queued when the flush began was accepted (possibly nothing)
+        Sent,               // the queue was posted and accepted until empty (possibly nothing to send)
         NoCollector,        // no collector URL configured; events stay queued
         WaitingForConsent,  // a required consent is not given; events stay queued
         Failed,             // the collector failed or refused; events stay queued
