@@ -1,0 +1,165 @@
+#include "platform/assets/Assets.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+
+namespace engine {
+namespace {
+
+std::map<std::string, SpritePtr>& SpriteCache() {
+    static std::map<std::string, SpritePtr> cache;
+    return cache;
+}
+
+void EnsureImageInit() {
+    static bool done = false;
+    if (done) return;
+    IMG_Init(IMG_INIT_PNG);
+    done = true;
+}
+
+// Decodes to 32-bit RGBA so that every sprite blends and reads the same way.
+SDL_Surface* ToRgba(SDL_Surface* s) {
+    if (s->format->format == SDL_PIXELFORMAT_RGBA32) return s;
+    SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(s);
+    return c;
+}
+
+Vector4 ReadBorder(const std::filesystem::path& meta, const std::string& path) {
+    Json j;
+    try {
+        j = Json::parse(ResourcePath::ReadFile(meta));
+    } catch (const Json::parse_error& e) {
+        throw AssetError("sprite '" + path + "': " + meta.string() + " is not valid JSON: " + e.what());
+    }
+    if (!j.is_object()) throw AssetError("sprite '" + path + "': " + meta.string() + " must be a JSON object");
+    Vector4 b{};
+    for (auto& [key, value] : j.items()) {
+        if (key != "border") throw AssetError("sprite '" + path + "': " + meta.string() + ": unknown member \"" + key + "\"");
+        if (!value.is_array() || value.size() != 4 ||
+            !std::all_of(value.begin(), value.end(), [](const Json& n) { return n.is_number() && n.get<float>() >= 0; })) {
+            throw AssetError("sprite '" + path + "': " + meta.string() +
+                             ": \"border\" must be [left, bottom, right, top], four numbers >= 0");
+        }
+        b = {value[0].get<float>(), value[1].get<float>(), value[2].get<float>(), value[3].get<float>()};
+    }
+    return b;
+}
+
+// A family through fontconfig; only a match of that family counts (fontconfig
+// answers a fallback for any name).
+std::filesystem::path MatchFamily(const std::string& family) {
+    std::filesystem::path out;
+    if (!FcInit()) return out;
+    FcPattern* pat = FcPatternCreate();
+    FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+    FcDefaultSubstitute(pat);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pat, &result);
+    if (match) {
+        FcChar8* file = nullptr;
+        FcChar8* got = nullptr;
+        auto lower = [](std::string s) {
+            std::string r;
+            for (char c : s) {
+                if (c != ' ') r += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            }
+            return r;
+        };
+        if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch &&
+            FcPatternGetString(match, FC_FAMILY, 0, &got) == FcResultMatch) {
+            std::string want = lower(family);
+            std::string have = lower(reinterpret_cast<const char*>(got));
+            std::string stem = lower(std::filesystem::path(reinterpret_cast<const char*>(file)).stem().string());
+            if (have == want || stem == want) out = reinterpret_cast<const char*>(file);
+        }
+        FcPatternDestroy(match);
+    }
+    FcPatternDestroy(pat);
+    return out;
+}
+
+}  // namespace
+
+SpritePtr Assets::LoadSprite(const std::string& path) {
+    auto& cache = SpriteCache();
+    if (auto it = cache.find(path); it != cache.end()) return it->second;
+    std::filesystem::path file = ResourcePath::TryFind(path, {".svg", ".png"});
+    if (file.empty()) throw AssetError("sprite '" + path + "': no " + path + ".svg or .png under " + ResourcePath::Root().string());
+    EnsureImageInit();
+    SDL_Surface* s = IMG_Load(file.c_str());
+    if (!s) throw AssetError("sprite '" + path + "': cannot decode " + file.string() + ": " + IMG_GetError());
+    if (s->w <= 0 || s->h <= 0) {
+        SDL_FreeSurface(s);
+        throw AssetError("sprite '" + path + "': " + file.string() + " has no pixels");
+    }
+    s = ToRgba(s);
+    if (!s) throw AssetError("sprite '" + path + "': cannot convert " + file.string() + ": " + SDL_GetError());
+    auto sprite = std::make_shared<Sprite>(path, s);
+    std::filesystem::path meta = ResourcePath::TryFind(path, {".sprite.json"});
+    if (!meta.empty()) sprite->SetBorder(ReadBorder(meta, path));
+    cache.emplace(path, sprite);
+    return sprite;
+}
+
+Json Assets::LoadJson(const std::string& path) {
+    std::filesystem::path file = ResourcePath::Find(path, {".json"});
+    try {
+        return Json::parse(ResourcePath::ReadFile(file));
+    } catch (const Json::parse_error& e) {
+        throw AssetError("data '" + path + "': " + file.string() + " is not valid JSON: " + e.what());
+    }
+}
+
+std::filesystem::path Assets::FindFont(const std::string& name) {
+    if (name.empty()) return FindFont(kDefaultFont);
+    if (name.find('/') != std::string::npos) {
+        std::filesystem::path file = ResourcePath::TryFind(name, {".ttf", ".otf", ".ttc"});
+        if (file.empty()) throw AssetError("font '" + name + "': no .ttf, .otf or .ttc file under " + ResourcePath::Root().string());
+        return file;
+    }
+    std::filesystem::path found = MatchFamily(name);
+    if (!found.empty()) return found;
+    std::filesystem::path installed = "/usr/share/fonts/truetype/nanum/" + name + ".ttf";
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(installed, ec)) return installed;
+    throw AssetError("font '" + name + "': not found through fontconfig nor at " + installed.string() +
+                     " (install the fonts-nanum package)");
+}
+
+void Assets::TrimCache() {
+    auto& cache = SpriteCache();
+    for (auto it = cache.begin(); it != cache.end();) {
+        if (it->second.use_count() == 1) {
+            it = cache.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+size_t Assets::CachedSpriteCount() { return SpriteCache().size(); }
+
+void FieldTraits<SpritePtr>::Read(const Json& j, SpritePtr& v, ReadContext& ctx) {
+    if (j.is_null()) return v.reset();
+    if (!j.is_string()) ctx.Fail("expected a sprite path (\"sprites/name\") or null, got " + j.dump());
+    try {
+        v = Assets::LoadSprite(j.get<std::string>());
+    } catch (const AssetError& e) {
+        ctx.Fail(e.what());
+    }
+}
+
+Json FieldTraits<SpritePtr>::Write(const SpritePtr& v, WriteContext&) {
+    if (!v) return nullptr;
+    return v->Path();
+}
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+// A UTF-8 text drawn in its rect with a font (NanumGothic by default, Hangul and
+// Latin), a size in canvas pixels, a colour and an alignment.
+#include <string>
+
+#include "platform/ui/Graphic.h"
+
+namespace engine {
+
+enum class TextAnchor {
+    UpperLeft = 0, UpperCenter = 1, UpperRight = 2,
+    MiddleLeft = 3, MiddleCenter = 4, MiddleRight = 5,
+    LowerLeft = 6, LowerCenter = 7, LowerRight = 8,
+};
+
+class Text : public Graphic {
+    BRINDLE_COMPONENT(Text, Graphic)
+public:
+    Text() { raycastTarget = false; }
+
+    std::string text;
+    // A font family ("NanumGothic", "NanumGothicBold") or a resources path ("fonts/X").
+    std::string font = "NanumGothic";
+    int fontSize = 32;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    float lineSpacing = 1;
+
+    const std::string& GetText() const { return text; }
+    void SetText(std::string t) { text = std::move(t); }
+
+    template <class V>
+    void Reflect(V& v) {
+        v.Field("text", text);
+        v.Field("font", font);
+        v.Field("fontSize", fontSize);
+        v.Field("alignment", alignment);
+        v.Field("lineSpacing", lineSpacing);
+        v.Method("SetText", &Text::SetText);
+    }
+};
+
+}  // namespace engine
