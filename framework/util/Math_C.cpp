@@ -1,0 +1,74 @@
+#include "framework/util/Math_C.h"
+
+#include <cmath>
+#include <limits>
+
+#include "framework/util/Brindle_Library.h"
+#include "platform/runtime/Log.h"
+
+namespace Brindle {
+
+using engine::Vector2;
+using engine::Vector3;
+
+float Math_C::GetAngle_Func(Vector2 thisPos, Vector2 targetPos, bool isRelativeToRotate) {
+    Vector2 d = targetPos - thisPos;
+    if (d.Magnitude() <= 1e-5f) d = {0, 0};
+    float a = std::atan2(d.x, d.y) * 57.29578f;
+    if (a < 0) a += 360.0f;
+    return isRelativeToRotate ? -a : a;
+}
+
+engine::Quaternion Math_C::GetLookAt_Func(Vector3 thisPos, Vector3 targetPos) {
+    return engine::Quaternion::Euler(0, 0, GetAngle_Func(thisPos, targetPos, true));
+}
+
+Vector3 Math_C::GetBezier_Func(Vector3 start, Vector3 curve, Vector3 arrive, float t) {
+    float u = 1 - t;
+    return start * (u * u) + curve * (2 * u * t) + arrive * (t * t);
+}
+
+Vector2 Math_C::GetBezier_Func(Vector2 start, Vector2 curve, Vector2 arrive, float t) {
+    float u = 1 - t;
+    return start * (u * u) + curve * (2 * u * t) + arrive * (t * t);
+}
+
+int Math_C::Case_Func(int value, int min, int max) {
+    if (max - min <= 0) {
+        if (max == min) return max;
+        engine::Log::Error("Max value is lower than Min value");
+        return -1;
+    }
+    int n = max - min + 1;
+    int r = value % n;
+    return r >= 0 ? r + min : r + max + 1;
+}
+
+float Math_C::Case_Func(float value, float min, float max) {
+    int v = static_cast<int>(value * 1000.0f);
+    int lo = static_cast<int>(min * 1000.0f);
+    int hi = static_cast<int>(max * 1000.0f);
+    return static_cast<float>(Case_Func(v, lo, hi)) * 0.001f;
+}
+
+Vector2 Math_C::GetCircumferencePos_Func(Vector2 center, float radius, float angle) {
+    return Brindle_Library::GetCircumferencePos_Func(center, radius, angle);
+}
+
+Vector2 Math_C::GetEdgePosInSquareArea_Func(Vector2 startPos, Vector2 targetPos, Vector2 min, Vector2 max, Vector2 offset) {
+    const Vector2 lo = min + offset, hi = max + offset;
+    const Vector2 dir = targetPos - startPos;
+    constexpr float kNever = std::numeric_limits<float>::infinity();
+    auto reach = [](float from, float d, float low, float high) {
+        if (d > 0) return (high - from) / d;
+        if (d < 0) return (low - from) / d;
+        return kNever;
+    };
+    float tx = reach(targetPos.x, dir.x, lo.x, hi.x);
+    float ty = reach(targetPos.y, dir.y, lo.y, hi.y);
+    if (tx == kNever && ty == kNever) return targetPos;
+    float t = ty <= tx ? ty : tx;
+    return targetPos + dir * t;
+}
+
+}  // namespace Brindle

@@ -1,0 +1,20 @@
+#include "framework/util/UGUI_C.h"
+
+#include "framework/util/Brindle_Library.h"
+
+namespace Brindle {
+
+void UGUI_C::SetContentGroupResize_Func(engine::RectTransform* groupRect, float groupSpace, float topSpace,
+                                        float bottomSpace, const std::vector<ContentGroupData>& data) {
+    float y = topSpace;
+    for (const ContentGroupData& entry : data) {
+        if (entry.contentRtrf) {
+            Brindle_Library::SetHeight_Func(entry.contentRtrf, entry.height);
+            entry.contentRtrf->SetAnchoredPosition({0, -y});
+        }
+        y += entry.height + groupSpace;
+    }
+    if (groupRect) Brindle_Library::SetHeight_Func(groupRect, y + bottomSpace);
+}
+
+}  // namespace Brindle
