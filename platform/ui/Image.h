@@ -34,7 +34,7 @@ public:
     template <class V>
     void Reflect(V& v) {
         v.Field("sprite", sprite_);
-        v.Field("type", type);
+        v.Field("imageType", type);  // "type" names the component in scene files
         v.Field("fillMethod", fillMethod);
         v.Field("fillOrigin", fillOrigin);
         v.Field("fillAmount", fillAmount_);

@@ -23,7 +23,6 @@ public:
     std::string font = "NanumGothic";
     int fontSize = 32;
     TextAnchor alignment = TextAnchor::UpperLeft;
-    float lineSpacing = 1;
 
     const std::string& GetText() const { return text; }
     void SetText(std::string t) { text = std::move(t); }
@@ -34,7 +33,6 @@ public:
         v.Field("font", font);
         v.Field("fontSize", fontSize);
         v.Field("alignment", alignment);
-        v.Field("lineSpacing", lineSpacing);
         v.Method("SetText", &Text::SetText);
     }
 };
