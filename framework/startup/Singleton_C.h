@@ -29,8 +29,10 @@ class Singleton_C : public engine::Component {
 public:
     inline static engine::Ref<T> instance;
 
+    // An instance that belongs to another world than the running one (a test's
+    // earlier world, say) counts as empty.
     static T* Instance() {
-        if (!instance) Generate_Func();
+        if (!instance || &instance->world() != engine::World::TryCurrent()) Generate_Func();
         return instance.Get();
     }
 
