@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <map>
 
 namespace engine {
@@ -56,7 +57,12 @@ Vector4 ReadBorder(const std::filesystem::path& meta, const std::string& path) {
 // answers a fallback for any name).
 std::filesystem::path MatchFamily(const std::string& family) {
     std::filesystem::path out;
-    if (!FcInit()) return out;
+    static const bool started = [] {
+        if (!FcInit()) return false;
+        std::atexit(FcFini);  // fontconfig's caches go with the process
+        return true;
+    }();
+    if (!started) return out;
     FcPattern* pat = FcPatternCreate();
     FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
     FcConfigSubstitute(nullptr, pat, FcMatchPattern);

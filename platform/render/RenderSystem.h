@@ -1,0 +1,73 @@
+#pragma once
+// Draws the world each frame in FramePhase::Render: the camera's background,
+// world sprites by sorting order through the camera, then the root canvases by
+// sort order, each in hierarchy order (a parent before its children, siblings
+// in order). Without a target nothing is drawn.
+#include <memory>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/core/World.h"
+#include "platform/render/Painter.h"
+#include "platform/render/RenderTarget.h"
+
+namespace engine {
+
+class Image;
+class Text;
+class SpriteRenderer;
+class Camera;
+
+class RenderSystem : public WorldSystem {
+public:
+    explicit RenderSystem(World& world);
+    ~RenderSystem() override;
+    static RenderSystem& Of(World& world) { return world.GetSystem<RenderSystem>(); }
+
+    // The target to draw into (not owned; null stops drawing).
+    void SetTarget(RenderTarget* target);
+    RenderTarget* Target() const { return target_; }
+    // Makes and keeps a headless target of this size (tests, headless runs).
+    RenderTarget& UseHeadless(int width = 1920, int height = 1080);
+
+    void OnPhase(FramePhase phase) override;
+    // Draws one frame now (without presenting it).
+    void Draw();
+    // Saves the frame of the first Render phase whose unscaled time has reached
+    // `seconds` (before it is shown, so it works in a window too).
+    void ScreenshotAt(double seconds, std::string file);
+    // Saves the last drawn frame now; throws RenderError naming the file.
+    void Screenshot(const std::string& file) const;
+    // Screenshots that could not be written, as messages naming the file.
+    const std::vector<std::string>& Failures() const { return failures_; }
+    size_t PendingScreenshots() const { return shots_.size(); }
+
+    struct Stats {
+        int sprites = 0, images = 0, texts = 0, drawCalls = 0;
+    };
+    const Stats& LastFrame() const { return stats_; }
+
+private:
+    Affine2D WorldMap(const Transform& t, const Camera* cam) const;
+    Affine2D CanvasMap(const Transform& t) const;
+    void DrawSprite(SpriteRenderer& r, const Camera* cam);
+    void DrawImage(Image& img);
+    void DrawText(Text& txt);
+    void LogOnce(const std::string& key, const std::string& message);
+
+    World& world_;
+    RenderTarget* target_ = nullptr;
+    std::unique_ptr<RenderTarget> owned_;
+    std::unique_ptr<Painter> painter_;
+    struct Shot {
+        double seconds;
+        std::string file;
+    };
+    std::vector<Shot> shots_;
+    std::vector<std::string> failures_;
+    std::unordered_set<std::string> logged_;
+    Stats stats_;
+};
+
+}  // namespace engine
