@@ -1,0 +1,96 @@
+#pragma once
+// The 2D physics of a world: one Box2D world without gravity, 100 world units
+// (canvas pixels) to the metre, stepped once per fixed step.
+//
+// Each object with an active Rigidbody2D or an active collider has one body.
+// Before a step, a body whose object was moved by code (itself or through a
+// parent) takes the object's world position and rotation, and colliders whose
+// size, offset or object scale changed are reshaped in place (their overlaps
+// go on). After the step, objects of moving bodies take their body's position,
+// then the overlaps that began are reported with OnTriggerEnter2D to every
+// component of both objects, never inside Box2D's callback.
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/World.h"
+#include "platform/core/WorldSystem.h"
+
+class b2World;
+
+namespace engine {
+
+class Collider2D;
+class Rigidbody2D;
+struct ColliderShape;
+struct PhysicsBody;
+
+class PhysicsWorld : public WorldSystem {
+public:
+    static constexpr float kPixelsPerMetre = 100;
+
+    explicit PhysicsWorld(World& world);
+    ~PhysicsWorld() override;
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    static PhysicsWorld& Of(World& world) { return world.GetSystem<PhysicsWorld>(); }
+
+    void OnPhase(FramePhase phase) override;
+    void OnComponentDestroyed(Component& c) override;
+
+    // One step of `seconds`: bodies follow moved objects, Box2D steps, objects
+    // follow moving bodies, then begun overlaps are reported.
+    void Step(float seconds);
+
+    int BodyCount() const { return static_cast<int>(bodies_.size()); }
+    int StepCount() const { return stepCount_; }
+    bool IsTouching(const Collider2D& a, const Collider2D& b) const;
+
+    // Called by the components as they enter and leave the world.
+    void AddCollider(Collider2D& c);
+    void RemoveCollider(Collider2D& c);
+    void AddRigidbody(Rigidbody2D& rb);
+    void RemoveRigidbody(Rigidbody2D& rb);
+    void ApplyVelocity(Rigidbody2D& rb);
+
+    struct PairKey {
+        const Collider2D* a;
+        const Collider2D* b;
+        bool operator==(const PairKey&) const = default;
+    };
+    struct PairHash {
+        size_t operator()(const PairKey& k) const noexcept;
+    };
+    struct Pending {
+        Ref<Collider2D> a, b;
+        uint32_t generationA, generationB;
+    };
+
+private:
+    class ContactListener;
+    friend class ContactListener;
+
+    PhysicsBody& BodyFor(SceneObject& object);
+    void ReleaseIfUnused(PhysicsBody& body);
+    void BuildFixtures(Collider2D& c, PhysicsBody& body);
+    void Reshape(Collider2D& c, const ColliderShape* shapes, int count);
+    void SyncIn(PhysicsBody& body);
+    void SyncOut(PhysicsBody& body);
+    void Dispatch();
+    void Begin(Collider2D* a, Collider2D* b);
+    void End(Collider2D* a, Collider2D* b);
+    static PairKey KeyOf(const Collider2D* a, const Collider2D* b);
+
+    World& world_;
+    std::unique_ptr<b2World> b2world_;
+    std::unique_ptr<ContactListener> listener_;
+    std::vector<std::unique_ptr<PhysicsBody>> bodies_;
+    std::unordered_map<const SceneObject*, PhysicsBody*> byObject_;
+    std::unordered_map<PairKey, int, PairHash> touching_;  // touching fixture pairs per collider pair
+    std::vector<Pending> pending_;
+    int stepCount_ = 0;
+    bool stepping_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,126 @@
+#include <filesystem>
+#include <fstream>
+
+#include "platform/runtime/Log.h"
+#include "tests/platform/physics/PhysicsFixture.h"
+
+namespace physics_test {
+namespace {
+
+std::string WriteScene(const std::string& name, const std::string& text) {
+    std::filesystem::path p = std::filesystem::path(::testing::TempDir()) / name;
+    std::ofstream(p) << text;
+    return p.string();
+}
+
+struct VelocityCase {
+    const char* name;
+    Rigidbody2D::BodyType type;
+    bool rect;  // a UI object (RectTransform) under a parent
+    Vector2 velocity;
+    Vector2 after1s;  // 50 steps of 0.02 s
+};
+
+class MovesByVelocity : public PhysicsFixture, public ::testing::WithParamInterface<VelocityCase> {};
+
+TEST_P(MovesByVelocity, ObjectTakesItsBodysPosition) {
+    const VelocityCase& c = GetParam();
+    SceneObject* parent = world.CreateObject("Canvas", nullptr, c.rect);
+    parent->transform()->SetPosition({960, 540, 0});
+    SceneObject* o = world.CreateObject("Mover", c.rect ? parent->transform() : nullptr, c.rect);
+    o->transform()->SetPosition({100, 200, 5});
+    o->AddComponent<CircleCollider2D>();
+    auto* rb = o->AddComponent<Rigidbody2D>();
+    rb->bodyType = c.type;
+    rb->SetVelocity(c.velocity);
+    loop.StepSeconds(1);
+    ASSERT_EQ(Physics().StepCount(), 50);
+    Vector3 p = o->transform()->Position();
+    EXPECT_NEAR(p.x, c.after1s.x, 1e-2);
+    EXPECT_NEAR(p.y, c.after1s.y, 1e-2);
+    EXPECT_FLOAT_EQ(p.z, 5) << "z is the object's own";
+    EXPECT_EQ(rb->Position(), p.XY());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Types, MovesByVelocity,
+    ::testing::Values(VelocityCase{"Dynamic", Rigidbody2D::BodyType::Dynamic, false, {-300, 50}, {-200, 250}},
+                      VelocityCase{"Kinematic", Rigidbody2D::BodyType::Kinematic, false, {5, 0}, {105, 200}},
+                      VelocityCase{"Static", Rigidbody2D::BodyType::Static, false, {500, 500}, {100, 200}},
+                      VelocityCase{"RectUnderCanvas", Rigidbody2D::BodyType::Dynamic, true, {-100, 0}, {0, 200}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PhysicsFixture, VelocitySetWhileInactiveAppliesOnActivation) {
+    SceneObject* o = world.CreateObject("Orb");
+    o->SetActive(false);
+    auto* rb = o->AddComponent<Rigidbody2D>();
+    rb->SetVelocity({100, 0});
+    EXPECT_FALSE(rb->IsSimulated());
+    loop.StepSeconds(1);
+    EXPECT_EQ(o->transform()->Position().x, 0);
+    o->SetActive(true);
+    loop.StepSeconds(1);
+    EXPECT_NEAR(o->transform()->Position().x, 100, 1e-2);
+    EXPECT_EQ(rb->Velocity(), (Vector2{100, 0}));
+}
+
+TEST_F(PhysicsFixture, MovingBodyFollowsADragBetweenSteps) {
+    // The flight of an orb: code sets the position every frame while the body
+    // also has a velocity; each step starts from where the code put it.
+    SceneObject* o = Shot("Orb", {0, 0}, 10, {-100, 0});
+    for (int frame = 1; frame <= 30; ++frame) {
+        o->transform()->SetPosition({10.0f * static_cast<float>(frame), 0, 0});
+        loop.Step();
+    }
+    // The last frame (30) ran one step from x = 300, moving 2 to the left.
+    EXPECT_NEAR(o->transform()->Position().x, 298, 1e-3);
+}
+
+TEST_F(PhysicsFixture, SecondRigidbodyOnAnObjectIsRefusedWithAWarning) {
+    LogCapture capture;
+    Log::SetQuiet(true);
+    SceneObject* o = world.CreateObject("Twice");
+    o->AddComponent<Rigidbody2D>()->SetVelocity({100, 0});
+    auto* second = o->AddComponent<Rigidbody2D>();
+    Log::SetQuiet(false);
+    EXPECT_FALSE(second->IsSimulated());
+    EXPECT_TRUE(capture.Contains("Rigidbody2D on 'Twice'"));
+    EXPECT_EQ(Physics().BodyCount(), 1);
+}
+
+TEST_F(PhysicsFixture, SceneFileBuildsCollidersAndBodies) {
+    std::string file = WriteScene("physics-scene.json", R"({"objects": [
+        {"id": 1, "name": "Hero", "tag": "Character", "transform": {"localPosition": [0, 0, 0]},
+         "components": [{"type": "CapsuleCollider2D", "size": [40, 120], "direction": 0, "offset": [0, 10]},
+                        {"type": "Rigidbody2D", "bodyType": 1}]},
+        {"id": 2, "name": "Orb", "transform": {"localPosition": [0, 60, 0]},
+         "components": [{"type": "CircleCollider2D", "radius": 15}]}]})");
+    world.LoadSceneNow(file);
+    SceneObject* hero = world.Find("Hero");
+    ASSERT_NE(hero, nullptr);
+    auto* cap = hero->GetComponent<CapsuleCollider2D>();
+    ASSERT_NE(cap, nullptr);
+    EXPECT_EQ(cap->size, (Vector2{40, 120}));
+    EXPECT_EQ(hero->GetComponent<Rigidbody2D>()->bodyType, Rigidbody2D::BodyType::Kinematic);
+    EXPECT_EQ(cap->AttachedRigidbody(), hero->GetComponent<Rigidbody2D>());
+    StepPhysics(1);
+    EXPECT_TRUE(cap->IsTouching(*world.Find("Orb")->GetComponent<Collider2D>()));
+}
+
+TEST_F(PhysicsFixture, SceneFileWithAMisspelledColliderFieldNamesIt) {
+    std::string file = WriteScene("bad-physics-scene.json", R"({"objects": [{"id": 1, "name": "Orb",
+        "components": [{"type": "CircleCollider2D", "radious": 15}]}]})");
+    try {
+        world.LoadSceneNow(file);
+        FAIL() << "loaded";
+    } catch (const SceneError& e) {
+        std::string m = e.what();
+        EXPECT_NE(m.find("bad-physics-scene.json"), std::string::npos) << m;
+        EXPECT_NE(m.find("radious"), std::string::npos) << m;
+        EXPECT_NE(m.find("CircleCollider2D"), std::string::npos) << m;
+    }
+    EXPECT_EQ(Physics().BodyCount(), 0) << "a failed load leaves no body behind";
+}
+
+}  // namespace
+}  // namespace physics_test
