@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <queue>
 #include <string>
@@ -26,6 +27,16 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/TimeSpan.h"
+
+namespace engine {
+class Graphic;
+class Image;
+class Text;
+class SpriteRenderer;
+class GridLayoutGroup;
+class ScrollRect;
+class Sprite;
+}  // namespace engine
 
 namespace Brindle {
 
@@ -451,6 +462,48 @@ public:
         return color;
     }
 
+    // ---- UI images, texts and sprites
+
+    // Red, green and blue kept, alpha set.
+    static void SetFade_Func(engine::Graphic* target, float alpha);
+    static void SetFade_Func(engine::SpriteRenderer* target, float alpha);
+    static void SetNaturalAlphaColor_Func(engine::Graphic* target, float alpha) { SetFade_Func(target, alpha); }
+    static void SetNaturalAlphaColor_Func(engine::SpriteRenderer* target, float alpha) { SetFade_Func(target, alpha); }
+    // Red, green and blue from the colour, the image's own alpha kept.
+    static void SetColorOnBaseAlpha_Func(engine::Image* image, engine::Color color);
+    // Assigns the sprite, then sizes the image to the sprite's pixel size.
+    static void SetNativeSize_Func(engine::Image* image, std::shared_ptr<engine::Sprite> sprite);
+    // setValue / maxValue when both are above 0, else 0.
+    template <class A, class B>
+        requires(std::is_arithmetic_v<A> && std::is_arithmetic_v<B>)
+    static void FillAmount_Func(engine::Image* image, A setValue, B maxValue) {
+        SetFill(image, setValue > 0 && maxValue > 0 ? static_cast<float>(setValue) / static_cast<float>(maxValue) : 0.0f);
+    }
+    static void SetText_Func(engine::Text* text, int value);
+    // digitNum -1: the float's general text; otherwise ToString_Func(value, digitNum).
+    static void SetText_Func(engine::Text* text, float value, int digitNum);
+    // "N0" text when isContainComma, plain otherwise.
+    static void SetText_Func(engine::Text* text, int value, bool isContainComma);
+
+    // ---- scroll contents
+
+    // Columns = integer part of (2 x the grid's local x) / (cell width + horizontal
+    // spacing); rows hold elemNum cells (one per row when no column fits);
+    // height = rows x (cell height + vertical spacing).
+    static float GetScrollRtrfHeightDynamic_Func(const engine::GridLayoutGroup* grid, int elemNum, int& rowNum);
+    static float GetScrollRtrfHeightDynamic_Func(const engine::GridLayoutGroup* grid, int elemNum) {
+        int rows = 0;
+        return GetScrollRtrfHeightDynamic_Func(grid, elemNum, rows);
+    }
+    // Applies SetHeight_Func(rect, height + moreUnderSpaceY) to the given rect,
+    // or to the grid's own rect when none is given; reports rows and height.
+    static void SetScrollRtrfHeightDynamic_Func(const engine::GridLayoutGroup* grid, int elemNum, float moreUnderSpaceY,
+                                                engine::RectTransform* rect, int& rowNum, float& contentHeight);
+    static void SetScrollValue_Func(engine::ScrollRect* scrollRect, float value, ScrollRectDir dir);
+    static void SetScrollValue_Func(engine::ScrollRect* scrollRect, ScrollRectDir dir) {
+        SetScrollValue_Func(scrollRect, 1.0f, dir);
+    }
+
     // Stretched across the top of the parent with the given height.
     static void SetHeight_Func(engine::RectTransform* rect, float height);
     static void SetStretch_Func(engine::RectTransform* rect, bool isScaleReset);
@@ -491,6 +544,7 @@ public:
 
 private:
     static void LogPickError(int pickNum, int length);
+    static void SetFill(engine::Image* image, float amount);
     template <class T>
     static std::string ItemText(const T& item) {
         if constexpr (std::is_convertible_v<const T&, std::string_view>) {

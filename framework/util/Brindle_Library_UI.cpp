@@ -1,0 +1,71 @@
+// The UI part of the framework helper class: images, texts, sprites, scroll contents.
+#include "framework/util/Brindle_Library.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/SpriteRenderer.h"
+#include "platform/ui/Text.h"
+
+namespace Brindle {
+
+void Brindle_Library::SetFade_Func(engine::Graphic* target, float alpha) {
+    if (target) target->SetColor(GetNaturalAlphaColor_Func(target->GetColor(), alpha));
+}
+
+void Brindle_Library::SetFade_Func(engine::SpriteRenderer* target, float alpha) {
+    if (target) target->SetColor(GetNaturalAlphaColor_Func(target->GetColor(), alpha));
+}
+
+void Brindle_Library::SetColorOnBaseAlpha_Func(engine::Image* image, engine::Color color) {
+    if (!image) return;
+    color.a = image->GetColor().a;
+    image->SetColor(color);
+}
+
+void Brindle_Library::SetNativeSize_Func(engine::Image* image, std::shared_ptr<engine::Sprite> sprite) {
+    if (!image) return;
+    image->SetSprite(std::move(sprite));
+    image->SetNativeSize();
+}
+
+void Brindle_Library::SetFill(engine::Image* image, float amount) {
+    if (image) image->SetFillAmount(amount);
+}
+
+void Brindle_Library::SetText_Func(engine::Text* text, int value) {
+    if (text) text->SetText(engine::Format::General(value));
+}
+
+void Brindle_Library::SetText_Func(engine::Text* text, float value, int digitNum) {
+    if (!text) return;
+    text->SetText(digitNum == -1 ? engine::Format::General(value) : ToString_Func(value, digitNum));
+}
+
+void Brindle_Library::SetText_Func(engine::Text* text, int value, bool isContainComma) {
+    if (!text) return;
+    text->SetText(isContainComma ? ToString_Func(value) : engine::Format::General(value));
+}
+
+float Brindle_Library::GetScrollRtrfHeightDynamic_Func(const engine::GridLayoutGroup* grid, int elemNum, int& rowNum) {
+    const float cellWidth = grid->cellSize.x + grid->spacing.x;
+    const int columns = cellWidth > 0 ? static_cast<int>(2 * grid->transform()->LocalPosition().x / cellWidth) : 0;
+    GetScrollRtrfHeightDynamic_Func(elemNum, columns, 1, rowNum);
+    return static_cast<float>(rowNum) * (grid->cellSize.y + grid->spacing.y);
+}
+
+void Brindle_Library::SetScrollRtrfHeightDynamic_Func(const engine::GridLayoutGroup* grid, int elemNum,
+                                                      float moreUnderSpaceY, engine::RectTransform* rect, int& rowNum,
+                                                      float& contentHeight) {
+    contentHeight = GetScrollRtrfHeightDynamic_Func(grid, elemNum, rowNum);
+    if (!rect) rect = grid->gameObject()->rectTransform();
+    if (rect) SetHeight_Func(rect, contentHeight + moreUnderSpaceY);
+}
+
+void Brindle_Library::SetScrollValue_Func(engine::ScrollRect* scrollRect, float value, ScrollRectDir dir) {
+    if (!scrollRect) return;
+    if (dir == ScrollRectDir::Horizontal) scrollRect->SetHorizontalNormalizedPosition(value);
+    if (dir == ScrollRectDir::Vertical) scrollRect->SetVerticalNormalizedPosition(value);
+}
+
+}  // namespace Brindle

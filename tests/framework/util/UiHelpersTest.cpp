@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include "framework/util/Brindle_Library.h"
+#include "framework/util/Tween_C.h"
+#include "platform/loop/FrameLoop.h"
+#include "platform/runtime/Log.h"
+#include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/SpriteRenderer.h"
+#include "platform/ui/Text.h"
+
+using Brindle::Brindle_Library;
+using engine::Color;
+using engine::Vector2;
+using engine::Vector3;
+
+namespace {
+
+struct UiFixture : ::testing::Test {
+    engine::World world;
+    engine::FrameLoop loop{world};
+    engine::SceneObject* canvas = world.CreateObject("Canvas", nullptr, true);
+    template <class T>
+    T* Widget(const char* name, engine::Transform* parent = nullptr) {
+        return world.CreateObject(name, parent ? parent : canvas->transform(), true)->AddComponent<T>();
+    }
+};
+
+TEST_F(UiFixture, FadesKeepTheColourAndSetTheAlpha) {
+    auto* image = Widget<engine::Image>("Image");
+    image->SetColor({0.2f, 0.4f, 0.6f, 1});
+    Brindle_Library::SetFade_Func(image, 0.25f);
+    EXPECT_EQ(image->GetColor(), (Color{0.2f, 0.4f, 0.6f, 0.25f}));
+    auto* text = Widget<engine::Text>("Text");
+    Brindle_Library::SetNaturalAlphaColor_Func(text, 0);
+    EXPECT_EQ(text->GetColor(), (Color{1, 1, 1, 0}));
+    auto* sprite = world.CreateObject("Sprite")->AddComponent<engine::SpriteRenderer>();
+    sprite->SetColor({1, 0, 0, 1});
+    Brindle_Library::SetFade_Func(sprite, 0.5f);
+    EXPECT_EQ(sprite->GetColor(), (Color{1, 0, 0, 0.5f}));
+
+    Brindle_Library::SetColorOnBaseAlpha_Func(image, {1, 1, 0, 1});
+    EXPECT_EQ(image->GetColor(), (Color{1, 1, 0, 0.25f}));
+}
+
+TEST_F(UiFixture, FillAmountsFromAnyNumberMix) {
+    auto* image = Widget<engine::Image>("Bar");
+    struct Row {
+        double set, max;
+        float fill;
+    };
+    const Row rows[] = {{5, 10, 0.5f}, {5, 0, 0}, {0, 10, 0}, {-1, 10, 0}, {12, 10, 1.2f}};
+    for (const Row& r : rows) {
+        Brindle_Library::FillAmount_Func(image, static_cast<int>(r.set), static_cast<float>(r.max));
+        EXPECT_FLOAT_EQ(image->FillAmount(), std::min(r.fill, 1.0f)) << r.set << "/" << r.max;
+    }
+    Brindle_Library::FillAmount_Func(image, 3, 4);
+    EXPECT_FLOAT_EQ(image->FillAmount(), 0.75f);
+}
+
+TEST_F(UiFixture, NumberTextsOnLabels) {
+    auto* label = Widget<engine::Text>("Label");
+    Brindle_Library::SetText_Func(label, 1234);
+    EXPECT_EQ(label->GetText(), "1234");
+    Brindle_Library::SetText_Func(label, 1234, true);
+    EXPECT_EQ(label->GetText(), "1,234");
+    Brindle_Library::SetText_Func(label, 1234, false);
+    EXPECT_EQ(label->GetText(), "1234");
+    Brindle_Library::SetText_Func(label, 1.5f, -1);
+    EXPECT_EQ(label->GetText(), "1.5");
+    Brindle_Library::SetText_Func(label, 1234.5f, 1);
+    EXPECT_EQ(label->GetText(), "1,234.5");
+}
+
+TEST_F(UiFixture, GridScrollHeights) {
+    auto* grid = Widget<engine::GridLayoutGroup>("Grid");
+    grid->cellSize = {200, 100};
+    grid->spacing = {50, 20};
+    grid->transform()->SetLocalPosition({500, 0, 0});  // 2 x 500 / 250: four columns
+    int rows = 0;
+    EXPECT_FLOAT_EQ(Brindle_Library::GetScrollRtrfHeightDynamic_Func(grid, 9, rows), 360);
+    EXPECT_EQ(rows, 3);
+    float height = 0;
+    Brindle_Library::SetScrollRtrfHeightDynamic_Func(grid, 8, 40, nullptr, rows, height);
+    EXPECT_EQ(rows, 2);
+    EXPECT_FLOAT_EQ(height, 240);
+    EXPECT_EQ(grid->gameObject()->rectTransform()->SizeDelta(), (Vector2{0, 280}));
+
+    grid->transform()->SetLocalPosition({0, 0, 0});  // no column fits: one cell per row
+    EXPECT_FLOAT_EQ(Brindle_Library::GetScrollRtrfHeightDynamic_Func(grid, 3, rows), 360);
+}
+
+TEST_F(UiFixture, ScrollValuesByDirection) {
+    auto* scroll = Widget<engine::ScrollRect>("Scroll");
+    scroll->gameObject()->rectTransform()->SetSizeDelta({100, 100});
+    engine::RectTransform* content = world.CreateObject("Content", scroll->transform(), true)->rectTransform();
+    content->SetSizeDelta({400, 400});
+    scroll->content = content;
+    Brindle_Library::SetScrollValue_Func(scroll, 0, Brindle_Library::ScrollRectDir::Vertical);
+    Brindle_Library::SetScrollValue_Func(scroll, 0, Brindle_Library::ScrollRectDir::Horizontal);
+    EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 0, 1e-4);
+    EXPECT_NEAR(scroll->HorizontalNormalizedPosition(), 0, 1e-4);
+    Brindle_Library::SetScrollValue_Func(scroll, Brindle_Library::ScrollRectDir::Vertical);
+    EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 1, 1e-4);
+    EXPECT_NEAR(scroll->HorizontalNormalizedPosition(), 0, 1e-4);
+    Brindle_Library::SetScrollValue_Func(scroll, 0.5f, Brindle_Library::ScrollRectDir::None);
+    EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 1, 1e-4);
+}
+
+TEST_F(UiFixture, PunchReusesOneTweenPerTransformAndEndsOnTheOriginScale) {
+    engine::Transform* t = world.CreateObject("Button")->transform();
+    int done = 0;
+    Brindle::Tween_C::OnPunch_Func(t, 0.3f, 0.5f, 2.0f, [&] { ++done; });
+    EXPECT_EQ(t->LocalScale(), (Vector3{2, 2, 2}));
+    bool moved = false;
+    for (int i = 0; i < 40; ++i) {
+        loop.Step();
+        moved = moved || t->LocalScale() != Vector3{2, 2, 2};
+    }
+    EXPECT_TRUE(moved);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(t->LocalScale(), (Vector3{2, 2, 2}));
+
+    // A later call restarts the same tween with the first call's end scale and action.
+    Brindle::Tween_C::OnPunch_Func(t, 0.3f, 0.5f, 5.0f, [&] { done += 100; });
+    EXPECT_EQ(Brindle::Tween_C::TweenDic().count(t), 1u);
+    loop.StepFrames(20);
+    Brindle::Tween_C::OnPunch_Func(t, 0.3f, 0.5f, 5.0f);  // mid-punch: rewound and started over
+    loop.StepFrames(40);
+    EXPECT_EQ(done, 2);
+    EXPECT_EQ(t->LocalScale(), (Vector3{2, 2, 2}));
+}
+
+TEST_F(UiFixture, PunchDefaultsComeFromTheUiDefines) {
+    engine::Transform* t = world.CreateObject("Icon")->transform();
+    engine::Log::SetQuiet(true);
+    engine::LogCapture log;
+    Brindle::Tween_C::SetDefault_Func(std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::quiet_NaN());
+    Brindle::Tween_C::OnPunch_Func(t);
+    EXPECT_TRUE(log.Contains("twn_Power and twn_Duraion of the UI defines are not set, on 'Icon'"));
+    engine::Log::SetQuiet(false);
+
+    int done = 0;
+    Brindle::Tween_C::SetDefault_Func(0.2f, 0.25f);
+    Brindle::Tween_C::OnPunch_Func(t, -1, -1, 1, [&] { ++done; });
+    loop.StepFrames(14);
+    EXPECT_EQ(done, 0);
+    loop.StepFrames(2);
+    EXPECT_EQ(done, 1);
+}
+
+}  // namespace
