@@ -175,6 +175,7 @@ void PhysicsWorld::RemoveRigidbody(Rigidbody2D& rb) {
     if (!b) return;
     rb.body_ = nullptr;
     b->rigidbody = nullptr;
+    b->moving = false;
     b->body->SetLinearVelocity(b2Vec2(0, 0));
     ReleaseIfUnused(*b);
 }
@@ -183,6 +184,8 @@ void PhysicsWorld::ApplyVelocity(Rigidbody2D& rb) {
     if (!rb.body_) return;
     Vector2 v = rb.bodyType == Rigidbody2D::BodyType::Static ? Vector2{} : rb.velocity_;
     rb.body_->body->SetLinearVelocity(ToMetres(v));
+    rb.body_->moving = v != Vector2{};
+    rb.body_->appliedType = static_cast<int>(rb.bodyType);
 }
 
 // --- colliders
@@ -259,6 +262,7 @@ void PhysicsWorld::Reshape(Collider2D& c, const ColliderShape* shapes, int count
 // --- the step
 
 void PhysicsWorld::SyncIn(PhysicsBody& b) {
+    if (b.rigidbody && static_cast<int>(b.rigidbody->bodyType) != b.appliedType) ApplyVelocity(*b.rigidbody);
     bool moved = false;
     if (!ChainUnchanged(b)) {
         Vector3 p = b.transform->Position();
@@ -286,8 +290,7 @@ void PhysicsWorld::SyncIn(PhysicsBody& b) {
 }
 
 void PhysicsWorld::SyncOut(PhysicsBody& b) {
-    Rigidbody2D* rb = b.rigidbody;
-    if (!rb || rb->bodyType == Rigidbody2D::BodyType::Static || rb->velocity_ == Vector2{}) return;
+    if (!b.moving) return;
     b2Vec2 p = b.body->GetPosition();
     b.transform->SetPosition({p.x * kPixelsPerMetre, p.y * kPixelsPerMetre, b.position.z});
     // Remember what the object reads back, so only a later move by code teleports the body.
