@@ -1,0 +1,163 @@
+#include "platform/sdk/ads/AdsConfig.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <initializer_list>
+#include <set>
+
+#include "platform/device/Device.h"
+
+namespace engine {
+namespace {
+
+class Reader {
+public:
+    explicit Reader(std::string file) : file_(std::move(file)) {}
+
+    [[noreturn]] void Fail(const std::string& where, const std::string& what) const {
+        throw AssetError(file_ + ": " + where + ": " + what);
+    }
+
+    void CheckMembers(const Json& obj, const std::string& where, std::initializer_list<const char*> known) const {
+        for (auto it = obj.begin(); it != obj.end(); ++it) {
+            bool ok = std::any_of(known.begin(), known.end(), [&](const char* k) { return it.key() == k; });
+            if (!ok) Fail(where + "." + it.key(), "unknown member");
+        }
+    }
+
+    const Json& Member(const Json& obj, const std::string& where, const char* name) const {
+        auto it = obj.find(name);
+        if (it == obj.end()) Fail(where + "." + name, "missing");
+        return *it;
+    }
+
+    std::string String(const Json& obj, const std::string& where, const char* name, bool required = true) const {
+        auto it = obj.find(name);
+        if (it == obj.end()) {
+            if (required) Fail(where + "." + name, "missing");
+            return {};
+        }
+        if (!it->is_string()) Fail(where + "." + name, "expected a string, got " + it->dump());
+        std::string s = it->get<std::string>();
+        if (required && s.empty()) Fail(where + "." + name, "must not be empty");
+        return s;
+    }
+
+    AdKind Kind(const Json& j, const std::string& where) const {
+        if (j.is_string()) {
+            if (j == "rewarded") return AdKind::Rewarded;
+            if (j == "interstitial") return AdKind::Interstitial;
+        }
+        Fail(where, "expected \"rewarded\" or \"interstitial\", got " + j.dump());
+    }
+
+    const Json& Array(const Json& doc, const char* name) const {
+        const Json& a = Member(doc, "(top)", name);
+        if (!a.is_array()) Fail(name, "expected an array, got " + a.dump().substr(0, 60));
+        return a;
+    }
+
+private:
+    std::string file_;
+};
+
+}  // namespace
+
+std::string_view ToString(AdKind kind) { return kind == AdKind::Rewarded ? "rewarded" : "interstitial"; }
+
+bool HouseAd::Fits(AdKind kind) const { return kinds.empty() || std::find(kinds.begin(), kinds.end(), kind) != kinds.end(); }
+
+AdsConfig AdsConfig::Load(const std::string& resourcesPath) {
+    std::filesystem::path file = ResourcePath::Find(resourcesPath, {".json"});
+    std::string text = ResourcePath::ReadFile(file);
+    Json doc = Json::parse(text, nullptr, false);
+    if (doc.is_discarded()) throw AssetError(file.string() + ": not valid JSON");
+    return Parse(doc, file.string());
+}
+
+AdsConfig AdsConfig::Parse(const Json& doc, const std::string& file) {
+    Reader r(file);
+    if (!doc.is_object()) r.Fail("(top)", "expected an object with \"placements\" and \"houseAds\"");
+    r.CheckMembers(doc, "(top)", {"placements", "houseAds"});
+    AdsConfig config;
+
+    std::set<std::string> ids;
+    const Json& placements = r.Array(doc, "placements");
+    for (size_t i = 0; i < placements.size(); ++i) {
+        std::string where = "placements[" + std::to_string(i) + "]";
+        const Json& p = placements[i];
+        if (!p.is_object()) r.Fail(where, "expected an object");
+        PlacementConfig pc;
+        pc.id = r.String(p, where, "id");
+        where += " '" + pc.id + "'";
+        r.CheckMembers(p, where, {"id", "platform", "kind", "countdownSeconds", "skippable"});
+        if (!ids.insert(pc.id).second) r.Fail(where + ".id", "placement id used twice");
+        pc.platform = r.String(p, where, "platform");
+        if (pc.platform != "Android" && pc.platform != "iOS") {
+            r.Fail(where + ".platform", "expected \"Android\" or \"iOS\", got \"" + pc.platform + "\"");
+        }
+        pc.kind = r.Kind(r.Member(p, where, "kind"), where + ".kind");
+        const Json& cd = r.Member(p, where, "countdownSeconds");
+        if (!cd.is_number() || !std::isfinite(cd.get<double>()) || cd.get<double>() <= 0) {
+            r.Fail(where + ".countdownSeconds", "expected a number of seconds above 0, got " + cd.dump());
+        }
+        pc.countdownSeconds = cd.get<double>();
+        if (auto s = p.find("skippable"); s != p.end()) {
+            if (!s->is_boolean()) r.Fail(where + ".skippable", "expected true or false, got " + s->dump());
+            pc.skippable = s->get<bool>();
+        }
+        config.placements.push_back(std::move(pc));
+    }
+
+    std::set<std::string> adIds;
+    const Json& ads = r.Array(doc, "houseAds");
+    for (size_t i = 0; i < ads.size(); ++i) {
+        std::string where = "houseAds[" + std::to_string(i) + "]";
+        const Json& a = ads[i];
+        if (!a.is_object()) r.Fail(where, "expected an object");
+        HouseAd ad;
+        ad.id = r.String(a, where, "id");
+        where += " '" + ad.id + "'";
+        r.CheckMembers(a, where, {"id", "picture", "line", "url", "kinds"});
+        if (!adIds.insert(ad.id).second) r.Fail(where + ".id", "house ad id used twice");
+        ad.picture = r.String(a, where, "picture");
+        ad.line = r.String(a, where, "line");
+        ad.url = r.String(a, where, "url", false);
+        if (!ad.url.empty() && !Device::IsOpenableURL(ad.url)) {
+            r.Fail(where + ".url", "not an http, https or mailto link: \"" + ad.url + "\"");
+        }
+        if (auto k = a.find("kinds"); k != a.end()) {
+            if (!k->is_array()) r.Fail(where + ".kinds", "expected an array, got " + k->dump());
+            for (size_t j = 0; j < k->size(); ++j) ad.kinds.push_back(r.Kind((*k)[j], where + ".kinds[" + std::to_string(j) + "]"));
+        }
+        config.houseAds.push_back(std::move(ad));
+    }
+    return config;
+}
+
+const PlacementConfig* AdsConfig::FindPlacement(std::string_view id) const {
+    for (const PlacementConfig& p : placements) {
+        if (p.id == id) return &p;
+    }
+    return nullptr;
+}
+
+std::vector<const HouseAd*> AdsConfig::HouseAdsFor(AdKind kind) const {
+    std::vector<const HouseAd*> out;
+    for (const HouseAd& a : houseAds) {
+        if (a.Fits(kind)) out.push_back(&a);
+    }
+    return out;
+}
+
+std::string AdsConfig::PlacementIdList() const {
+    std::string out;
+    for (const PlacementConfig& p : placements) {
+        if (!out.empty()) out += ", ";
+        out += p.id;
+    }
+    return out.empty() ? "none" : out;
+}
+
+}  // namespace engine

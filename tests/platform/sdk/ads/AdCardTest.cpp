@@ -1,0 +1,199 @@
+// The card on screen: above the game, catching its pointers, counting down,
+// with its close, skip and picture buttons; and what it looks like.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/device/Device.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/UiRaycast.h"
+#include "tests/platform/sdk/ads/AdsTestUtil.h"
+
+using namespace engine;
+using namespace adstest;
+using Texts = std::vector<std::string>;
+
+namespace {
+
+// The game's own screen under the ad: a full-screen red image with a button in the middle.
+struct CardFixture : AdsFixture {
+    Image* gameScreen = nullptr;
+    Button* gameButton = nullptr;
+
+    void SetUp() override {
+        AdsFixture::SetUp();
+        SceneObject* canvas = world.CreateObject("GameCanvas", nullptr, true);
+        canvas->AddComponent<Canvas>()->sortingOrder = 100;
+        SceneObject* bg = world.CreateObject("Screen", canvas->transform(), true);
+        bg->rectTransform()->Stretch();
+        gameScreen = bg->AddComponent<Image>();
+        gameScreen->SetColor(Color::Red());
+        SceneObject* btn = world.CreateObject("PlayButton", canvas->transform(), true);
+        btn->rectTransform()->SetSizeDelta({400, 200});
+        btn->AddComponent<Image>();
+        gameButton = btn->AddComponent<Button>();
+    }
+};
+
+bool OnCard(Graphic* g) { return g && g->transform()->Root()->gameObject()->GetComponent<AdCard>() != nullptr; }
+
+TEST_F(CardFixture, TheCardIsTheTopmostPointerTargetEverywhereWhileItShows) {
+    const Vector2 points[] = {{1, 1}, {1919, 1079}, {960, 540}, {960, 20}, {1800, 980}};
+    Ready();
+    EXPECT_EQ(UiRaycast::Raycast(world, {960, 540})->gameObject(), gameButton->gameObject());
+    Advertisement::Show(kInterstitial, rec);
+    loop.Step();
+    for (Vector2 p : points) EXPECT_TRUE(OnCard(UiRaycast::Raycast(world, p))) << p.x << "," << p.y;
+    StepUntilReport();
+    ASSERT_EQ(rec->Texts().back(), "Complete Interstitial_Android Completed@64");
+    EXPECT_EQ(UiRaycast::Raycast(world, {960, 540})->gameObject(), gameButton->gameObject()) << "the card is gone";
+    EXPECT_EQ(UiRaycast::Raycast(world, {1, 1}), gameScreen);
+}
+
+TEST_F(CardFixture, WithAViewerTheCloseButtonAppearsWhenTheCountdownEndsAndClosingCompletes) {
+    ads.SetCardClosing(AdsNetwork::CardClosing::ByCloseButton);
+    Ready();
+    Advertisement::Show(kRewarded, rec);
+    loop.Step();  // frame 3: opened, 2 s to go
+    AdCard* card = ads.Card();
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->CountdownText()->text, "2");
+    EXPECT_FALSE(card->CloseAvailable());
+    EXPECT_FALSE(card->SkipButton()->gameObject()->ActiveSelf()) << "rewarded, not in test mode";
+    card->CloseButton()->Press();  // hidden: does nothing
+    loop.StepFrames(60);
+    EXPECT_EQ(card->CountdownText()->text, "1");
+    loop.StepFrames(59);
+    EXPECT_FALSE(card->CloseAvailable());
+    loop.Step();  // frame 123: the countdown is over
+    EXPECT_TRUE(card->CloseAvailable());
+    EXPECT_FALSE(card->CountdownText()->gameObject()->ActiveInHierarchy());
+    loop.StepFrames(600);
+    EXPECT_EQ(rec->Texts(), Texts{"Start Rewarded_Android@3"}) << "waits for the viewer";
+    EXPECT_EQ(ads.Card(), card);
+    card->CloseButton()->Press();
+    loop.Step();
+    EXPECT_EQ(rec->Texts(), (Texts{"Start Rewarded_Android@3", "Complete Rewarded_Android Completed@724"}));
+    EXPECT_EQ(ads.Card(), nullptr);
+}
+
+struct SkipCase {
+    const char* name;
+    bool testMode;
+    const char* placement;
+    bool skipButton;
+};
+
+class SkipButton : public CardFixture, public ::testing::WithParamInterface<SkipCase> {};
+
+TEST_P(SkipButton, IsThereFromTheStartOnlyInTestModeOrForSkippablePlacements) {
+    const SkipCase& c = GetParam();
+    Ready(c.testMode);
+    Advertisement::Show(c.placement, rec);
+    loop.Step();
+    ASSERT_NE(ads.Card(), nullptr);
+    EXPECT_EQ(ads.Card()->SkipButton()->gameObject()->ActiveInHierarchy(), c.skipButton);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SkipButton,
+                         ::testing::Values(SkipCase{"Rewarded", false, kRewarded, false},
+                                           SkipCase{"SkippableInterstitial", false, kInterstitial, true},
+                                           SkipCase{"RewardedInTestMode", true, kRewarded, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Records the launcher's argument instead of opening a browser.
+struct UrlLauncherScript {
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("brindle_ads_" + std::to_string(::getpid()));
+    std::filesystem::path script = dir / "open.sh";
+    std::filesystem::path out = dir / "opened.txt";
+    std::string previous = Device::UrlLauncher();
+    UrlLauncherScript() {
+        std::filesystem::create_directories(dir);
+        std::ofstream(script) << "#!/bin/sh\nprintf '%s' \"$1\" > '" << out.string() << "'\n";
+        std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+        Device::SetUrlLauncher(script.string());
+    }
+    ~UrlLauncherScript() {
+        Device::SetUrlLauncher(previous);
+        std::filesystem::remove_all(dir);
+    }
+    std::string Opened(int waitMs = 3000) const {
+        for (int i = 0; i < waitMs / 10 && !std::filesystem::exists(out); ++i) SDL_Delay(10);
+        std::ifstream in(out);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+};
+
+TEST_F(CardFixture, ClickingThePictureReportsAClickOpensTheAdsLinkAndTheAdGoesOn) {
+    UrlLauncherScript launcher;
+    Ready();
+    Advertisement::Show(kInterstitial, rec);
+    loop.StepFrames(5);
+    ads.Card()->PictureButton()->Press();
+    EXPECT_EQ(rec->events.size(), 1u);
+    loop.Step();
+    EXPECT_EQ(rec->Texts().back(), "Click Interstitial_Android@8");
+    EXPECT_EQ(launcher.Opened(), "https://example.com/brindle");
+    StepUntilReport();
+    EXPECT_EQ(rec->Texts(), (Texts{"Start Interstitial_Android@3", "Click Interstitial_Android@8",
+                                   "Complete Interstitial_Android Completed@64"}));
+}
+
+TEST_F(CardFixture, TheCardSurvivesASceneLoadAndStillEnds) {
+    world.DontDestroyOnLoad(listenerObject);
+    Ready();
+    Advertisement::Show(kInterstitial, rec);
+    loop.Step();
+    auto scene = std::filesystem::temp_directory_path() / ("brindle_ads_scene_" + std::to_string(::getpid()) + ".json");
+    std::ofstream(scene) << R"({"objects": []})";
+    world.LoadScene(scene.string());
+    loop.StepFrames(2);
+    std::filesystem::remove(scene);
+    EXPECT_NE(ads.Card(), nullptr);
+    EXPECT_EQ(world.Find("GameCanvas"), nullptr) << "the old scene went";
+    StepUntilReport();
+    EXPECT_EQ(rec->Texts().back(), "Complete Interstitial_Android Completed@64");
+}
+
+struct Pixel {
+    int r, g, b;
+};
+Pixel At(SDL_Surface* s, int x, int y) {
+    const Uint8* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4;
+    return {p[0], p[1], p[2]};
+}
+
+TEST_F(CardFixture, DrawsAboveTheGameAndSavesAsAScreenshot) {
+    RenderSystem& render = RenderSystem::Of(world);
+    render.UseHeadless(1920, 1080);
+    Ready(/*testMode=*/true);
+    Advertisement::Show(kRewarded, rec);
+    loop.StepFrames(30);
+    std::string file = ::testing::TempDir() + "brindle_ad_card.png";
+    render.Screenshot(file);
+    SDL_Surface* png = IMG_Load(file.c_str());
+    ASSERT_NE(png, nullptr) << IMG_GetError();
+    SDL_Surface* shot = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(png);
+    // Window pixels, origin top-left. The backdrop hides the red game screen at the edges.
+    for (auto [x, y] : {std::pair{5, 540}, std::pair{1915, 300}, std::pair{960, 1075}}) {
+        Pixel p = At(shot, x, y);
+        EXPECT_LT(p.r, 40) << x << "," << y;
+        EXPECT_LT(p.g, 40) << x << "," << y;
+    }
+    // The picture's sky near the top of its rect, centred 90 px above the middle.
+    Pixel sky = At(shot, 960, 1080 - (540 + 90 + 280));
+    EXPECT_GT(sky.b, 200);
+    EXPECT_GT(sky.b, sky.r + 40);
+    // The close button is not there yet; the countdown ring (white) is, in the top-right corner.
+    Pixel ring = At(shot, 1920 - 40 - 60, 36 + 60 - 50);
+    EXPECT_GT(ring.r + ring.g + ring.b, 3 * 150);
+    SDL_FreeSurface(shot);
+    if (!std::getenv("BRINDLE_KEEP_SHOTS")) std::filesystem::remove(file);
+}
+
+}  // namespace
