@@ -1,0 +1,3 @@
+#include "game/services/SaveSystem_Manager.h"
+
+BRINDLE_REGISTER(SaveSystem_Manager)

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/Log.h"
+#include "tests/game/GameServicesFixture.h"
+
+using namespace engine;
+using game_test::GameServicesTest;
+using game_test::GameRun;
+using Json = nlohmann::json;
+
+namespace {
+
+TEST_F(GameServicesTest, FirstLaunchStartsFromTheProvidersDefaultRecordInTheDeviceLanguage) {
+    GameRun run;
+    ASSERT_NE(run.user->userData, nullptr);
+    const UserData& d = *run.user->userData;
+    EXPECT_EQ(d.userCommonData.bestStage, 1);
+    EXPECT_EQ(d.userCommonData.tryCount, 0);
+    EXPECT_FALSE(d.userCommonData.isTutorialDone);
+    EXPECT_TRUE(d.isBgmOn);
+    EXPECT_TRUE(d.isSfxOn);
+    EXPECT_EQ(d.playtime, 0);
+    EXPECT_EQ(d.langTypeID, static_cast<int>(SystemLanguage::Korean));
+    EXPECT_EQ(d.lastOffTime.tick, now.Ticks());
+    EXPECT_TRUE(d.userWealthDataList.empty());
+    EXPECT_EQ(::UserSystem_Manager::Instance.Get(), run.user);
+    // The layer-2 stamp asks for a save: the first frame writes the record.
+    EXPECT_FALSE(Store().HasKey(Key()));
+    run.loop.Step();
+    ASSERT_TRUE(Store().HasKey(Key()));
+    EXPECT_EQ(Json::parse(Store().GetString(Key()))["userCommonData"]["bestStage"], 1);
+}
+
+TEST_F(GameServicesTest, TheSavedTextUsesTheRecordsMemberNames) {
+    GameRun run;
+    run.user->wealth.TryGetWealthControl_Func(Brindle::FrameWork::UserSystem_Manager::WealthControl::Earn, WealthType::Gold, 50,
+                                              false, false, false);
+    run.save->OnApplicationEvent_Func();
+    const Json saved = Json::parse(Store().GetString(Key()));
+    auto keys = [](const Json& j) {
+        std::vector<std::string> out;
+        for (auto& [k, v] : j.items()) out.push_back(k);
+        return out;
+    };
+    EXPECT_EQ(keys(saved), (std::vector<std::string>{"isBgmOn", "isSfxOn", "langTypeID", "lastOffTime", "playtime",
+                                                     "userCommonData", "userWealthDataList"}));
+    EXPECT_EQ(keys(saved["lastOffTime"]),
+              (std::vector<std::string>{"GetPassTime", "GetRemainTime", "GetTime", "GetTimeStr", "IsEmpty", "tick"}));
+    EXPECT_EQ(saved["lastOffTime"]["tick"], now.Ticks());
+    EXPECT_EQ(saved["lastOffTime"]["IsEmpty"], false);
+    EXPECT_EQ(keys(saved["userCommonData"]), (std::vector<std::string>{"bestStage", "isTutorialDone", "tryCount"}));
+    EXPECT_EQ(saved["userWealthDataList"], Json::parse(R"([{"wealthType": 1, "quantity": 50}])"));
+}
+
+struct SavedCase {
+    const char* name;
+    const char* text;
+    int tryCount;
+    int bestStage;
+    bool bgm;
+    size_t wealthEntries;
+};
+
+class SavedRecord : public GameServicesTest, public ::testing::WithParamInterface<SavedCase> {};
+
+TEST_P(SavedRecord, LoadsTheMembersPresentAndKeepsTheDefaultsOfTheOthers) {
+    const SavedCase& c = GetParam();
+    Store().SetString(Key(), c.text);
+    GameRun run;
+    const UserData& d = *run.user->userData;
+    EXPECT_EQ(d.userCommonData.tryCount, c.tryCount);
+    EXPECT_EQ(d.userCommonData.bestStage, c.bestStage);
+    EXPECT_EQ(d.isBgmOn, c.bgm);
+    EXPECT_EQ(d.userWealthDataList.size(), c.wealthEntries);
+    // The saved language stays; the device language is only for new records.
+    EXPECT_EQ(d.langTypeID, 10);
+    // Layer 2 stamped the last-off time after reading it.
+    EXPECT_EQ(d.lastOffTime.tick, now.Ticks());
+    EXPECT_FALSE(Store().HasKey(Key() + ".unreadable"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Game, SavedRecord,
+    ::testing::Values(
+        SavedCase{"unknown_member_and_no_wealth_list",
+                  R"({"playtime": 0, "isBgmOn": false, "langTypeID": 10, "futureFeature": {"x": [1, 2]},
+                      "lastOffTime": {"tick": 638000000000000000, "GetTime": "whatever", "IsEmpty": false},
+                      "userCommonData": {"isTutorialDone": true, "tryCount": 4, "bestStage": 9, "extra": 1}})",
+                  4, 9, false, 0},
+        SavedCase{"no_common_data", R"({"langTypeID": 10, "userWealthDataList": [{"wealthType": 1, "quantity": 5}]})", 0, 1, true, 1},
+        SavedCase{"nulls_count_as_missing", R"({"langTypeID": 10, "userCommonData": null, "userWealthDataList": null, "isBgmOn": null})", 0, 1,
+                  true, 0},
+        SavedCase{"duplicate_wealth_type_keeps_the_first",
+                  R"({"langTypeID": 10, "userWealthDataList": [{"wealthType": 1, "quantity": 5}, {"wealthType": 1, "quantity": 9}]})", 0, 1,
+                  true, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GameServicesTest, ADuplicateWealthEntryKeepsTheFirstQuantity) {
+    Store().SetString(Key(), R"({"userWealthDataList": [{"wealthType": 1, "quantity": 5}, {"wealthType": 1, "quantity": 9}]})");
+    LogCapture log;
+    Log::SetQuiet(true);
+    GameRun run;
+    Log::SetQuiet(false);
+    EXPECT_EQ(run.user->wealth.GetQuantity_Func(WealthType::Gold), 5);
+    EXPECT_TRUE(log.Contains("twice")) << log.Text();
+}
+
+struct CorruptCase {
+    const char* name;
+    const char* text;
+    const char* reason;  // part of the logged reason
+};
+
+class CorruptRecord : public GameServicesTest, public ::testing::WithParamInterface<CorruptCase> {};
+
+TEST_P(CorruptRecord, StartsFromTheDefaultRecordAndKeepsTheTextAside) {
+    const CorruptCase& c = GetParam();
+    Store().SetString(Key(), c.text);
+    LogCapture log;
+    Log::SetQuiet(true);
+    {
+        GameRun run;
+        Log::SetQuiet(false);
+        ASSERT_NE(run.user->userData, nullptr);
+        EXPECT_EQ(run.user->userData->userCommonData.bestStage, 1);
+        EXPECT_EQ(run.user->userData->userCommonData.tryCount, 0);
+        EXPECT_EQ(run.user->userData->langTypeID, static_cast<int>(SystemLanguage::Korean));
+        run.loop.StepFrames(2);
+    }
+    EXPECT_EQ(Store().GetString(Key() + ".unreadable"), c.text);
+    EXPECT_TRUE(log.Contains(Key() + ".unreadable")) << log.Text();
+    EXPECT_TRUE(log.Contains(c.reason)) << log.Text();
+    // The next save writes a good record; the kept text is still there.
+    EXPECT_EQ(Json::parse(Store().GetString(Key()))["userCommonData"]["tryCount"], 0);
+    EXPECT_EQ(Store().GetString(Key() + ".unreadable"), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Game, CorruptRecord,
+                         ::testing::Values(CorruptCase{"not_json", R"({"userCommonData": {"tryCount": 3)", "not JSON"},
+                                           CorruptCase{"null_literal", "null", "no record"},
+                                           CorruptCase{"array", "[1, 2, 3]", "no record"},
+                                           CorruptCase{"number", "42", "no record"},
+                                           CorruptCase{"wrong_kind", R"({"userCommonData": {"tryCount": "many"}})",
+                                                       "userCommonData.tryCount"},
+                                           CorruptCase{"tick_out_of_range", R"({"lastOffTime": {"tick": -5}})", "lastOffTime.tick"},
+                                           CorruptCase{"overflowing_int", R"({"playtime": 99999999999})", "playtime"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

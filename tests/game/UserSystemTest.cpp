@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "framework/save/Application_C.h"
+#include "platform/core/World.h"
+#include "tests/game/GameServicesFixture.h"
+
+using namespace engine;
+using game_test::GameServicesTest;
+using game_test::GameRun;
+using Json = nlohmann::json;
+using Control = Brindle::FrameWork::UserSystem_Manager::WealthControl;
+
+namespace {
+
+TEST_F(GameServicesTest, ARecordRoundTripsThroughTheStoreIntoANewStartup) {
+    {
+        GameRun run;
+        auto& common = run.user->common;
+        common.AddTryCount_Func();
+        common.AddTryCount_Func();
+        common.SetBestStage_Func(7);
+        common.SetTutoDone_Func();
+        common.SetBgm_Func(false, false, true, true);
+        common.SetLanguage_Func(SystemLanguage::Japanese, true, true);
+        run.user->wealth.TryGetWealthControl_Func(Control::Earn, WealthType::Gold, 50, false, true, true);
+        run.user->wealth.TryGetWealthControl_Func(Control::Spend, WealthType::Gold, 20, false, true, true);
+        run.user->GetLog().SetAddPlayTime_Func(95);
+        now = now.AddSeconds(30);
+        run.loop.StepSeconds(3.2);  // one save interval
+    }
+    GameRun second;
+    const UserData& d = *second.user->userData;
+    EXPECT_EQ(d.userCommonData.tryCount, 2);
+    EXPECT_EQ(d.userCommonData.bestStage, 7);
+    EXPECT_TRUE(d.userCommonData.isTutorialDone);
+    EXPECT_FALSE(d.isBgmOn);
+    EXPECT_TRUE(d.isSfxOn);
+    EXPECT_EQ(d.langTypeID, static_cast<int>(SystemLanguage::Japanese));
+    EXPECT_EQ(d.playtime, 95);
+    EXPECT_EQ(second.user->wealth.GetQuantity_Func(WealthType::Gold), 30);
+    ASSERT_EQ(d.userWealthDataList.size(), 1u);
+}
+
+TEST_F(GameServicesTest, AStartedGameReachesTheStoreWithinOneSaveInterval) {
+    GameRun run;
+    run.loop.StepSeconds(1);  // the start-up stamp is written; the interval runs
+    run.user->common.AddTryCount_Func();
+    auto stored = [&] { return Json::parse(Store().GetString(Key()))["userCommonData"]["tryCount"].get<int>(); };
+    EXPECT_EQ(stored(), 0);
+    run.loop.StepSeconds(2.1);
+    EXPECT_EQ(stored(), 1);
+}
+
+TEST_F(GameServicesTest, QuitStampsTheLastOffTimeThenWrites) {
+    GameRun run;
+    run.loop.Step();
+    now = now.AddMinutes(5);
+    Brindle::FrameWork::Application_C::NotifyQuit();
+    const Json saved = Json::parse(Store().GetString(Key()));
+    EXPECT_EQ(saved["lastOffTime"]["tick"], now.Ticks());
+}
+
+TEST_F(GameServicesTest, TheLastOffTimeIsStampedEveryTenSecondsOfRealTime) {
+    GameRun run;
+    run.loop.Step();
+    const DateTime start = now;
+    now = now.AddSeconds(10);
+    Time::SetTimeScale(0);  // a paused game still stamps
+    run.loop.StepSeconds(10.05);
+    Time::SetTimeScale(1);
+    EXPECT_EQ(run.user->userData->lastOffTime.tick, now.Ticks());
+    EXPECT_NE(run.user->userData->lastOffTime.tick, start.Ticks());
+}
+
+TEST_F(GameServicesTest, TheDayPassedNoticeComesOnceAtTheFirstStampOfANewDay) {
+    now = DateTime(2026, 5, 31, 23, 59, 50, DateTimeKind::Utc);
+    GameRun run;
+    int notices = 0;
+    run.user->common.Subscribe_DayPassed_Func([&] { ++notices; });
+    struct Step {
+        DateTime at;
+        int notices;
+    } steps[] = {
+        {DateTime(2026, 5, 31, 23, 59, 55, DateTimeKind::Utc), 0},
+        {DateTime(2026, 6, 1, 0, 0, 0, DateTimeKind::Utc), 1},  // the midnight stamp
+        {DateTime(2026, 6, 1, 0, 0, 10, DateTimeKind::Utc), 1},  // ten seconds later
+        {DateTime(2026, 6, 1, 23, 0, 0, DateTimeKind::Utc), 1},
+        {DateTime(2027, 1, 1, 0, 0, 0, DateTimeKind::Utc), 2},  // month and day lower, year higher
+    };
+    for (const Step& s : steps) {
+        now = s.at;
+        run.user->common.SetLastOffTime_Func(false);
+        EXPECT_EQ(notices, s.notices) << s.at.ToString();
+    }
+}
+
+TEST_F(GameServicesTest, LanguageSubscribersWithNotifyHearTheStoredLanguageAtOnce) {
+    GameRun run;
+    std::vector<SystemLanguage> heard;
+    run.user->common.Subscribe_LangTypeChanged_Func([&](SystemLanguage l) { heard.push_back(l); }, true);
+    EXPECT_EQ(heard, (std::vector<SystemLanguage>{SystemLanguage::Korean}));
+    run.user->common.SetLanguage_Func(SystemLanguage::German, true, false);
+    EXPECT_EQ(heard, (std::vector<SystemLanguage>{SystemLanguage::Korean, SystemLanguage::German}));
+    std::vector<bool> bgm;
+    run.user->common.Subscribe_Bgm_Func([&](bool on) { bgm.push_back(on); });
+    run.user->common.SetBgm_Func(false, true, true, false);
+    run.user->common.SetBgm_Func(true, true, false, false);  // no notice
+    EXPECT_EQ(bgm, (std::vector<bool>{false}));
+    EXPECT_TRUE(run.user->common.GetBgm_Func());
+}
+
+struct WealthCase {
+    const char* name;
+    Control control;
+    WealthType type;
+    int quantity;
+    bool justCheck;
+    bool result;
+    int goldAfter;
+    int notices;
+};
+
+class WealthControl : public GameServicesTest, public ::testing::WithParamInterface<WealthCase> {};
+
+TEST_P(WealthControl, SpendsAndEarnsOnlyWhatTheRulesAllow) {
+    const WealthCase& c = GetParam();
+    GameRun run;
+    auto& wealth = run.user->wealth;
+    wealth.SetData_Func(WealthType::Gold, 20);
+    int notices = 0;
+    wealth.Subscribe_WealthQuantityChanged_Func([&](WealthType, int) { ++notices; });
+    EXPECT_EQ(wealth.TryGetWealthControl_Func(c.control, c.type, c.quantity, c.justCheck, true, true), c.result) << c.name;
+    EXPECT_EQ(wealth.GetQuantity_Func(WealthType::Gold), c.goldAfter) << c.name;
+    EXPECT_EQ(notices, c.notices) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Game, WealthControl,
+    ::testing::Values(WealthCase{"spend_more_than_held", Control::Spend, WealthType::Gold, 30, false, false, 20, 1},
+                      WealthCase{"spend_check_only", Control::Spend, WealthType::Gold, 20, true, true, 20, 0},
+                      WealthCase{"spend_all", Control::Spend, WealthType::Gold, 20, false, true, 0, 1},
+                      WealthCase{"spend_without_entry", Control::Spend, WealthType::Dia, 1, false, false, 20, 0},
+                      WealthCase{"earn", Control::Earn, WealthType::Gold, 5, false, true, 25, 1},
+                      WealthCase{"earn_check_only", Control::Earn, WealthType::Gold, 5, true, true, 20, 0},
+                      WealthCase{"earn_new_type", Control::Earn, WealthType::Dia, 3, false, true, 20, 1},
+                      WealthCase{"none", Control::None, WealthType::Gold, 5, false, false, 20, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GameServicesTest, WealthEntriesAreCreatedOnReadAndSetOnlyWhenPresent) {
+    GameRun run;
+    auto& wealth = run.user->wealth;
+    std::vector<std::pair<WealthType, int>> heard;
+    wealth.Subscribe_WealthQuantityChanged_Func([&](WealthType t, int q) { heard.emplace_back(t, q); }, WealthType::Dia);
+    EXPECT_EQ(heard, (std::vector<std::pair<WealthType, int>>{{WealthType::Dia, 0}}));
+    EXPECT_TRUE(run.user->userData->userWealthDataList.empty());  // the immediate call creates nothing
+    wealth.SetQuantity_Func(WealthType::Dia, 9, true, true);      // no entry: ignored
+    EXPECT_TRUE(run.user->userData->userWealthDataList.empty());
+    EXPECT_EQ(wealth.GetQuantity_Func(WealthType::Dia), 0);       // a read creates the entry
+    ASSERT_EQ(run.user->userData->userWealthDataList.size(), 1u);
+    wealth.SetQuantity_Func(WealthType::Dia, 9, true, true);
+    EXPECT_EQ(run.user->userData->userWealthDataList[0]->quantity, 9);
+    EXPECT_EQ(heard.back(), (std::pair<WealthType, int>{WealthType::Dia, 9}));
+}
+
+}  // namespace
