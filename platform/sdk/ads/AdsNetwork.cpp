@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <stdexcept>
 
 #include "platform/assets/Assets.h"
 #include "platform/device/Device.h"
@@ -26,6 +27,21 @@ std::string Quoted(const std::string& id) { return "'" + id + "'"; }
 AdsNetwork::AdsNetwork(World& world) : world_(world) {}
 
 AdsNetwork::~AdsNetwork() = default;
+
+void AdsNetwork::SetConfigPath(std::string resourcesPath) {
+    if (state_ == State::Initializing || state_ == State::Ready) {
+        throw std::logic_error("ads SDK: the placements cannot change after Initialize (asked for '" + resourcesPath + "')");
+    }
+    configPath_ = std::move(resourcesPath);
+    config_.reset();
+}
+
+void AdsNetwork::UseConfig(AdsConfig config) {
+    if (state_ == State::Initializing || state_ == State::Ready) {
+        throw std::logic_error("ads SDK: the placements cannot change after Initialize");
+    }
+    config_ = std::move(config);
+}
 
 // --- reports
 
@@ -144,13 +160,13 @@ void AdsNetwork::Load(const std::string& placementId, ILoadListener* listener) {
                  "Load " + Quoted(placementId) + ": no house ad fits a " + std::string(ToString(pc->kind)) + " placement");
         return;
     }
-    const HouseAd* ad = ads[nextHouseAd_++ % ads.size()];
+    HouseAd ad = *ads[nextHouseAd_++ % ads.size()];
     SpritePtr picture;
     try {
-        picture = Assets::LoadSprite(ad->picture);
+        picture = Assets::LoadSprite(ad.picture);
     } catch (const AssetError& e) {
         FailLoad(placementId, l, LoadError::InternalError,
-                 "Load " + Quoted(placementId) + ": the picture of house ad " + Quoted(ad->id) + " cannot be loaded: " + e.what());
+                 "Load " + Quoted(placementId) + ": the picture of house ad " + Quoted(ad.id) + " cannot be loaded: " + e.what());
         return;
     }
     Queue("OnAdLoaded(" + Quoted(placementId) + ")", [this, l, placementId, ad, picture] {
@@ -212,7 +228,7 @@ void AdsNetwork::Show(const std::string& placementId, IShowListener* listener) {
     sh.serial = nextSerial_++;
     sh.placementId = placementId;
     sh.listener = l;
-    sh.placement = pc;
+    sh.placement = *pc;
     sh.ad = s.ad;
     sh.picture = std::move(s.picture);
     showing_ = std::move(sh);
@@ -235,9 +251,9 @@ void AdsNetwork::Open(int serial) {
     Showing& sh = *showing_;
     AdCard::Content content;
     content.picture = sh.picture;
-    content.line = sh.ad->line;
-    content.countdownSeconds = sh.placement->countdownSeconds;
-    content.skipButton = testMode_ || sh.placement->skippable;
+    content.line = sh.ad.line;
+    content.countdownSeconds = sh.placement.countdownSeconds;
+    content.skipButton = testMode_ || sh.placement.skippable;
     content.testMode = testMode_;
     AdCard::Handlers handlers;
     handlers.onPictureClick = [this, serial] { Click(serial); };
@@ -272,7 +288,7 @@ void AdsNetwork::Tick() {
         FailShow(id, l, ShowError::InternalError, "Show " + Quoted(id) + ": the ad card was destroyed while it was showing");
         return;
     }
-    double remaining = sh.placement->countdownSeconds - (Time::UnscaledTimePrecise() - sh.openedAt);
+    double remaining = sh.placement.countdownSeconds - (Time::UnscaledTimePrecise() - sh.openedAt);
     if (remaining <= kTimeTolerance) remaining = 0;
     card->SetRemaining(remaining);
     if (remaining == 0 && sh.autoClose) Finish(sh.serial, ShowCompletionState::Completed);
@@ -282,7 +298,7 @@ void AdsNetwork::Click(int serial) {
     if (!showing_ || showing_->serial != serial) return;
     auto l = showing_->listener;
     std::string id = showing_->placementId;
-    if (!showing_->ad->url.empty()) Device::OpenURL(showing_->ad->url);
+    if (!showing_->ad.url.empty()) Device::OpenURL(showing_->ad.url);
     Queue("OnShowClick(" + Quoted(id) + ")", [l, id] {
         if (auto* p = l.Get()) p->OnShowClick(id);
     });

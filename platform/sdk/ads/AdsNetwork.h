@@ -59,13 +59,11 @@ public:
     bool IsTestMode() const { return testMode_; }
     const std::string& GameId() const { return gameId_; }
 
-    // Where the placements come from; read by the first Initialize (default
-    // AdsConfig::kDefaultPath). UseConfig gives them directly instead.
-    void SetConfigPath(std::string resourcesPath) {
-        configPath_ = std::move(resourcesPath);
-        config_.reset();
-    }
-    void UseConfig(AdsConfig config) { config_ = std::move(config); }
+    // Where the placements come from; read by Initialize (default
+    // AdsConfig::kDefaultPath). UseConfig gives them directly instead. Both
+    // throw std::logic_error once Initialize has been accepted.
+    void SetConfigPath(std::string resourcesPath);
+    void UseConfig(AdsConfig config);
     const std::optional<AdsConfig>& Config() const { return config_; }
 
     // How a card ends after its countdown. Default: by itself when there is no
@@ -88,15 +86,15 @@ private:
     enum class State { None, Initializing, Ready, Failed };
     struct PlacementState {
         bool loaded = false;
-        const HouseAd* ad = nullptr;
+        HouseAd ad;
         SpritePtr picture;
     };
     struct Showing {
         int serial = 0;
         std::string placementId;
         detail::ListenerHandle<IShowListener> listener;
-        const PlacementConfig* placement = nullptr;
-        const HouseAd* ad = nullptr;
+        PlacementConfig placement;
+        HouseAd ad;
         SpritePtr picture;
         Ref<AdCard> card;
         bool opened = false;

@@ -81,6 +81,34 @@ TEST_F(CardFixture, WithAViewerTheCloseButtonAppearsWhenTheCountdownEndsAndClosi
     EXPECT_EQ(ads.Card(), nullptr);
 }
 
+// In a window someone watches: the card waits for the close button by default.
+TEST_F(CardFixture, InAWindowTheCardWaitsForTheCloseButtonHeadlessItClosesItself) {
+    std::unique_ptr<RenderTarget> window;
+    try {
+        window = RenderTarget::CreateWindowed(640, 360);
+    } catch (const RenderError& e) {
+        GTEST_SKIP() << "no window on this video driver: " << e.what();
+    }
+    RenderSystem::Of(world).SetTarget(window.get());
+    Ready();
+    Advertisement::Show(kInterstitial, rec);
+    loop.StepFrames(200);
+    ASSERT_NE(ads.Card(), nullptr);
+    EXPECT_TRUE(ads.Card()->CloseAvailable());
+    EXPECT_EQ(rec->Texts(), Texts{"Start Interstitial_Android@3"});
+    RenderSystem::Of(world).UseHeadless(640, 360);
+    ads.Card()->CloseButton()->Press();
+    Advertisement::Load(kInterstitial, rec);
+    loop.StepFrames(2);
+    Advertisement::Show(kInterstitial, rec);
+    StepUntilReport();
+    StepUntilReport();
+    EXPECT_EQ(rec->Texts(), (Texts{"Start Interstitial_Android@3", "Complete Interstitial_Android Completed@203",
+                                   "Loaded Interstitial_Android@203", "Start Interstitial_Android@205",
+                                   "Complete Interstitial_Android Completed@266"}));
+    RenderSystem::Of(world).SetTarget(nullptr);
+}
+
 struct SkipCase {
     const char* name;
     bool testMode;

@@ -63,6 +63,16 @@ TEST_F(AdsFixture, ASecondInitializeWithAnotherGameIdFailsAndKeepsTheFirst) {
     EXPECT_EQ(ads.GameId(), "1234567");
 }
 
+TEST_F(AdsFixture, ThePlacementsCannotChangeOnceInitializeIsAccepted) {
+    Advertisement::Initialize("1234567", false, rec);
+    EXPECT_THROW(ads.SetConfigPath(AdsConfig::kDefaultPath), std::logic_error);
+    EXPECT_THROW(ads.UseConfig(AdsConfig{}), std::logic_error);
+    loop.StepFrames(2);
+    Advertisement::Load(kRewarded, rec);
+    loop.Step();
+    EXPECT_EQ(rec->Texts(), (Texts{"InitComplete@1", "Loaded Rewarded_Android@3"}));
+}
+
 TEST_F(AdsFixture, LoadAndShowAskedWhileInitializingRunOnceItCompletes) {
     Advertisement::Initialize("1234567", false, rec);
     Advertisement::Load(kRewarded, rec);
