@@ -27,16 +27,42 @@ int TweenSystem::KillAll() {
     return n;
 }
 
-int TweenSystem::Kill(const Object* target) {
+template <class F>
+int TweenSystem::ForTarget(const Object* target, F&& f) {
     if (!target) return 0;
     int n = 0;
-    for (auto& t : tweens_) {
+    // By index: completing a tween may start others.
+    for (size_t i = 0; i < tweens_.size(); ++i) {
+        std::shared_ptr<detail::TweenCore> t = tweens_[i];
         if (!t->killed && t->target.Get() == target) {
-            t->Kill(false);
+            f(*t);
             ++n;
         }
     }
     return n;
+}
+
+int TweenSystem::Kill(const Object* target) {
+    return ForTarget(target, [](detail::TweenCore& t) { t.Kill(false); });
+}
+
+int TweenSystem::Rewind(const Object* target) {
+    return ForTarget(target, [](detail::TweenCore& t) { t.Rewind(); });
+}
+
+int TweenSystem::Pause(const Object* target) {
+    return ForTarget(target, [](detail::TweenCore& t) { t.Pause(); });
+}
+
+int TweenSystem::Complete(const Object* target) {
+    return ForTarget(target, [](detail::TweenCore& t) { t.Complete(); });
+}
+
+bool TweenSystem::IsTweening(const Object* target) const {
+    if (!target) return false;
+    return std::any_of(tweens_.begin(), tweens_.end(), [&](const auto& t) {
+        return !t->killed && t->playing && t->target.Get() == target;
+    });
 }
 
 size_t TweenSystem::ActiveCount() const {

@@ -22,8 +22,15 @@ public:
     Tween Add(std::shared_ptr<detail::TweenCore> core, float duration);
 
     // Kills every tween (without calling back); with a target, only its tweens.
+    // These return how many tweens they touched.
     int KillAll();
     int Kill(const Object* target);
+    // The target's tweens: back to their start values and paused / paused / at their end.
+    int Rewind(const Object* target);
+    int Pause(const Object* target);
+    int Complete(const Object* target);
+    // The target has a tween that is playing.
+    bool IsTweening(const Object* target) const;
     // Tweens not yet killed.
     size_t ActiveCount() const;
 
@@ -31,6 +38,8 @@ public:
     World& GetWorld() { return world_; }
 
 private:
+    template <class F>
+    int ForTarget(const Object* target, F&& f);
     void Step(float scaledDelta, float unscaledDelta, int frame);
     World& world_;
     std::vector<std::shared_ptr<detail::TweenCore>> tweens_;

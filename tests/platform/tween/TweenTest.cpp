@@ -379,3 +379,30 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+TEST_F(TweenFixture, TargetWideControlsReachOnlyThatTargetsTweens) {
+    SceneObject* other = world.CreateObject("Other");
+    TweenSystem& sys = TweenSystem::Of(world);
+    Tween mine = Tweens::ScaleTo(tr, 3.0f, 1.0f).SetEase(Ease::Linear).SetAutoKill(false);
+    Tween theirs = Tweens::ScaleTo(other->transform(), 3.0f, 1.0f).OnComplete(Count());
+    loop.StepFrames(30);
+    EXPECT_TRUE(sys.IsTweening(tr));
+
+    // The cached punch helper rewinds whatever runs on the transform first.
+    EXPECT_EQ(sys.Rewind(tr), 1);
+    EXPECT_EQ(tr->LocalScale(), Vector3::One());
+    EXPECT_FALSE(sys.IsTweening(tr));
+    EXPECT_TRUE(theirs.IsPlaying());
+
+    EXPECT_EQ(sys.Complete(other->transform()), 1);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(other->transform()->LocalScale(), (Vector3{3, 3, 3}));
+
+    EXPECT_EQ(sys.Kill(tr), 1);
+    EXPECT_FALSE(mine.IsActive());
+    EXPECT_EQ(sys.Kill(nullptr), 0);
+}
+
+}  // namespace
