@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/loop/Time.h"
+#include "platform/render/TransformMap.h"
 #include "platform/runtime/Log.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
@@ -69,21 +70,24 @@ void RenderSystem::LogOnce(const std::string& key, const std::string& message) {
 
 // Local space of a transform -> output pixels through the camera.
 Affine2D RenderSystem::WorldMap(const Transform& t, const Camera* cam) const {
-    auto map = [&](Vector2 local) {
-        Vector3 w = t.TransformPoint({local.x, local.y, 0});
-        Vector3 s = cam ? cam->WorldToScreenPoint(w) : w;
-        return target_->CanvasToOutput({s.x, s.y});
-    };
-    return Affine2D::FromPoints(map({0, 0}), map({1, 0}), map({0, 1}));
+    Affine2D m = LocalToWorld2D(t);
+    if (cam) {
+        // The camera maps world to screen by a scale and a shift.
+        Vector3 o = cam->WorldToScreenPoint({0, 0, 0}), x = cam->WorldToScreenPoint({1, 0, 0});
+        float k = x.x - o.x;
+        m = Compose({k, 0, 0, k, o.x, o.y}, m);
+    }
+    return Compose(OutputMap(), m);
 }
 
 // Local space of a canvas object -> output pixels (canvas pixels are world positions).
-Affine2D RenderSystem::CanvasMap(const Transform& t) const {
-    auto map = [&](Vector2 local) {
-        Vector3 w = t.TransformPoint({local.x, local.y, 0});
-        return target_->CanvasToOutput({w.x, w.y});
-    };
-    return Affine2D::FromPoints(map({0, 0}), map({1, 0}), map({0, 1}));
+Affine2D RenderSystem::CanvasMap(const Transform& t) const { return Compose(OutputMap(), LocalToWorld2D(t)); }
+
+// Canvas pixels (origin bottom-left) -> output pixels (origin top-left).
+Affine2D RenderSystem::OutputMap() const {
+    Vector2 o = target_->CanvasToOutput({0, 0});
+    float s = target_->CanvasScale();
+    return {s, 0, 0, -s, o.x, o.y};
 }
 
 void RenderSystem::Draw() {
@@ -97,15 +101,22 @@ void RenderSystem::Draw() {
         Viewport::SetWindowSize(w, h);
     }
     Camera* cam = Camera::Main(world_);
-    SDL_RenderSetClipRect(r, nullptr);
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-    SDL_RenderClear(r);
+    Color bg = cam ? cam->backgroundColor : Color::Black();
+    auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
     Rect cr = target_->CanvasRect();
     SDL_Rect clip{static_cast<int>(std::lround(cr.x)), static_cast<int>(std::lround(cr.y)), static_cast<int>(std::lround(cr.width)),
                   static_cast<int>(std::lround(cr.height))};
-    SDL_RenderSetClipRect(r, &clip);
-    Color bg = cam ? cam->backgroundColor : Color::Black();
-    painter_->DrawQuad(nullptr, 0, 0, Affine2D{}, {{cr.x, cr.y, cr.width, cr.height}}, {bg.r, bg.g, bg.b, 1});
+    SDL_RenderSetClipRect(r, nullptr);
+    if (clip.x <= 0 && clip.y <= 0 && clip.w >= target_->Width() && clip.h >= target_->Height()) {
+        // No bars: one clear in the background colour, no clipping.
+        SDL_SetRenderDrawColor(r, byte(bg.r), byte(bg.g), byte(bg.b), 255);
+        SDL_RenderClear(r);
+    } else {
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+        SDL_RenderClear(r);
+        painter_->DrawQuad(nullptr, 0, 0, Affine2D{}, {{cr.x, cr.y, cr.width, cr.height}}, {bg.r, bg.g, bg.b, 1});
+        SDL_RenderSetClipRect(r, &clip);
+    }
 
     std::vector<SpriteRenderer*> sprites;
     for (SpriteRenderer* s : world_.FindObjectsOfType<SpriteRenderer>()) {

@@ -51,6 +51,7 @@ public:
 private:
     Affine2D WorldMap(const Transform& t, const Camera* cam) const;
     Affine2D CanvasMap(const Transform& t) const;
+    Affine2D OutputMap() const;
     void DrawSprite(SpriteRenderer& r, const Camera* cam);
     void DrawImage(Image& img);
     void DrawText(Text& txt);
