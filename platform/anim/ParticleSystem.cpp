@@ -19,8 +19,9 @@ void ParticleSystem::Register() {
     AnimationSystem::Of(world()).Add(this);
 }
 
-void ParticleSystem::Awake() {
-    Register();
+void ParticleSystem::Awake() { Register(); }
+
+void ParticleSystem::OnEnable() {
     if (playOnAwake) Play();
 }
 
@@ -40,7 +41,6 @@ void ParticleSystem::Stop(bool clear) {
     emitting_ = false;
     playing_ = false;
     if (clear) particles_.clear();
-    CheckStopped();
 }
 
 void ParticleSystem::CheckStopped() {

@@ -5,12 +5,14 @@
 // values over that life. Particles are plain data for the renderer, in world
 // space (or relative to the object when worldSpace is false).
 //
-// Play starts a run of `duration` seconds (repeated while looping); Stop ends
-// the emission and, with clear, removes the particles. The system is alive
-// while it emits or any particle lives; when it stops being alive after a Play
-// it reports once: the stopped callback, and with sendStopMessage the by-name
-// operation "OnParticleSystemStopped" on the object's components. Bursts fire
-// when the run's time reaches them (a burst at 0 in the frame of Play).
+// Play starts a run of `duration` seconds (repeated while looping); with
+// playOnAwake it starts whenever the component is enabled. Stop ends the
+// emission and, with clear, removes the particles. The system is alive while it
+// emits or any particle lives; in the first frame step after it stops being
+// alive it reports once: the stopped callback, and with sendStopMessage the
+// by-name operation "OnParticleSystemStopped" on the object's components.
+// Bursts fire when the run's time reaches them (a burst at 0 at the first step
+// after Play); a run's time starts moving in the frame after the one of Play.
 #include <functional>
 #include <string>
 #include <vector>
@@ -91,6 +93,7 @@ public:
     void Advance(float dt, int frame);
 
     void Awake() override;
+    void OnEnable() override;
 
     template <class V>
     void Reflect(V& v) {

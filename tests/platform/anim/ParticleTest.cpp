@@ -95,6 +95,10 @@ TEST_F(ParticleFixture, LoopingRepeatsBurstsUntilStopped) {
     EXPECT_EQ(ps->Particles().size(), 4u) << "no more emission";
     ps->Stop(true);
     EXPECT_FALSE(ps->IsAlive());
+    EXPECT_EQ(stops->stops, 0) << "reported at the next step, not inside Stop";
+    loop.Step();
+    EXPECT_EQ(stops->stops, 1);
+    loop.StepFrames(3);
     EXPECT_EQ(stops->stops, 1);
 }
 
@@ -112,6 +116,16 @@ TEST_F(ParticleFixture, SizeAndColourChangeOverLifeAndTheCapHolds) {
     EXPECT_NEAR(p.color.g, 0.5f, 0.01f);
     EXPECT_NEAR(p.color.a, 0.5f, 0.01f);
     EXPECT_EQ(p.color.r, 1.0f);
+}
+
+TEST_F(ParticleFixture, PlayOnAwakeStartsAtEveryActivation) {
+    ps->playOnAwake = true;
+    ps->bursts = {{0, 4}};
+    obj->SetActive(false);
+    obj->SetActive(true);
+    loop.Step();
+    EXPECT_EQ(ps->Particles().size(), 4u);
+    EXPECT_TRUE(ps->IsPlaying());
 }
 
 TEST_F(ParticleFixture, LocalSpaceParticlesFollowTheObject) {
