@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include "framework/util/Brindle_Library.h"
+#include "platform/assets/Sprite.h"
 #include "platform/anim/Animation.h"
 #include "platform/anim/AnimationClip.h"
 #include "platform/loop/FrameLoop.h"
@@ -55,6 +58,12 @@ TEST_F(AnimFixture, CircleRadiusFromTheSpriteSize) {
     auto* circle = obj->AddComponent<engine::CircleCollider2D>();
     Brindle_Library::SetRadius_Func(circle, renderer, 5, true);
     EXPECT_FLOAT_EQ(circle->radius, 50);  // no sprite: left alone
+    renderer->SetSprite(std::make_shared<engine::Sprite>(
+        "generated", SDL_CreateRGBSurfaceWithFormat(0, 40, 20, 32, SDL_PIXELFORMAT_RGBA32)));
+    Brindle_Library::SetRadius_Func(circle, renderer, 5, true);
+    EXPECT_FLOAT_EQ(circle->radius, 25);
+    Brindle_Library::SetRadius_Func(circle, renderer, 0, false);
+    EXPECT_FLOAT_EQ(circle->radius, 10);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "framework/util/Brindle_Library.h"
 #include "framework/util/Tween_C.h"
+#include "platform/assets/Sprite.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/runtime/Log.h"
 #include "platform/ui/GridLayoutGroup.h"
@@ -42,6 +44,15 @@ TEST_F(UiFixture, FadesKeepTheColourAndSetTheAlpha) {
 
     Brindle_Library::SetColorOnBaseAlpha_Func(image, {1, 1, 0, 1});
     EXPECT_EQ(image->GetColor(), (Color{1, 1, 0, 0.25f}));
+}
+
+TEST_F(UiFixture, NativeSizeFollowsTheAssignedSprite) {
+    auto* image = Widget<engine::Image>("Portrait");
+    auto sprite = std::make_shared<engine::Sprite>("generated",
+                                                   SDL_CreateRGBSurfaceWithFormat(0, 40, 20, 32, SDL_PIXELFORMAT_RGBA32));
+    Brindle_Library::SetNativeSize_Func(image, sprite);
+    EXPECT_EQ(image->GetSprite(), sprite);
+    EXPECT_EQ(image->gameObject()->rectTransform()->SizeDelta(), (Vector2{40, 20}));
 }
 
 TEST_F(UiFixture, FillAmountsFromAnyNumberMix) {
