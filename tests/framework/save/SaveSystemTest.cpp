@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/time/Sequence_C.h"
 #include "platform/runtime/Log.h"
 #include "tests/framework/save/SaveFixtures.h"
 
@@ -213,6 +214,33 @@ TEST_F(SaveSystemTest, UnreadableTextIsKeptUnderAKeyOfItsOwnNeverOverwritten) {
     EXPECT_EQ(Store().GetString(second), "[1,2]");
     EXPECT_TRUE(log.Contains(first)) << log.Text();
     EXPECT_TRUE(log.Contains("the text is not JSON")) << log.Text();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ReserveSystem, WithoutAHostItRunsOnTheFrameworkRunnerUntilDeactivated) {
+    World world;
+    FrameLoop loop(world);
+    int runs = 0;
+    LogCapture log;  // the runner is created on first use, with its warning
+    Log::SetQuiet(true);
+    Brindle::ReserveSystem::ReserveSystem reserve(1, [&] { ++runs; });
+    Log::SetQuiet(false);
+    ASSERT_NE(reserve.GetHost(), nullptr);
+    EXPECT_EQ(reserve.GetHost(), Brindle::Sequence_C::GetRunner());
+    reserve.Activate_Func();
+    reserve.OnReserve_Func(false);
+    loop.Step();
+    EXPECT_EQ(runs, 1);
+    reserve.OnReserve_Func(true);  // immediate: at once, schedule untouched
+    EXPECT_EQ(runs, 2);
+    reserve.OnReserve_Func(false);
+    reserve.Deactivate_Func();
+    loop.StepSeconds(2);
+    EXPECT_EQ(runs, 2);
+    EXPECT_TRUE(reserve.isReserve);
 }
 
 }  // namespace
