@@ -36,6 +36,15 @@ void WriteShape(const ColliderShape& s, b2PolygonShape& box) {
     box.SetAsBox(hx, hy, ToMetres(s.center), 0);
 }
 
+// Destroy was called on the collider, its object or an ancestor (it goes at the end of the frame).
+bool Going(const Collider2D& c) {
+    if (c.DestroyPending()) return true;
+    for (const Transform* t = c.transform(); t; t = t->Parent()) {
+        if (t->gameObject()->DestroyPending()) return true;
+    }
+    return false;
+}
+
 bool ChainUnchanged(const PhysicsBody& b) {
     if (b.chainLength < 0) return false;
     const Transform* t = b.transform;
@@ -327,8 +336,8 @@ void PhysicsWorld::Dispatch() {
     std::vector<Pending> list;
     list.swap(pending_);
     for (const Pending& p : list) {
-        // Both still in the world, and still in the stay that began this overlap
-        // (one switched off and on again will report anew at the next step).
+        // Both still in the world and still in the stay that began this overlap
+        // (one switched off and on again reports anew at the next step).
         auto valid = [&p] {
             Collider2D* a = p.a.Get();
             Collider2D* b = p.b.Get();
@@ -340,12 +349,15 @@ void PhysicsWorld::Dispatch() {
             for (auto& r : receivers) {
                 if (!valid()) return;
                 Component* c = r.Get();
-                if (!c) continue;
+                if (!c || c->DestroyPending()) continue;
                 Collider2D* o = other.Get();
                 World::Guard(c, "OnTriggerEnter2D", [&] { c->OnTriggerEnter2D(o); });
             }
         };
-        if (!valid()) continue;
+        // An object being destroyed takes part in no further overlap (a shot
+        // removed at its first hit hits nothing more); both sides of a pair
+        // that has begun hear it.
+        if (!valid() || Going(*p.a) || Going(*p.b)) continue;
         deliver(p.a, p.b);
         if (!valid()) continue;
         deliver(p.b, p.a);

@@ -100,6 +100,28 @@ public:
     void OnTriggerEnter2D(Collider2D* other) override { other->gameObject()->SetActive(false); }
 };
 
+// Removes its own object at the first report (a shot that is not pass-through).
+class RemoveOnHit : public Component {
+    BRINDLE_COMPONENT(RemoveOnHit, Component)
+public:
+    void OnTriggerEnter2D(Collider2D*) override { world().Destroy(gameObject()); }
+};
+
+TEST_F(PhysicsFixture, ObjectDestroyedByAReportHearsAndGivesNoMore) {
+    // The shot reaches two enemies in the same step; it is removed at the
+    // first hit, so only one enemy hears it.
+    Circle("Enemy1", {100, 0}, 30);
+    Circle("Enemy2", {100, 20}, 30);
+    SceneObject* shot = Circle("Shot", {100, 10}, 5);
+    shot->AddComponent<RemoveOnHit>();
+    StepPhysics(1);
+    EXPECT_EQ(Count("Enemy1", "Shot") + Count("Enemy2", "Shot"), 1);
+    EXPECT_EQ(Count("Shot", "Enemy1") + Count("Shot", "Enemy2"), 1);
+    EXPECT_EQ(Count("Enemy1", "Enemy2") + Count("Enemy2", "Enemy1"), 2) << "others still report";
+    StepPhysics(3);
+    EXPECT_EQ(Count("Enemy1", "Shot") + Count("Enemy2", "Shot"), 1);
+}
+
 TEST_F(PhysicsFixture, ReportOfAStaySwitchedOffMeanwhileIsDropped) {
     // Whichever side hears first restarts the other's stay: the other side's
     // report belongs to the stay that ended and must not arrive; the new stay
