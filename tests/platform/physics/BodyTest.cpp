@@ -64,6 +64,18 @@ TEST_F(PhysicsFixture, VelocitySetWhileInactiveAppliesOnActivation) {
     EXPECT_EQ(rb->Velocity(), (Vector2{100, 0}));
 }
 
+TEST_F(PhysicsFixture, BodyTypeChangedByCodeTakesEffectAtTheNextStep) {
+    SceneObject* o = Shot("Stone", {0, 0}, 10, {100, 0});
+    auto* rb = o->GetComponent<Rigidbody2D>();
+    StepPhysics(10);  // 0.2 s
+    rb->bodyType = Rigidbody2D::BodyType::Static;
+    StepPhysics(10);
+    EXPECT_NEAR(o->transform()->Position().x, 20, 1e-3);
+    rb->bodyType = Rigidbody2D::BodyType::Dynamic;  // the velocity it was given comes back
+    StepPhysics(10);
+    EXPECT_NEAR(o->transform()->Position().x, 40, 1e-3);
+}
+
 TEST_F(PhysicsFixture, MovingBodyFollowsADragBetweenSteps) {
     // The flight of an orb: code sets the position every frame while the body
     // also has a velocity; each step starts from where the code put it.
