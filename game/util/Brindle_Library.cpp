@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "framework/util/Math_C.h"
+#include "platform/anim/Animation.h"
 #include "platform/runtime/NumberParse.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
@@ -10,6 +11,24 @@
 
 using engine::Vector2;
 using engine::Vector3;
+
+void Brindle_Library::Play_Func(engine::Animation* animation, const std::string& clipName, bool isRewind,
+                                bool isImmediatly, float speed) {
+    if (!animation) throw std::invalid_argument("애니메이션 컴포넌트가 비어있습니다. : ");
+    engine::AnimationState* state = animation->State(clipName);
+    if (!state) throw std::invalid_argument("애니메이션 클립이 없습니다. : " + clipName);
+    float time = 0;
+    if (isImmediatly) {
+        speed = 0;
+        if (!isRewind) time = state->Length();
+    } else if (isRewind) {
+        time = state->Length();
+        speed = -speed;
+    }
+    state->SetSpeed(speed);
+    state->SetTime(time);
+    animation->Play(clipName);
+}
 
 void Brindle_Library::SetFade_Func(engine::Graphic* target, float alpha) {
     if (target) target->SetColor(GetNaturalAlphaColor_Func(target->GetColor(), alpha));

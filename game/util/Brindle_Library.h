@@ -22,6 +22,7 @@ class Graphic;
 class Image;
 class SpriteRenderer;
 class Sprite;
+class Animation;
 }  // namespace engine
 
 // A lookup of a key the dictionary does not hold.
@@ -32,6 +33,15 @@ public:
 
 class Brindle_Library {
 public:
+    // ---- animation
+
+    // Plays the named clip: immediately parks it (speed 0) on its first frame
+    // (rewind) or its last; otherwise rewind plays it backwards from the end,
+    // forward from the start. Throws std::invalid_argument for a missing
+    // component or clip.
+    static void Play_Func(engine::Animation* animation, const std::string& clipName, bool isRewind = false,
+                          bool isImmediatly = false, float speed = 1);
+
     // ---- fades and images
 
     static void SetFade_Func(engine::Graphic* target, float alpha);

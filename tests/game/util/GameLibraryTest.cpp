@@ -143,3 +143,34 @@ TEST_F(FadeFixture, FadeOutLastsAboutItsTimeAndEndsWithTheImage) {
 }
 
 }  // namespace game_util_test
+
+#include "platform/anim/Animation.h"
+#include "platform/anim/AnimationClip.h"
+
+namespace game_util_test {
+
+TEST(GameLibraryPlay, ParksRewindsOrPlaysAndRaisesForMissingParts) {
+    engine::World world;
+    engine::FrameLoop loop{world};
+    auto* anim = world.CreateObject("HeroSpawnEffect")->AddComponent<engine::Animation>();
+    anim->AddClip(std::make_shared<engine::AnimationClip>("HeroSpawn", 0.5f));
+    struct Row {
+        bool rewind, immediately;
+        float time, speed;
+    };
+    const Row rows[] = {{true, true, 0, 0}, {false, false, 0, 1}, {true, false, 0.5f, -1}, {false, true, 0.5f, 0}};
+    for (const Row& r : rows) {
+        Brindle_Library::Play_Func(anim, "HeroSpawn", r.rewind, r.immediately, 1);
+        EXPECT_FLOAT_EQ(anim->State("HeroSpawn")->Time(), r.time);
+        EXPECT_FLOAT_EQ(anim->State("HeroSpawn")->Speed(), r.speed);
+    }
+    try {
+        Brindle_Library::Play_Func(anim, "Missing", false, false, 1);
+        ADD_FAILURE();
+    } catch (const std::invalid_argument& e) {
+        EXPECT_STREQ(e.what(), "애니메이션 클립이 없습니다. : Missing");
+    }
+    EXPECT_THROW(Brindle_Library::Play_Func(nullptr, "HeroSpawn", false, false, 1), std::invalid_argument);
+}
+
+}  // namespace game_util_test
