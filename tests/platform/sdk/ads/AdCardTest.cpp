@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "platform/device/Device.h"
+#include "platform/input/InputSystem.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiRaycast.h"
@@ -39,6 +40,36 @@ struct CardFixture : AdsFixture {
     }
 };
 
+// Records the launcher's argument instead of opening a browser.
+struct UrlLauncherScript {
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("brindle_ads_" + std::to_string(::getpid()));
+    std::filesystem::path script = dir / "open.sh";
+    std::filesystem::path out = dir / "opened.txt";
+    std::string previous = Device::UrlLauncher();
+    UrlLauncherScript() {
+        std::filesystem::create_directories(dir);
+        std::ofstream(script) << "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" << out.string() << "'\n";
+        std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+        Device::SetUrlLauncher(script.string());
+    }
+    ~UrlLauncherScript() {
+        Device::SetUrlLauncher(previous);
+        std::filesystem::remove_all(dir);
+    }
+    // The links opened, once `count` have been (the launcher runs on its own).
+    std::vector<std::string> Opened(size_t count, int waitMs = 5000) const {
+        std::vector<std::string> lines;
+        for (int i = 0; i <= waitMs / 10; ++i) {
+            lines.clear();
+            std::ifstream in(out);
+            for (std::string line; std::getline(in, line);) lines.push_back(line);
+            if (lines.size() >= count) break;
+            SDL_Delay(10);
+        }
+        return lines;
+    }
+};
+
 bool OnCard(Graphic* g) { return g && g->transform()->Root()->gameObject()->GetComponent<AdCard>() != nullptr; }
 
 TEST_F(CardFixture, TheCardIsTheTopmostPointerTargetEverywhereWhileItShows) {
@@ -52,6 +83,41 @@ TEST_F(CardFixture, TheCardIsTheTopmostPointerTargetEverywhereWhileItShows) {
     ASSERT_EQ(rec->Texts().back(), "Complete Interstitial_Android Completed@64");
     EXPECT_EQ(UiRaycast::Raycast(world, {960, 540})->gameObject(), gameButton->gameObject()) << "the card is gone";
     EXPECT_EQ(UiRaycast::Raycast(world, {1, 1}), gameScreen);
+}
+
+// Real presses through the input service: the card takes them all while it shows.
+TEST_F(CardFixture, PointerClicksGoToTheCardNeverToTheGameBelowIt) {
+    UrlLauncherScript launcher;
+    int gameClicks = 0;
+    gameButton->AddListener([&] { ++gameClicks; });
+    InputSystem& input = InputSystem::Of(world);
+    auto click = [&](Vector2 p) {
+        input.Down(0, p);
+        loop.Step();
+        input.Up(0);
+        loop.Step();
+    };
+    Ready(/*testMode=*/true);
+    click({960, 540});
+    ASSERT_EQ(gameClicks, 1) << "the game's button works without an ad";
+    Advertisement::Show(kRewarded, rec);
+    loop.Step();  // frame 5: the card opens
+    click({960, 540});    // the picture, over the game's button
+    click({100, 100});    // the backdrop
+    click({1900, 1060});  // a corner
+    input.Down(0, {960, 540});
+    loop.Step();
+    EXPECT_FALSE(gameButton->IsPressed());
+    input.Up(0);
+    loop.Step();
+    click({1920 - 40 - 140, 40 + 48});  // the skip button
+    loop.Step();
+    EXPECT_EQ(gameClicks, 1);
+    EXPECT_EQ(rec->Texts(), (Texts{"Start Rewarded_Android@5", "Click Rewarded_Android@8", "Click Rewarded_Android@14",
+                                   "Complete Rewarded_Android Skipped@16"}));
+    click({960, 540});
+    EXPECT_EQ(gameClicks, 2) << "the game gets its pointer back once the card is gone";
+    EXPECT_EQ(launcher.Opened(2).size(), 2u) << "each click on the picture opens the ad's link";
 }
 
 TEST_F(CardFixture, WithAViewerTheCloseButtonAppearsWhenTheCountdownEndsAndClosingCompletes) {
@@ -133,29 +199,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, SkipButton,
                                            SkipCase{"RewardedInTestMode", true, kRewarded, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Records the launcher's argument instead of opening a browser.
-struct UrlLauncherScript {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("brindle_ads_" + std::to_string(::getpid()));
-    std::filesystem::path script = dir / "open.sh";
-    std::filesystem::path out = dir / "opened.txt";
-    std::string previous = Device::UrlLauncher();
-    UrlLauncherScript() {
-        std::filesystem::create_directories(dir);
-        std::ofstream(script) << "#!/bin/sh\nprintf '%s' \"$1\" > '" << out.string() << "'\n";
-        std::filesystem::permissions(script, std::filesystem::perms::owner_all);
-        Device::SetUrlLauncher(script.string());
-    }
-    ~UrlLauncherScript() {
-        Device::SetUrlLauncher(previous);
-        std::filesystem::remove_all(dir);
-    }
-    std::string Opened(int waitMs = 3000) const {
-        for (int i = 0; i < waitMs / 10 && !std::filesystem::exists(out); ++i) SDL_Delay(10);
-        std::ifstream in(out);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-};
-
 TEST_F(CardFixture, ClickingThePictureReportsAClickOpensTheAdsLinkAndTheAdGoesOn) {
     UrlLauncherScript launcher;
     Ready();
@@ -165,7 +208,7 @@ TEST_F(CardFixture, ClickingThePictureReportsAClickOpensTheAdsLinkAndTheAdGoesOn
     EXPECT_EQ(rec->events.size(), 1u);
     loop.Step();
     EXPECT_EQ(rec->Texts().back(), "Click Interstitial_Android@8");
-    EXPECT_EQ(launcher.Opened(), "https://example.com/brindle");
+    EXPECT_EQ(launcher.Opened(1), Texts{"https://example.com/brindle"});
     StepUntilReport();
     EXPECT_EQ(rec->Texts(), (Texts{"Start Interstitial_Android@3", "Click Interstitial_Android@8",
                                    "Complete Interstitial_Android Completed@64"}));
