@@ -8,8 +8,8 @@
 
 #include "framework/numbers/DigitText.h"
 #include "framework/numbers/FloatSplit.h"
+#include "framework/numbers/GroupParser.h"
 #include "framework/numbers/VastSystemManager.h"
-#include "platform/runtime/FormatError.h"
 #include "platform/runtime/Log.h"
 
 namespace Brindle::Vast {
@@ -174,72 +174,9 @@ int ReadInt(const Groups& v, int start) {
     return static_cast<int>(sum);
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-[[noreturn]] void BadText(std::string_view text, size_t pos, const char* allowed) {
-    throw engine::FormatError("Vast: cannot read \"" + std::string(text) + "\" as a number: '" +
-                              std::string(1, text[pos]) + "' at position " + std::to_string(pos) + " is not " +
-                              allowed);
-}
-
-// Digits of text[begin, end) placed with their last digit in the units of index k.
-void AddDigits(Groups& v, std::string_view text, size_t begin, size_t end, int k, const char* allowed) {
-    for (size_t i = begin; i < end; ++i) {
-        if (!IsDigit(text[i])) BadText(text, i, allowed);
-    }
-    size_t stop = end;
-    while (stop > begin) {
-        const size_t start = stop - begin > 3 ? stop - 3 : begin;
-        int g = 0;
-        for (size_t i = start; i < stop; ++i) g = g * 10 + (text[i] - '0');
-        if (g > 0) AddAt(v, static_cast<std::uint64_t>(g), k);
-        ++k;
-        stop = start;
-    }
-}
-
-// The whole part: plain digits, or pieces between commas (the last at index 1).
-void ParseWhole(Groups& v, std::string_view text, size_t begin, size_t end, bool isCommaHave) {
-    if (!isCommaHave) return AddDigits(v, text, begin, end, 1, "a digit");
-    int k = 1;
-    size_t stop = end;
-    while (true) {
-        size_t comma = text.rfind(',', stop == 0 ? std::string_view::npos : stop - 1);
-        const size_t start = comma == std::string_view::npos || comma < begin ? begin : comma + 1;
-        if (start <= stop) AddDigits(v, text, start, stop, k, "a digit or ','");
-        if (start == begin) break;
-        stop = start - 1;
-        ++k;
-    }
-}
-
 void Parse(Groups& v, std::string_view text, bool isCommaHave, bool isPointValueHave) {
-    size_t end = text.size();
-    if (isPointValueHave) {
-        const size_t point = text.find('.');
-        if (point != std::string_view::npos) {
-            const size_t second = text.find('.', point + 1);
-            if (second != std::string_view::npos) BadText(text, second, "a digit (the text has a second '.')");
-            // Thousandths: one or two digits are padded with zeros, digits past
-            // the third are dropped.
-            int p = 0, count = 0;
-            for (size_t i = point + 1; i < text.size(); ++i) {
-                if (!IsDigit(text[i])) BadText(text, i, "a digit");
-                if (count < 3) {
-                    p = p * 10 + (text[i] - '0');
-                    ++count;
-                }
-            }
-            while (count > 0 && count < 3) {
-                p *= 10;
-                ++count;
-            }
-            ParseWhole(v, text, 0, point, isCommaHave);
-            AddAt(v, static_cast<std::uint64_t>(p), 0);
-            return;
-        }
-    }
-    ParseWhole(v, text, 0, end, isCommaHave);
+    GroupParser::Parse(text, isCommaHave, isPointValueHave, "Vast",
+                       [&v](std::uint64_t group, int index) { AddAt(v, group, index); });
 }
 
 void AppendString(std::string& out, const Groups& v, int cd, int point) {
