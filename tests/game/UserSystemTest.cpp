@@ -98,6 +98,21 @@ TEST_F(GameServicesTest, TheDayPassedNoticeComesOnceAtTheFirstStampOfANewDay) {
     }
 }
 
+TEST_F(GameServicesTest, TheMidnightNoticeStampsTheNewDayOnceAndTheTimerDoesNotRepeatIt) {
+    const DateTime start(2026, 5, 31, 23, 59, 58, DateTimeKind::Utc);
+    clock.reset();  // one clock override at a time
+    clock = std::make_unique<ScopedClock>([start] { return start.AddSeconds(Time::UnscaledTimePrecise()); });
+    GameRun run;
+    int notices = 0;
+    run.user->common.Subscribe_DayPassed_Func([&] { ++notices; });
+    run.loop.StepSeconds(3);
+    EXPECT_EQ(notices, 1);
+    EXPECT_EQ(run.user->userData->lastOffTime.GetTime().Day(), 1);
+    run.loop.StepSeconds(10);  // the 10-second stamp on the new day
+    EXPECT_EQ(notices, 1);
+    EXPECT_EQ(run.user->userData->lastOffTime.GetTime().Second(), 8);  // stamped at t = 10 s
+}
+
 TEST_F(GameServicesTest, LanguageSubscribersWithNotifyHearTheStoredLanguageAtOnce) {
     GameRun run;
     std::vector<SystemLanguage> heard;
