@@ -50,6 +50,19 @@ public:
         return a;
     }
 
+    template <class C>
+    static Action Bind(const C* target, void (C::*method)(Args...) const) {
+        Action a;
+        a.fn_ = [target, method](Args... args) { (target->*method)(std::forward<Args>(args)...); };
+        a.target_ = target;
+        a.SetMethodKey(method, typeid(method));
+        if constexpr (std::is_base_of_v<engine::Object, C>) {
+            a.guard_ = engine::Ref<engine::Object>(const_cast<engine::Object*>(static_cast<const engine::Object*>(target)));
+            a.guarded_ = true;
+        }
+        return a;
+    }
+
     explicit operator bool() const { return static_cast<bool>(fn_); }
 
     void operator()(Args... args) const {

@@ -17,6 +17,8 @@ struct Recorder {
     std::vector<std::string> calls;
     void Hit(int v) { calls.push_back("hit" + std::to_string(v)); }
     void Other(int v) { calls.push_back("other" + std::to_string(v)); }
+    void Peek(int) const { ++peeks; }
+    mutable int peeks = 0;
 };
 
 TEST(Observers, NoticesGoNewestFirstAndDuplicatesAreRefused) {
@@ -63,6 +65,12 @@ TEST(Observers, BoundMethodsCompareByObjectAndMethod) {
     EXPECT_EQ(r2.calls, (std::vector<std::string>{"hit7"}));
     EXPECT_TRUE(obs.Unsubscribe_Func(Action<int>::Bind(&r1, &Recorder::Hit)));
     EXPECT_EQ(obs.GetSubscriberNum_Func(), 2);
+
+    const Recorder& reader = r2;
+    EXPECT_FALSE(obs.Subscribe_Func(Action<int>::Bind(&reader, &Recorder::Peek)));
+    EXPECT_TRUE(obs.Subscribe_Func(Action<int>::Bind(&reader, &Recorder::Peek)));
+    obs.Notify_Func(1);
+    EXPECT_EQ(r2.peeks, 1);
 }
 
 TEST(Observers, ASubscriberMayLeaveDuringANotice) {
