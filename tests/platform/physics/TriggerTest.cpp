@@ -296,14 +296,18 @@ struct CapsuleCase {
     Vector2 scale;
     Vector2 probe;  // a circle of radius 5
     bool touches;
+    float parentRotation = 0;  // degrees about z, of a parent at the capsule's place
 };
 
 class CapsuleOutline : public PhysicsFixture, public ::testing::WithParamInterface<CapsuleCase> {};
 
 TEST_P(CapsuleOutline, MeetsWhatItsShapeCovers) {
     const CapsuleCase& c = GetParam();
-    SceneObject* hero = world.CreateObject("Hero");
-    hero->transform()->SetPosition({1000, 1000, 0});
+    SceneObject* holder = world.CreateObject("Holder");
+    holder->transform()->SetPosition({1000, 1000, 0});
+    holder->transform()->SetLocalEulerAngles({0, 0, c.parentRotation});
+    SceneObject* hero = world.CreateObject("Hero", holder->transform());
+    hero->transform()->SetLocalPosition({0, 0, 0});
     hero->transform()->SetLocalScale({c.scale.x, c.scale.y, 1});
     hero->AddComponent<Recorder>()->log = &log;
     auto* cap = hero->AddComponent<CapsuleCollider2D>();
@@ -331,7 +335,10 @@ INSTANTIATE_TEST_SUITE_P(
         CapsuleCase{"ScaledUpBeyond", D::Vertical, {50, 200}, {2, 2}, {0, 210}, false},
         // Wider than tall yet vertical: a circle of the smaller size.
         CapsuleCase{"SquatIsACircle", D::Vertical, {200, 50}, {1, 1}, {0, 28}, true},
-        CapsuleCase{"SquatSideOutside", D::Vertical, {200, 50}, {1, 1}, {40, 0}, false}),
+        CapsuleCase{"SquatSideOutside", D::Vertical, {200, 50}, {1, 1}, {40, 0}, false},
+        // Turned a quarter by its parent, a vertical capsule lies along x.
+        CapsuleCase{"TurnedEnd", D::Vertical, {50, 200}, {1, 1}, {-102, 0}, true, 90},
+        CapsuleCase{"TurnedAboveTheMiddle", D::Vertical, {50, 200}, {1, 1}, {0, 50}, false, 90}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsFixture, CopiesOfATemplateReportOnTheirOwn) {
