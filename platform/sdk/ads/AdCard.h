@@ -17,7 +17,7 @@ namespace engine {
 class AdCard : public Component {
     BRINDLE_COMPONENT(AdCard, Component)
 public:
-    static constexpr int kSortingOrder = 32000;
+    static constexpr int kSortingOrder = 32767;  // above every canvas of the game
 
     struct Content {
         SpritePtr picture;
