@@ -55,12 +55,12 @@ Infinite::Infinite(const Brindle::Vast::Vast& value) {
 }
 
 Infinite::operator float() const {
-    const float top = static_cast<float>(values._val1);
-    const float second = static_cast<float>(values._val2);
+    const float top = static_cast<float>(values.groups[0]);
+    const float second = static_cast<float>(values.groups[1]);
     switch (currentDigit) {
         case 0: return top * 0.001f;
         case 1: return top + second * 0.001f;
-        case 2: return top * 1000.0f + second + static_cast<float>(values._val3) * 0.001f;
+        case 2: return top * 1000.0f + second + static_cast<float>(values.groups[2]) * 0.001f;
         default: break;
     }
     // Larger values as the float nearest the window's value (infinity past
@@ -159,7 +159,7 @@ bool Infinite::SubGroup(std::int64_t value, int digit) {
         return false;
     }
     values.Set(p, a + 1000);
-    if (lowered == 0 && values._val1 == 0) {
+    if (lowered == 0 && values.groups[0] == 0) {
         --currentDigit;
         values.ShiftDigit(1);
     }
@@ -171,7 +171,7 @@ void Infinite::Normalize() {
         currentDigit = 0;
         return;
     }
-    while (values._val1 == 0 && currentDigit > 0) {
+    while (values.groups[0] == 0 && currentDigit > 0) {
         --currentDigit;
         values.ShiftDigit(1);
     }
@@ -406,13 +406,13 @@ void Infinite::AppendString(std::string& out, int point) const {
     const InfiniteSystemManager& m = InfiniteSystemManager::Instance();
     if (point < 0) point = m.DefaultPoint();
     if (currentDigit == 0) {
-        out += engine::Format::General(static_cast<float>(values._val1) * 0.001f);
+        out += engine::Format::General(static_cast<float>(values.groups[0]) * 0.001f);
         return;
     }
-    DigitText::AppendInt(out, values._val1);
-    if (point > 0 && values._val2 > 0) {
+    DigitText::AppendInt(out, values.groups[0]);
+    if (point > 0 && values.groups[1] > 0) {
         out.push_back('.');
-        DigitText::AppendPoint(out, values._val2, point);
+        DigitText::AppendPoint(out, values.groups[1], point);
     }
     if (currentDigit >= 2) m.defaultSetting().AppendDigitUnit(out, currentDigit - 2);
 }
@@ -427,7 +427,7 @@ std::string Infinite::GetString(int point) const {
 void Infinite::AppendFull(std::string& out, int point, bool isHaveComma) const {
     if (point < 0) point = InfiniteSystemManager::Instance().DefaultPoint();
     if (currentDigit == 0) out.push_back('0');
-    else DigitText::AppendInt(out, values._val1);
+    else DigitText::AppendInt(out, values.groups[0]);
     for (int index = currentDigit - 1; index >= 1; --index) {
         const int p = currentDigit - index;
         if (isHaveComma) out.push_back(',');
@@ -458,13 +458,13 @@ std::string Infinite::GetStringLong(int longDigit, int longValue, int point, boo
     const InfiniteSystemManager::LongData d = InfiniteSystemManager::Instance().LongDataValue();
     if (longDigit < 0) longDigit = d.longDigit;
     if (longValue < 0) longValue = d.longValue;
-    if (currentDigit > longDigit || (currentDigit == longDigit && values._val1 > longValue)) return GetString(point);
+    if (currentDigit > longDigit || (currentDigit == longDigit && values.groups[0] > longValue)) return GetString(point);
     return GetStringFull(point, isHaveComma);
 }
 
 std::string Infinite::ToStringForLog() const {
-    return Brindle::Brindle_Library::ToString_Fill_Func(values._val1, 3) +
-           Brindle::Brindle_Library::ToString_Fill_Func(values._val2, 3) + "_" + std::to_string(currentDigit);
+    return Brindle::Brindle_Library::ToString_Fill_Func(values.groups[0], 3) +
+           Brindle::Brindle_Library::ToString_Fill_Func(values.groups[1], 3) + "_" + std::to_string(currentDigit);
 }
 
 }  // namespace Brindle::Infinite

@@ -64,7 +64,7 @@ struct Infinite {
     Infinite ToRound();
     void Clear();
     void SetDigit(int digit) { currentDigit = digit; }
-    bool IsEmpty() const { return currentDigit == 0 && values._val1 == 0 && values._val2 == 0; }
+    bool IsEmpty() const { return currentDigit == 0 && values.groups[0] == 0 && values.groups[1] == 0; }
     int CurrentDigit() const { return currentDigit; }
     IntArrangement IntArr() const { return values; }
 
