@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/anim/ParticleSystem.h"
 #include "platform/loop/Time.h"
 #include "platform/render/TransformMap.h"
 #include "platform/runtime/Log.h"
@@ -118,13 +119,28 @@ void RenderSystem::Draw() {
         SDL_RenderSetClipRect(r, &clip);
     }
 
-    std::vector<SpriteRenderer*> sprites;
+    // World sprites and particle systems by sorting order; equal orders keep
+    // scene order, sprites before particles.
+    struct WorldItem {
+        int order;
+        SpriteRenderer* sprite;
+        ParticleSystem* particles;
+    };
+    std::vector<WorldItem> items;
     for (SpriteRenderer* s : world_.FindObjectsOfType<SpriteRenderer>()) {
-        if (s->Enabled() && s->GetSprite()) sprites.push_back(s);
+        if (s->Enabled() && s->GetSprite()) items.push_back({s->sortingOrder, s, nullptr});
     }
-    std::stable_sort(sprites.begin(), sprites.end(),
-                     [](SpriteRenderer* a, SpriteRenderer* b) { return a->sortingOrder < b->sortingOrder; });
-    for (SpriteRenderer* s : sprites) DrawSprite(*s, cam);
+    for (ParticleSystem* p : world_.FindObjectsOfType<ParticleSystem>()) {
+        if (p->Enabled() && !p->Particles().empty()) items.push_back({p->sortingOrder, nullptr, p});
+    }
+    std::stable_sort(items.begin(), items.end(), [](const WorldItem& a, const WorldItem& b) { return a.order < b.order; });
+    for (const WorldItem& it : items) {
+        if (it.sprite) {
+            DrawSprite(*it.sprite, cam);
+        } else {
+            DrawParticles(*it.particles, cam);
+        }
+    }
 
     for (Canvas* c : Canvas::RootCanvases(world_)) c->FitRoot();
     for (Graphic* g : UiRaycast::GraphicsInDrawOrder(world_)) {
@@ -148,6 +164,27 @@ void RenderSystem::DrawSprite(SpriteRenderer& s, const Camera* cam) {
     if (s.flipY) m = {m.a, m.b, -m.c, -m.d, m.tx, m.ty};
     painter_->DrawQuad(sp->TextureFor(target_->Renderer()), sp->Width(), sp->Height(), m, q, s.GetColor());
     ++stats_.sprites;
+}
+
+void RenderSystem::DrawParticles(ParticleSystem& ps, const Camera* cam) {
+    const SpritePtr& sp = ps.GetSprite();
+    SDL_Texture* tex = sp ? sp->TextureFor(target_->Renderer()) : nullptr;
+    int tw = sp ? sp->Width() : 0, th = sp ? sp->Height() : 0;
+    // World -> output: the camera's scale and shift, then the canvas placement.
+    Affine2D view = OutputMap();
+    if (cam) {
+        Vector3 o = cam->WorldToScreenPoint({0, 0, 0}), x = cam->WorldToScreenPoint({1, 0, 0});
+        float k = x.x - o.x;
+        view = Compose(view, {k, 0, 0, k, o.x, o.y});
+    }
+    for (const Particle& p : ps.Particles()) {
+        Vector3 w = ps.WorldPosition(p);
+        float rad = p.rotation * 3.14159265358979f / 180;
+        float c = std::cos(rad) * p.size, s = std::sin(rad) * p.size;
+        Affine2D m = Compose(view, {c, s, -s, c, w.x, w.y});
+        painter_->DrawQuad(tex, tw, th, m, {{-0.5f, -0.5f, 1, 1}}, p.color);
+        ++stats_.particles;
+    }
 }
 
 namespace {

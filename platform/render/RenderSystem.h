@@ -1,6 +1,6 @@
 #pragma once
 // Draws the world each frame in FramePhase::Render: the camera's background,
-// world sprites by sorting order through the camera, then the root canvases by
+// world sprites and particles by sorting order through the camera, then the root canvases by
 // sort order, each in hierarchy order (a parent before its children, siblings
 // in order). Without a target nothing is drawn.
 #include <memory>
@@ -18,6 +18,7 @@ class Image;
 class Text;
 class SpriteRenderer;
 class Camera;
+class ParticleSystem;
 
 class RenderSystem : public WorldSystem {
 public:
@@ -44,7 +45,7 @@ public:
     size_t PendingScreenshots() const { return shots_.size(); }
 
     struct Stats {
-        int sprites = 0, images = 0, texts = 0, drawCalls = 0;
+        int sprites = 0, particles = 0, images = 0, texts = 0, drawCalls = 0;
     };
     const Stats& LastFrame() const { return stats_; }
 
@@ -53,6 +54,7 @@ private:
     Affine2D CanvasMap(const Transform& t) const;
     Affine2D OutputMap() const;
     void DrawSprite(SpriteRenderer& r, const Camera* cam);
+    void DrawParticles(ParticleSystem& p, const Camera* cam);
     void DrawImage(Image& img);
     void DrawText(Text& txt);
     void LogOnce(const std::string& key, const std::string& message);

@@ -1,0 +1,134 @@
+#include "GameRunner.h"
+
+#include <SDL.h>
+
+#include <atomic>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+
+#include "platform/core/SceneLoader.h"
+#include "platform/device/Device.h"
+#include "platform/device/SystemLanguage.h"
+#include "platform/loop/FrameLoop.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/Random.h"
+#include "platform/store/SettingsStore.h"
+
+namespace brindle_app {
+namespace {
+
+using namespace engine;
+
+std::atomic<bool> stopRequested{false};
+extern "C" void OnStopSignal(int) { stopRequested = true; }
+
+int Fail(int code, const std::string& message) {
+    std::cerr << "brindle-game: " << message << "\n";
+    return code;
+}
+
+// The scene list of assets/scenes/BuildSettings.json: {"scenes": ["scenes/Game", ...]}.
+std::vector<std::string> ReadBuildSettings(const std::filesystem::path& file) {
+    Json j = SceneLoader::ParseFile(file);
+    auto it = j.find("scenes");
+    if (!j.is_object() || it == j.end() || !it->is_array()) {
+        throw AssetError(file.string() + ": expected {\"scenes\": [\"scenes/Name\", ...]}");
+    }
+    std::vector<std::string> out;
+    for (size_t i = 0; i < it->size(); ++i) {
+        if (!(*it)[i].is_string()) throw AssetError(file.string() + ": scenes[" + std::to_string(i) + "] is not a scene path");
+        out.push_back((*it)[i].get<std::string>());
+    }
+    return out;
+}
+
+std::string DefaultScene() {
+    return ResourcePath::TryFind("scenes/Game", {".json"}).empty() ? "scenes/Showcase" : "scenes/Game";
+}
+
+}  // namespace
+
+int RunGame(const RunnerOptions& o) {
+    if (o.headless) {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+    if (!o.language.empty()) {
+        SystemLanguage lang = LanguageFromLocale(o.language);
+        if (lang == SystemLanguage::Unknown) return Fail(kExitUsage, "--lang: '" + o.language + "' is not a known language code");
+        Device::SetLanguageOverride(lang);
+    }
+    if (o.seed) Random::SeedDefault(*o.seed);
+    if (!o.dataDir.empty()) {
+        try {
+            SettingsStore::SetDataDir(o.dataDir);
+        } catch (const std::exception& e) {
+            return Fail(kExitUsage, "--data-dir: " + std::string(e.what()));
+        }
+    }
+    if (!o.inputScript.empty() && !std::filesystem::is_regular_file(o.inputScript)) {
+        return Fail(kExitLoad, "input script " + o.inputScript + ": no such file");
+    }
+
+    std::signal(SIGINT, OnStopSignal);
+    std::signal(SIGTERM, OnStopSignal);
+
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return Fail(kExitFailure, std::string("SDL cannot start: ") + SDL_GetError());
+    int code = kExitOk;
+    {
+        World world;
+        std::unique_ptr<RenderTarget> target;
+        try {
+            target = o.headless ? RenderTarget::CreateHeadless(o.width, o.height) : RenderTarget::CreateWindowed(o.width, o.height);
+        } catch (const RenderError& e) {
+            SDL_Quit();
+            return Fail(kExitFailure, e.what());
+        }
+        RenderSystem& render = RenderSystem::Of(world);
+        render.SetTarget(target.get());
+        for (const ScreenshotRequest& s : o.screenshots) render.ScreenshotAt(s.seconds, s.file);
+
+        std::string scene = o.scene.empty() ? DefaultScene() : o.scene;
+        try {
+            std::filesystem::path settings = ResourcePath::TryFind("scenes/BuildSettings", {".json"});
+            if (!settings.empty()) world.SetBuildScenes(ReadBuildSettings(settings));
+            world.LoadSceneNow(scene);
+        } catch (const AssetError& e) {
+            render.SetTarget(nullptr);
+            target.reset();
+            SDL_Quit();
+            return Fail(kExitLoad, e.what());
+        }
+
+        FrameLoop loop(world, o.headless);
+        while (!stopRequested) {
+            if (!o.headless) {
+                SDL_Event ev;
+                while (SDL_PollEvent(&ev)) {
+                    if (ev.type == SDL_QUIT) stopRequested = true;
+                }
+                if (stopRequested) break;
+            }
+            loop.Step();
+            if (o.untilSeconds && Time::UnscaledTimePrecise() + 1e-9 >= *o.untilSeconds) break;
+            if (!o.headless) loop.WaitForNextFrame();
+        }
+        for (const std::string& f : render.Failures()) {
+            std::cerr << "brindle-game: " << f << "\n";
+            code = kExitFailure;
+        }
+        if (render.PendingScreenshots() > 0) {
+            std::cerr << "brindle-game: the run ended at " << Time::UnscaledTimePrecise() << " s, before "
+                      << render.PendingScreenshots() << " screenshot(s) were due\n";
+            code = kExitFailure;
+        }
+        render.SetTarget(nullptr);
+    }
+    SDL_Quit();
+    return code;
+}
+
+}  // namespace brindle_app

@@ -1,0 +1,32 @@
+#pragma once
+// The command line of brindle-game.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace brindle_app {
+
+struct ScreenshotRequest {
+    double seconds = 0;
+    std::string file;
+};
+
+struct RunnerOptions {
+    std::string scene;  // empty: the default scene
+    bool headless = false;
+    std::optional<double> untilSeconds;
+    std::vector<ScreenshotRequest> screenshots;
+    std::string inputScript;
+    std::optional<unsigned> seed;
+    std::string dataDir;
+    std::string language;
+    int width = 1280, height = 720;
+    bool sizeGiven = false;
+    bool help = false;
+};
+
+// Reads the arguments (without the program name); false with a message on a usage error.
+bool ParseRunnerOptions(const std::vector<std::string>& args, RunnerOptions& out, std::string& error);
+const char* RunnerUsage();
+
+}  // namespace brindle_app

@@ -1,0 +1,102 @@
+#pragma once
+// Runs brindle-game as a child process and collects its exit code and output.
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace apptest {
+
+struct RunResult {
+    int exitCode = -1;  // -1: killed by a signal or timed out
+    std::string out, err;
+};
+
+inline std::string ReadAll(const std::filesystem::path& p) {
+    std::ifstream in(p);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+inline std::filesystem::path TempPath(const std::string& name) {
+    return std::filesystem::temp_directory_path() / ("brindle_app_" + std::to_string(::getpid()) + "_" + name);
+}
+
+class GameProcess {
+public:
+    explicit GameProcess(std::vector<std::string> args) : args_(std::move(args)) {
+        static int counter = 0;
+        std::string tag = std::to_string(++counter);
+        outFile_ = TempPath("out" + tag);
+        errFile_ = TempPath("err" + tag);
+        std::vector<char*> argv;
+        std::string exe = BRINDLE_GAME_EXE;
+        argv.push_back(exe.data());
+        for (auto& a : args_) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t fa;
+        posix_spawn_file_actions_init(&fa);
+        posix_spawn_file_actions_addopen(&fa, 1, outFile_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_addopen(&fa, 2, errFile_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (posix_spawn(&pid_, exe.c_str(), &fa, nullptr, argv.data(), environ) != 0) pid_ = -1;
+        posix_spawn_file_actions_destroy(&fa);
+    }
+    ~GameProcess() {
+        if (pid_ > 0 && !done_) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+        std::filesystem::remove(outFile_);
+        std::filesystem::remove(errFile_);
+    }
+    void Signal(int sig) {
+        if (pid_ > 0) kill(pid_, sig);
+    }
+    // Waits up to `seconds`; a process still running then is killed.
+    RunResult Wait(double seconds = 60) {
+        RunResult r;
+        auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        int status = 0;
+        while (pid_ > 0) {
+            pid_t got = waitpid(pid_, &status, WNOHANG);
+            if (got == pid_) {
+                done_ = true;
+                if (WIFEXITED(status)) r.exitCode = WEXITSTATUS(status);
+                break;
+            }
+            if (std::chrono::steady_clock::now() > end) {
+                kill(pid_, SIGKILL);
+                waitpid(pid_, &status, 0);
+                done_ = true;
+                r.err = "timed out\n";
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        r.out = ReadAll(outFile_);
+        r.err += ReadAll(errFile_);
+        return r;
+    }
+
+private:
+    std::vector<std::string> args_;
+    std::filesystem::path outFile_, errFile_;
+    pid_t pid_ = -1;
+    bool done_ = false;
+};
+
+inline RunResult RunGame(std::vector<std::string> args, double timeout = 60) { return GameProcess(std::move(args)).Wait(timeout); }
+
+}  // namespace apptest

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "GameProcess.h"
+
+using namespace apptest;
+
+namespace {
+
+const std::string kFixtures = BRINDLE_SOURCE_DIR "/tests/app/fixtures/";
+
+struct ExitCase {
+    const char* name;
+    std::vector<std::string> args;
+    int code;
+    const char* stderrSays;  // on the one-line message ("" for none)
+};
+
+const ExitCase kExitCases[] = {
+    {"help", {"--help"}, 0, ""},
+    {"a run to its time limit", {kFixtures + "Tiny.json", "--headless", "--until-seconds", "0.2"}, 0, ""},
+    {"unknown option", {"--fullscreen"}, 2, "unknown option --fullscreen"},
+    {"missing value", {"--headless", "--until-seconds"}, 2, "--until-seconds needs a value"},
+    {"bad seconds", {"--until-seconds", "soon"}, 2, "'soon'"},
+    {"negative seconds", {"--until-seconds", "-1"}, 2, "--until-seconds"},
+    {"screenshot without time", {"--screenshot", "shot.png"}, 2, "T:FILE.png"},
+    {"screenshot not png", {"--screenshot", "1:shot.jpg"}, 2, "shot.jpg"},
+    {"bad size", {"--size", "800by600"}, 2, "800by600"},
+    {"bad seed", {"--seed", "-4"}, 2, "--seed"},
+    {"two scenes", {"a.json", "b.json"}, 2, "more than one scene"},
+    {"unknown language", {kFixtures + "Tiny.json", "--headless", "--lang", "zz"}, 2, "'zz'"},
+    {"missing scene", {"scenes/NoSuchScene", "--headless", "--until-seconds", "0.1"}, 3, "NoSuchScene"},
+    {"malformed scene", {kFixtures + "Truncated.json", "--headless", "--until-seconds", "0.1"}, 3, "Truncated.json"},
+    {"unknown component", {kFixtures + "UnknownComponent.json", "--headless", "--until-seconds", "0.1"}, 3, "NoSuchComponentType"},
+    {"missing sprite", {kFixtures + "MissingSprite.json", "--headless", "--until-seconds", "0.1"}, 3, "sprites/no_such_sprite"},
+    {"missing input script", {kFixtures + "Tiny.json", "--headless", "--input", "/no/such/script.json"}, 3, "/no/such/script.json"},
+    {"screenshot never due", {kFixtures + "Tiny.json", "--headless", "--until-seconds", "0.1", "--screenshot", "5:" + TempPath("never.png").string()}, 1, "before 1 screenshot"},
+    {"screenshot not writable", {kFixtures + "Tiny.json", "--headless", "--until-seconds", "0.1", "--screenshot", "0:/no/such/dir/x.png"}, 1, "/no/such/dir/x.png"},
+};
+
+class ExitCodes : public ::testing::TestWithParam<ExitCase> {};
+
+TEST_P(ExitCodes, TellHowTheRunEnded) {
+    const ExitCase& c = GetParam();
+    RunResult r = RunGame(c.args);
+    EXPECT_EQ(r.exitCode, c.code) << c.name << "\nstderr: " << r.err;
+    EXPECT_NE(r.err.find(c.stderrSays), std::string::npos) << c.name << "\nstderr: " << r.err;
+    if (c.code >= 2) {
+        // One line that names what is wrong.
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << c.name << "\nstderr: " << r.err;
+        EXPECT_EQ(r.err.rfind("brindle-game: ", 0), 0u) << r.err;
+    }
+    if (std::string(c.name) == "help") {
+        EXPECT_NE(r.out.find("--screenshot T:FILE"), std::string::npos) << r.out;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ExitCodes, ::testing::ValuesIn(kExitCases), [](const auto& info) {
+    std::string n = info.param.name;
+    for (char& ch : n) ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+    return n;
+});
+
+TEST(Runner, ATerminateSignalEndsAnEndlessRunCleanly) {
+    for (int sig : {SIGTERM, SIGINT}) {
+        GameProcess p({kFixtures + "Tiny.json", "--headless", "--size", "64x36"});
+        std::this_thread::sleep_for(std::chrono::milliseconds(700));
+        p.Signal(sig);
+        RunResult r = p.Wait(20);
+        EXPECT_EQ(r.exitCode, 0) << "signal " << sig << ": " << r.err;
+    }
+}
+
+// Pixels of a PNG as RGBA rows.
+struct Png {
+    int w = 0, h = 0;
+    std::vector<uint8_t> px;
+    explicit Png(const std::filesystem::path& file) {
+        SDL_Surface* s = IMG_Load(file.c_str());
+        if (!s) return;
+        SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+        w = c->w;
+        h = c->h;
+        for (int y = 0; y < h; ++y) {
+            auto* row = static_cast<uint8_t*>(c->pixels) + y * c->pitch;
+            px.insert(px.end(), row, row + w * 4);
+        }
+        SDL_FreeSurface(c);
+        SDL_FreeSurface(s);
+    }
+    // At a canvas point of a 1920 x 1080 shot (origin bottom-left).
+    std::array<int, 3> At(int cx, int cy) const {
+        int x = cx, y = h - 1 - cy;
+        const uint8_t* p = &px[(static_cast<size_t>(y) * w + x) * 4];
+        return {p[0], p[1], p[2]};
+    }
+};
+
+TEST(Runner, AScreenshotIsTakenInAWindowAndHeadlessAtTheGivenTime) {
+    auto headless = TempPath("tiny_headless.png"), windowed = TempPath("tiny_window.png");
+    RunResult a = RunGame({kFixtures + "Tiny.json", "--headless", "--until-seconds", "0.5", "--screenshot", "0.25:" + headless.string()});
+    ASSERT_EQ(a.exitCode, 0) << a.err;
+    // The video driver of the tests is the dummy one, so the window is off screen.
+    RunResult b = RunGame({kFixtures + "Tiny.json", "--size", "960x540", "--until-seconds", "0.5", "--screenshot", "0.25:" + windowed.string()});
+    ASSERT_EQ(b.exitCode, 0) << b.err;
+    Png h(headless), w(windowed);
+    ASSERT_EQ(h.w, 1920);
+    ASSERT_EQ(h.h, 1080);
+    ASSERT_EQ(w.w, 960);
+    EXPECT_EQ(h.At(150, 150), (std::array<int, 3>{255, 0, 0}));
+    EXPECT_EQ(h.At(1000, 600), (std::array<int, 3>{0x20, 0x40, 0x60}));
+    // Half size: canvas (150, 150) is window (75, 540 - 75).
+    const uint8_t* p = &w.px[(static_cast<size_t>(540 - 75) * 960 + 75) * 4];
+    EXPECT_EQ((std::array<int, 3>{p[0], p[1], p[2]}), (std::array<int, 3>{255, 0, 0}));
+    std::filesystem::remove(headless);
+    std::filesystem::remove(windowed);
+}
+
+}  // namespace
