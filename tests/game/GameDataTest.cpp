@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <nlohmann/json.hpp>
 
 #include "framework/util/Debug_C.h"
 #include "game/services/LocalizeKey.h"
@@ -94,6 +95,21 @@ TEST_F(GameServicesTest, WithoutADefaultDataProviderTheGameStillGetsItsOwnRecord
     }
     ResourcePath::SetRoot(oldRoot);
     EXPECT_TRUE(log.Contains("Library_C/ProjectRemocon")) << log.Text();
+}
+
+TEST_F(GameServicesTest, WithSavingInactiveAStoredRecordIsIgnoredAndOverwritten) {
+    const std::filesystem::path oldRoot = ResourcePath::Root();
+    ResourcePath::SetRoot(std::filesystem::path(BRINDLE_SOURCE_DIR) / "tests/game/fixtures/save_inactive");
+    Store().SetString(Key(), R"({"userCommonData": {"tryCount": 41, "bestStage": 12}})");
+    {
+        GameRun run;
+        EXPECT_EQ(run.user->common.GetTryCount_Func(), 0);
+        EXPECT_EQ(run.user->common.GetBestStage_Func(), 1);
+        run.loop.Step();
+    }
+    ResourcePath::SetRoot(oldRoot);
+    EXPECT_EQ(nlohmann::json::parse(Store().GetString(Key()))["userCommonData"]["tryCount"], 0);
+    EXPECT_FALSE(Store().HasKey(Key() + ".unreadable"));
 }
 
 }  // namespace
