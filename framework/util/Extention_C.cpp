@@ -1,8 +1,24 @@
 #include "framework/util/Extention_C.h"
 
+#include "platform/core/Transform.h"
 #include "platform/runtime/Format.h"
 
 namespace Brindle {
+
+namespace {
+Extention_C::ScreenPosDel& ScreenPos() {
+    static Extention_C::ScreenPosDel del;
+    return del;
+}
+}  // namespace
+
+void Extention_C::SetScreenPosDel_Func(ScreenPosDel screenPosDel) { ScreenPos() = std::move(screenPosDel); }
+
+void Extention_C::SetScreenPos_Func(engine::RectTransform* rect, engine::Vector3 worldPos, bool isAdjustResolution) {
+    const ScreenPosDel& del = ScreenPos();
+    if (!rect || !del) return;
+    rect->SetAnchoredPosition(del(worldPos, isAdjustResolution));
+}
 
 const char* Extention_C::GetLczKor_Func(CompareType type) {
     switch (type) {

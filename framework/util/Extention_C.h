@@ -2,10 +2,16 @@
 // Comparisons by CompareType, their Korean labels, and logical folds; the
 // comparison records CompareDataInt and CompareDataFloat.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "framework/util/CompareType.h"
+#include "platform/core/Math.h"
+
+namespace engine {
+class RectTransform;
+}
 
 namespace Brindle {
 
@@ -36,6 +42,14 @@ public:
     static const char* GetLczKor_Func(CompareType type);
     // AND: every item (true when empty); OR: some item (false when empty); None: false.
     static bool IsLogicallyTrue_Func(const std::vector<ILogic_C*>& items, LogicType logicType);
+
+    // The camera system lives above this module: while it exists it installs
+    // how a world position maps to its camera's screen position (empty: none).
+    using ScreenPosDel = std::function<engine::Vector2(engine::Vector3 worldPos, bool isAdjustResolution)>;
+    static void SetScreenPosDel_Func(ScreenPosDel screenPosDel);
+    // The rect's anchored position becomes the screen position of worldPos;
+    // nothing while no camera system exists.
+    static void SetScreenPos_Func(engine::RectTransform* rect, engine::Vector3 worldPos, bool isAdjustResolution);
 };
 
 struct CompareDataInt {

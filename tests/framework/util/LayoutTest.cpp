@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/util/Brindle_Library.h"
+#include "framework/util/Extention_C.h"
 #include "framework/util/Release_C.h"
 #include "framework/util/UGUI_C.h"
 #include "platform/core/World.h"
@@ -124,6 +125,24 @@ TEST_F(LayoutFixture, TransformShortcuts) {
     EXPECT_FLOAT_EQ(Brindle_Library::GetDistance_Func(root->transform(), Vector2{103, 4}), 5);
     EXPECT_EQ(Brindle_Library::GetRtrf_Func(root->transform()), nullptr);
     EXPECT_NE(Brindle_Library::GetRtrf_Func(canvas->transform()), nullptr);
+}
+
+TEST_F(LayoutFixture, ScreenPositionsOnlyWhileACameraSystemExists) {
+    RectTransform* marker = Rect("Marker");
+    marker->SetAnchoredPosition({7, 7});
+    Extention_C::SetScreenPos_Func(marker, {100, 50, 0}, true);
+    EXPECT_EQ(marker->AnchoredPosition(), (Vector2{7, 7}));
+    bool adjusted = false;
+    Extention_C::SetScreenPosDel_Func([&](Vector3 world, bool isAdjustResolution) {
+        adjusted = isAdjustResolution;
+        return Vector2{world.x * 2, world.y * 2};
+    });
+    Extention_C::SetScreenPos_Func(marker, {100, 50, 0}, true);
+    EXPECT_EQ(marker->AnchoredPosition(), (Vector2{200, 100}));
+    EXPECT_TRUE(adjusted);
+    Extention_C::SetScreenPosDel_Func({});
+    Extention_C::SetScreenPos_Func(marker, {1, 1, 0}, false);
+    EXPECT_EQ(marker->AnchoredPosition(), (Vector2{200, 100}));
 }
 
 TEST(Release, StorePagesByPlatformAndFeedbackMail) {
