@@ -27,6 +27,7 @@ void SaveSystem_Manager::Init_Func(int _layer) {
 }
 
 void SaveSystem_Manager::OnDestroy() {
+    FlushPending_Func();
     if (applicationToken_ != 0) FrameWork::Application_C::RemoveListener(applicationToken_);
     applicationToken_ = 0;
     if (reserveSystem) reserveSystem->Deactivate_Func();
@@ -108,6 +109,12 @@ std::string SaveSystem_Manager::KeepUnreadableUserData_Func(std::string_view _te
 void SaveSystem_Manager::OnApplicationEvent_Func() {
     if (quitObs) quitObs->Notify_Func();
     Save_Func(true);
+}
+
+void SaveSystem_Manager::FlushPending_Func() {
+    if (!reserveSystem || !reserveSystem->isReserve) return;
+    reserveSystem->isReserve = false;
+    OnSave_Func();
 }
 
 void SaveSystem_Manager::OnSave_Func() {

@@ -52,6 +52,8 @@ public:
 
     // Pause, resume and quit: tell the subscribers, then save at once.
     void OnApplicationEvent_Func();
+    // Writes a deferred save that is still waiting; the scene going away must not drop it.
+    void FlushPending_Func();
 
 protected:
     virtual void OnSave_Func();

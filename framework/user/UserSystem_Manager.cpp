@@ -32,7 +32,11 @@ void UserSystem_Manager::Init_Func(int _layer) {
     GetCommon().Init_Func(_layer);
 }
 
-void UserSystem_Manager::OnDestroy() { GetCommon().Disconnect_Func(); }
+void UserSystem_Manager::OnDestroy() {
+    // The record goes with this component: a save still waiting is written now.
+    if (SaveSystem_Manager* save = SaveSystem_Manager::Instance.Get()) save->FlushPending_Func();
+    GetCommon().Disconnect_Func();
+}
 
 void UserSystem_Manager::LoadUserData_Func() {
     std::optional<std::string> text;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -53,6 +54,28 @@ TEST_F(GameServicesTest, AStartedGameReachesTheStoreWithinOneSaveInterval) {
     EXPECT_EQ(stored(), 0);
     run.loop.StepSeconds(2.1);
     EXPECT_EQ(stored(), 1);
+}
+
+TEST_F(GameServicesTest, ASaveStillWaitingIsWrittenWhenTheSceneGoes) {
+    enum class End { WorldEnds, SceneReload };
+    for (End end : {End::WorldEnds, End::SceneReload}) {
+        std::filesystem::remove_all(dataDir);
+        SettingsStore::SetDataDir(dataDir);
+        {
+            World world;
+            FrameLoop loop(world);
+            world.LoadSceneNow("scenes/FrameworkSmoke");
+            loop.Step();  // the start-up stamp is written; the next save waits for the interval
+            ::UserSystem_Manager::Instance->common.AddTryCount_Func();
+            if (end == End::SceneReload) {
+                world.LoadScene("scenes/FrameworkSmoke");
+                loop.Step();
+                ASSERT_NE(::UserSystem_Manager::Instance.Get(), nullptr);
+                EXPECT_EQ(::UserSystem_Manager::Instance->common.GetTryCount_Func(), 1) << "reload";
+            }
+        }
+        EXPECT_EQ(Json::parse(Store().GetString(Key()))["userCommonData"]["tryCount"], 1) << static_cast<int>(end);
+    }
 }
 
 TEST_F(GameServicesTest, QuitStampsTheLastOffTimeThenWrites) {
