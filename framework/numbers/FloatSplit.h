@@ -6,8 +6,8 @@
 // thousandths (float - whole) x 1000 truncated, in single precision
 // (1.05f gives 1 and 49). Exact split: the same on the float's decimal value,
 // its 7 significant digits (engine::Decimal), so 1.05f gives 1 and 50.
-// Zero, negative and NaN floats split to 0; the whole part of any finite float
-// is exact (3.4e38 has 13 groups).
+// Zero, negative and NaN floats split to 0, infinity as the largest float; the
+// whole part of any finite float is exact (3.4e38 has 13 groups).
 #include <array>
 
 namespace Brindle::Vast {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "framework/numbers/VastExtensionMethod.h"
@@ -365,6 +366,32 @@ TEST_F(VastTest, AGrowingPoolWarnsAndRaisesItsThreshold) {
     EXPECT_TRUE(log.Contains(std::to_string(threshold) + "개 초과"));
     EXPECT_EQ(VastSystemManager::PoolingSystem::poolCount, threshold + 1000);
     VastSystemManager::PoolingSystem::poolCount = saved;
+}
+
+TEST_F(VastTest, ThePoolServesSeveralThreadsAtOnce) {
+    constexpr int kThreads = 4;
+    constexpr int kRounds = 2000;
+    std::vector<int> wrong(kThreads, 0);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([t, &wrong] {
+            for (int i = 0; i < kRounds; ++i) {
+                Vast sum = Vast(i) + Vast(t * 1000);
+                if (static_cast<int>(sum) != i + t * 1000) ++wrong[static_cast<size_t>(t)];
+                if (i % 2 == 0) sum.Dispose();
+            }
+        });
+    }
+    for (std::thread& th : threads) th.join();
+    for (int t = 0; t < kThreads; ++t) EXPECT_EQ(wrong[static_cast<size_t>(t)], 0) << "thread " << t;
+    // No number went back to the pool twice.
+    const int pooled = VastSystemManager::PoolCount();
+    EXPECT_GT(pooled, 0);
+    std::vector<Vast> all;
+    for (int i = 0; i < pooled; ++i) all.push_back(VastSystemManager::Spawn());
+    for (size_t i = 0; i < all.size(); ++i) {
+        for (size_t j = 0; j < i; ++j) EXPECT_FALSE(all[i].IsSameNumber(all[j])) << i << " and " << j;
+    }
 }
 
 struct MetricDefault : VastSystemManager::BaseDefault {
