@@ -7,10 +7,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 
 #include "platform/core/SceneLoader.h"
 #include "platform/device/Device.h"
 #include "platform/device/SystemLanguage.h"
+#include "platform/input/InputSystem.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/runtime/Log.h"
@@ -69,8 +71,13 @@ int RunGame(const RunnerOptions& o) {
             return Fail(kExitUsage, "--data-dir: " + std::string(e.what()));
         }
     }
-    if (!o.inputScript.empty() && !std::filesystem::is_regular_file(o.inputScript)) {
-        return Fail(kExitLoad, "input script " + o.inputScript + ": no such file");
+    std::optional<InputScript> script;
+    if (!o.inputScript.empty()) {
+        try {
+            script = InputScript::LoadFile(o.inputScript);
+        } catch (const std::exception& e) {
+            return Fail(kExitLoad, "input script " + o.inputScript + ": " + e.what());
+        }
     }
 
     std::signal(SIGINT, OnStopSignal);
@@ -92,10 +99,19 @@ int RunGame(const RunnerOptions& o) {
         for (const ScreenshotRequest& s : o.screenshots) render.ScreenshotAt(s.seconds, s.file);
 
         std::string scene = o.scene.empty() ? DefaultScene() : o.scene;
+        // The log file lives in the data folder; headless runs keep one only when given a folder.
+        if (!o.headless || !o.dataDir.empty()) {
+            try {
+                Log::SetFile((SettingsStore::DataDir() / "brindle.log").string());
+            } catch (const std::exception& e) {
+                Log::Warning(std::string("no log file: ") + e.what());
+            }
+        }
         try {
             std::filesystem::path settings = ResourcePath::TryFind("scenes/BuildSettings", {".json"});
             if (!settings.empty()) world.SetBuildScenes(ReadBuildSettings(settings));
             world.LoadSceneNow(scene);
+            Log::Info("running " + scene + (o.headless ? " headless" : " in a window"));
         } catch (const AssetError& e) {
             render.SetTarget(nullptr);
             target.reset();
@@ -103,15 +119,16 @@ int RunGame(const RunnerOptions& o) {
             return Fail(kExitLoad, e.what());
         }
 
+        // The input service pumps SDL's events at the start of each frame; a
+        // quit (the window closed) ends the run after that frame.
+        InputSystem& input = InputSystem::Of(world);
+        input.AddEventListener([](const SDL_Event& e) {
+            if (e.type == SDL_QUIT || (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE)) stopRequested = true;
+        });
+        if (script) input.PlayScript(std::move(*script));
+
         FrameLoop loop(world, o.headless);
         while (!stopRequested) {
-            if (!o.headless) {
-                SDL_Event ev;
-                while (SDL_PollEvent(&ev)) {
-                    if (ev.type == SDL_QUIT) stopRequested = true;
-                }
-                if (stopRequested) break;
-            }
             loop.Step();
             if (o.untilSeconds && Time::UnscaledTimePrecise() + 1e-9 >= *o.untilSeconds) break;
             if (!o.headless) loop.WaitForNextFrame();
@@ -127,6 +144,7 @@ int RunGame(const RunnerOptions& o) {
         }
         render.SetTarget(nullptr);
     }
+    Log::SetFile("");
     SDL_Quit();
     return code;
 }

@@ -18,7 +18,12 @@ void Painter::DrawQuad(SDL_Texture* texture, int texW, int texH, const Affine2D&
     if (aligned && Near(q.alphaLeft, q.alphaRight)) {
         Vector2 p0 = m({q.local.x, q.local.y});
         Vector2 p1 = m({q.local.XMax(), q.local.YMax()});
-        SDL_FRect dst{std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::abs(p1.x - p0.x), std::abs(p1.y - p0.y)};
+        // Edges snap to whole pixels so that pieces of one picture (nine-slice
+        // parts, wipe bands) meet without seams.
+        float x0 = std::round(std::min(p0.x, p1.x)), x1 = std::round(std::max(p0.x, p1.x));
+        float y0 = std::round(std::min(p0.y, p1.y)), y1 = std::round(std::max(p0.y, p1.y));
+        if (x1 <= x0 || y1 <= y0) return;
+        SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
         Uint8 alpha = ToByte(color.a * q.alphaLeft);
         ++drawCalls_;
         if (!texture) {

@@ -36,7 +36,8 @@ inline std::filesystem::path TempPath(const std::string& name) {
 
 class GameProcess {
 public:
-    explicit GameProcess(std::vector<std::string> args) : args_(std::move(args)) {
+    // `env` entries ("NAME=value") are added to the test's environment.
+    explicit GameProcess(std::vector<std::string> args, std::vector<std::string> env = {}) : args_(std::move(args)), env_(std::move(env)) {
         static int counter = 0;
         std::string tag = std::to_string(++counter);
         outFile_ = TempPath("out" + tag);
@@ -50,7 +51,11 @@ public:
         posix_spawn_file_actions_init(&fa);
         posix_spawn_file_actions_addopen(&fa, 1, outFile_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         posix_spawn_file_actions_addopen(&fa, 2, errFile_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (posix_spawn(&pid_, exe.c_str(), &fa, nullptr, argv.data(), environ) != 0) pid_ = -1;
+        std::vector<char*> envp;
+        for (char** e = environ; *e; ++e) envp.push_back(*e);
+        for (auto& e : env_) envp.push_back(e.data());
+        envp.push_back(nullptr);
+        if (posix_spawn(&pid_, exe.c_str(), &fa, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
         posix_spawn_file_actions_destroy(&fa);
     }
     ~GameProcess() {
@@ -91,12 +96,14 @@ public:
     }
 
 private:
-    std::vector<std::string> args_;
+    std::vector<std::string> args_, env_;
     std::filesystem::path outFile_, errFile_;
     pid_t pid_ = -1;
     bool done_ = false;
 };
 
-inline RunResult RunGame(std::vector<std::string> args, double timeout = 60) { return GameProcess(std::move(args)).Wait(timeout); }
+inline RunResult RunGame(std::vector<std::string> args, double timeout = 60, std::vector<std::string> env = {}) {
+    return GameProcess(std::move(args), std::move(env)).Wait(timeout);
+}
 
 }  // namespace apptest

@@ -36,6 +36,7 @@ const ExitCase kExitCases[] = {
     {"unknown component", {kFixtures + "UnknownComponent.json", "--headless", "--until-seconds", "0.1"}, 3, "NoSuchComponentType"},
     {"missing sprite", {kFixtures + "MissingSprite.json", "--headless", "--until-seconds", "0.1"}, 3, "sprites/no_such_sprite"},
     {"missing input script", {kFixtures + "Tiny.json", "--headless", "--input", "/no/such/script.json"}, 3, "/no/such/script.json"},
+    {"malformed input script", {kFixtures + "Tiny.json", "--headless", "--input", kFixtures + "BadScript.json"}, 3, "BadScript.json"},
     {"screenshot never due", {kFixtures + "Tiny.json", "--headless", "--until-seconds", "0.1", "--screenshot", "5:" + TempPath("never.png").string()}, 1, "before 1 screenshot"},
     {"screenshot not writable", {kFixtures + "Tiny.json", "--headless", "--until-seconds", "0.1", "--screenshot", "0:/no/such/dir/x.png"}, 1, "/no/such/dir/x.png"},
 };
@@ -71,6 +72,57 @@ TEST(Runner, ATerminateSignalEndsAnEndlessRunCleanly) {
         RunResult r = p.Wait(20);
         EXPECT_EQ(r.exitCode, 0) << "signal " << sig << ": " << r.err;
     }
+}
+
+// An asset folder of its own for one test, given to the game through BRINDLE_ASSETS.
+struct AssetRoot {
+    std::filesystem::path dir = TempPath("assets");
+    AssetRoot() { std::filesystem::create_directories(dir / "scenes"); }
+    ~AssetRoot() { std::filesystem::remove_all(dir); }
+    void Put(const std::string& rel, const std::string& text) const { std::ofstream(dir / rel) << text; }
+    void Copy(const std::string& fixture, const std::string& rel) const { std::filesystem::copy_file(kFixtures + fixture, dir / rel); }
+    std::vector<std::string> Env() const { return {"BRINDLE_ASSETS=" + dir.string()}; }
+};
+
+TEST(Runner, TheDefaultSceneIsGameWhenItExistsElseTheShowcase) {
+    AssetRoot root;
+    root.Copy("Tiny.json", "scenes/Showcase.json");
+    RunResult showcase = RunGame({"--headless", "--until-seconds", "0.1"}, 30, root.Env());
+    EXPECT_EQ(showcase.exitCode, 0) << showcase.err;
+    root.Copy("UnknownComponent.json", "scenes/Game.json");
+    RunResult game = RunGame({"--headless", "--until-seconds", "0.1"}, 30, root.Env());
+    EXPECT_EQ(game.exitCode, 3) << game.err;
+    EXPECT_NE(game.err.find("Game.json"), std::string::npos) << game.err;
+}
+
+TEST(Runner, BuildSettingsAreReadAndAMalformedListStopsTheRun) {
+    AssetRoot root;
+    root.Copy("Tiny.json", "scenes/Tiny.json");
+    struct {
+        const char* settings;
+        int code;
+        const char* says;
+    } cases[] = {
+        {R"({"scenes": ["scenes/Tiny"]})", 0, ""},
+        {R"({"scenes": "scenes/Tiny"})", 3, "BuildSettings.json"},
+        {R"({"scenes": ["scenes/Tiny", 4]})", 3, "scenes[1]"},
+        {R"({"scenes": [)", 3, "BuildSettings.json"},
+    };
+    for (auto& c : cases) {
+        root.Put("scenes/BuildSettings.json", c.settings);
+        RunResult r = RunGame({"scenes/Tiny", "--headless", "--until-seconds", "0.1"}, 30, root.Env());
+        EXPECT_EQ(r.exitCode, c.code) << c.settings << ": " << r.err;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << c.settings << ": " << r.err;
+    }
+}
+
+TEST(Runner, TheDataFolderIsTheOneGiven) {
+    auto dir = TempPath("data") / "nested";
+    RunResult r = RunGame({kFixtures + "Tiny.json", "--headless", "--until-seconds", "0.1", "--data-dir", dir.string()});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_TRUE(std::filesystem::is_directory(dir));
+    EXPECT_NE(ReadAll(dir / "brindle.log").find("running " + kFixtures + "Tiny.json headless"), std::string::npos);
+    std::filesystem::remove_all(dir.parent_path());
 }
 
 // Pixels of a PNG as RGBA rows.

@@ -60,7 +60,8 @@ protected:
         for (int i = 0; i < 2; ++i) {
             early[i] = TempPath("showcase_early" + std::to_string(i) + ".png");
             late[i] = TempPath("showcase_late" + std::to_string(i) + ".png");
-            runs[i] = RunGame({"scenes/Showcase", "--headless", "--seed", "7", "--until-seconds", "2.6", "--screenshot",
+            runs[i] = RunGame({"scenes/Showcase", "--headless", "--seed", "7", "--input",
+                               BRINDLE_SOURCE_DIR "/tests/app/fixtures/ShowcasePress.json", "--until-seconds", "2.6", "--screenshot",
                                "0.5:" + early[i].string(), "--screenshot", "2.5:" + late[i].string()},
                               120);
         }
@@ -110,6 +111,14 @@ TEST_F(Showcase, TitleAndGreetingTextsAreDrawn) {
     Shot s(late[0]);
     EXPECT_GT(s.Count(300, 970, 1620, 1050, Light), 3000) << "title";
     EXPECT_GT(s.Count(40, 45, 800, 95, [](auto c) { return c[0] > 200 && c[1] > 200 && c[2] > 120; }), 800) << "greeting";
+}
+
+TEST_F(Showcase, TheScriptedClickPressesTheButton) {
+    Shot before(early[0]), after(late[0]);
+    // The label turns gold once the click at 1 s went through the button.
+    auto gold = [](auto c) { return c[0] > 220 && c[1] > 170 && c[1] < 235 && c[2] < 90; };
+    EXPECT_EQ(before.Count(1420, 250, 1780, 350, gold), 0);
+    EXPECT_GT(after.Count(1420, 250, 1780, 350, gold), 400);
 }
 
 TEST_F(Showcase, TheWipeShowsItsLeadingPartThenAll) {
