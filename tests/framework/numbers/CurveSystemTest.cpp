@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -152,6 +153,20 @@ TEST(CurveSystemInfinite, ArithmeticOfTheShares) {
     EXPECT_EQ(i.GetDivide_Func(10, 3), 3);
     EXPECT_EQ(i.GetDivide_Func(10, 0), 0);
     EXPECT_EQ(i.GetSubtract_Func(10, 3), 7);
+}
+
+TEST(CurveSystem, BothSystemsAreSceneComponentsWithTheirRanges) {
+    for (const char* type : {"CurveSystemInt", "CurveSystemInfinite"}) {
+        std::unique_ptr<engine::Reflectable> made = engine::TypeRegistry::Create(type);
+        ASSERT_NE(made, nullptr) << type;
+        EXPECT_TRUE(made->IsA("CurveSystem_Class")) << type;
+        EXPECT_NE(dynamic_cast<Brindle::FrameWork::GameSystem_Manager::IInitializer*>(made.get()), nullptr) << type;
+        const engine::Json fields = made->DumpFields();
+        EXPECT_EQ(fields.value("curveTime_min", 0.0f), 1.0f) << type;
+        EXPECT_EQ(fields.value("curveTime_max", 0.0f), 2.0f) << type;
+        EXPECT_EQ(fields.value("pushPower_min", 0.0f), 5.0f) << type;
+        EXPECT_EQ(fields.value("pushPower_max", 0.0f), 10.0f) << type;
+    }
 }
 
 struct ThreeProfiles : CurveSystemInt {
