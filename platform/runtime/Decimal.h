@@ -1,8 +1,11 @@
 #pragma once
 // The runtime's decimal number: a 96-bit integer scaled by 10^-scale (scale
 // 0 ... 28), with a sign. Sums, differences and products are exact while they
-// fit; a product whose scale passes 28 is rounded half to even to 28 places.
-// A result beyond 96 bits throws std::overflow_error (the runtime's overflow).
+// fit; a result with more than 28 places, or with more than 96 bits of digits
+// while it has places to give, is rounded once, half to even. A whole result
+// beyond 96 bits throws std::overflow_error (the runtime's overflow), and so
+// does a sum or product whose unrounded digits need more than 128 bits (the
+// runtime would round those; numbers that large are not used here).
 //
 // A float converts as the runtime converts it: rounded to 7 significant digits,
 // ties to even, trailing zeros dropped ((decimal)1.05f is 1.05, (decimal)0.1f
