@@ -1,5 +1,6 @@
 #include "framework/data/UI_C.h"
 
+#include "framework/util/Tween_C.h"
 #include "platform/core/Component.h"
 
 namespace Brindle::FrameWork {
@@ -13,6 +14,8 @@ const std::string* UI_C::GetBtnSprite_Func(BtnType _btnType) const {
     }
     return nullptr;
 }
+
+void UI_C::Init_Func() { Brindle::Tween_C::SetDefault_Func(twn_Power, twn_Duraion); }
 
 BRINDLE_REGISTER(UI_C)
 

@@ -35,6 +35,8 @@ public:
     float toast_sizeX = 0;
 
     std::string GetTypeNameStr() const override { return std::string(Str); }
+    // Hands the punch defaults to the scale-punch helper.
+    void Init_Func() override;
     const std::string& GetGrayMat() const { return grayMat; }
     // The sprite of a button kind; nullptr for a value outside the enumeration.
     const std::string* GetBtnSprite_Func(BtnType _btnType) const;

@@ -41,6 +41,7 @@ namespace engine {
 using Json = nlohmann::json;
 class SceneObject;
 class Reflectable;
+class Component;
 
 // A scene, template or data file that cannot be loaded; the message names the
 // file, the object, the component and the field.

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 
 #include "framework/data/DataBase_Manager.h"
 #include "framework/data/데이터베이스_브린리용.h"
+#include "framework/util/Tween_C.h"
 #include "platform/core/ResourcePath.h"
 #include "platform/core/World.h"
 #include "platform/runtime/Log.h"
@@ -60,6 +62,22 @@ TEST_F(DataBaseManagerTest, LayerZeroSetsTheInstanceAndInitializesTheGroupsOnce)
     EXPECT_TRUE(db->GetSound_C()->bgmDataArr[0].IsClipNull());
     EXPECT_FLOAT_EQ(db->GetSound_C()->sfxDataArr[0].volume, 0.8f);
     EXPECT_EQ(db->GetSound_C()->sfxDataArr[0].sourceKey(), Brindle::FrameWork::SfxType::UI_Normal);
+}
+
+TEST_F(DataBaseManagerTest, UiDefinesGiveThePunchItsDefaults) {
+    const float unset = std::numeric_limits<float>::quiet_NaN();
+    Brindle::Tween_C::SetDefault_Func(unset, unset);
+    SceneObject* button = world.CreateObject("Button");
+    LogCapture capture;
+    Log::SetQuiet(true);
+    Brindle::Tween_C::OnPunch_Func(button->transform());
+    EXPECT_TRUE(capture.Contains("twn_Power and twn_Duraion of the UI defines are not set")) << capture.Text();
+    auto* db = world.LoadDataAsset<TestDataBase_Manager>("DataBase_Manager");
+    db->Init_Func(0);
+    LogCapture after;
+    Brindle::Tween_C::OnPunch_Func(button->transform());
+    Log::SetQuiet(false);
+    EXPECT_FALSE(after.Contains("not set")) << after.Text();
 }
 
 TEST_F(DataBaseManagerTest, AGroupMissingFromTheAssetLoadsFromTheRootOnceWithOneLogLine) {
