@@ -9,6 +9,7 @@
 #include "platform/loop/Time.h"
 #include "platform/render/TransformMap.h"
 #include "platform/runtime/Log.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -144,12 +145,16 @@ void RenderSystem::Draw() {
 
     for (Canvas* c : Canvas::RootCanvases(world_)) c->FitRoot();
     for (Graphic* g : UiRaycast::GraphicsInDrawOrder(world_)) {
+        // A button tints its own graphic by its state.
+        tint_ = Color::White();
+        if (auto* b = g->gameObject()->GetComponent<Button>(); b && b->Enabled() && b->TargetGraphic() == g) tint_ = b->Tint();
         if (auto* img = dynamic_cast<Image*>(g)) {
             DrawImage(*img);
         } else if (auto* txt = dynamic_cast<Text*>(g)) {
             DrawText(*txt);
         }
     }
+    tint_ = Color::White();
     target_->Texts().EndFrame();
     stats_.drawCalls = painter_->DrawCalls();
 }
@@ -232,7 +237,7 @@ std::vector<QuadPiece> ApplyWipe(const std::vector<QuadPiece>& pieces, Rect rect
 void RenderSystem::DrawImage(Image& img) {
     RectTransform* rt = img.rectTransform();
     if (!rt) return;
-    Color color = img.GetColor();
+    Color color = img.GetColor() * tint_;
     if (color.a <= 0) return;
     const SpritePtr& sp = img.GetSprite();
     SDL_Texture* tex = sp ? sp->TextureFor(target_->Renderer()) : nullptr;
@@ -288,7 +293,7 @@ void RenderSystem::DrawImage(Image& img) {
 void RenderSystem::DrawText(Text& txt) {
     RectTransform* rt = txt.rectTransform();
     if (!rt || txt.text.empty() || txt.fontSize <= 0) return;
-    Color color = txt.GetColor();
+    Color color = txt.GetColor() * tint_;
     if (color.a <= 0) return;
     Rect rect = rt->GetRect();
     float scale = target_->CanvasScale();

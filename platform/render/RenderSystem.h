@@ -71,6 +71,7 @@ private:
     std::vector<std::string> failures_;
     std::unordered_set<std::string> logged_;
     Stats stats_;
+    Color tint_ = Color::White();  // of the graphic being drawn (button states)
 };
 
 }  // namespace engine

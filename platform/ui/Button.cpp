@@ -16,6 +16,12 @@ void Button::RemoveListener(int token) {
 
 Graphic* Button::TargetGraphic() const { return gameObject()->GetComponent<Graphic>(); }
 
+Color Button::Tint() const {
+    if (transition == Transition::None) return Color::White();
+    if (!interactable) return disabledColor;
+    return pressed_ ? pressedColor : normalColor;
+}
+
 void Button::Press() {
     if (!interactable || !IsActiveAndEnabled()) return;
     // A handler may change the list (or destroy the button); call a copy.
@@ -29,7 +35,10 @@ void Button::Press() {
     }
 }
 
-void Button::OnPointerDown(PointerEventData&) { pressed_ = interactable; }
+void Button::OnPointerDown(PointerEventData& e) {
+    pressed_ = interactable;
+    e.used = true;
+}
 void Button::OnPointerUp(PointerEventData&) { pressed_ = false; }
 void Button::OnPointerClick(PointerEventData& e) {
     e.used = true;

@@ -13,8 +13,15 @@ namespace engine {
 class Button : public Component, public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler {
     BRINDLE_COMPONENT(Button, Component)
 public:
+    // How the button's own graphic shows its state: not at all, or tinted.
+    enum class Transition { None = 0, ColorTint = 1 };
+
     bool interactable = true;
     std::vector<ButtonCall> onClick;
+    Transition transition = Transition::ColorTint;
+    Color normalColor = Color::White();
+    Color pressedColor{0.78f, 0.78f, 0.78f, 1};
+    Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
 
     bool IsInteractable() const { return interactable; }
     void SetInteractable(bool v) { interactable = v; }
@@ -27,6 +34,8 @@ public:
     bool IsPressed() const { return pressed_; }
     // The graphic that shows the button (the object's own), if any.
     Graphic* TargetGraphic() const;
+    // What the target graphic's colour is multiplied by when drawn.
+    Color Tint() const;
 
     void OnPointerDown(PointerEventData& e) override;
     void OnPointerUp(PointerEventData& e) override;
@@ -37,6 +46,10 @@ public:
     void Reflect(V& v) {
         v.Field("interactable", interactable);
         v.Field("onClick", onClick);
+        v.Field("transition", transition);
+        v.Field("normalColor", normalColor);
+        v.Field("pressedColor", pressedColor);
+        v.Field("disabledColor", disabledColor);
         v.Method("Press", &Button::Press);
     }
 

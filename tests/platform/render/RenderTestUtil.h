@@ -10,6 +10,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Viewport.h"
 
 namespace rendertest {
 
