@@ -300,7 +300,8 @@ void RenderSystem::DrawText(Text& txt) {
     int px = std::max(1, static_cast<int>(std::lround(static_cast<float>(txt.fontSize) * scale)));
     float k = static_cast<float>(txt.fontSize) / static_cast<float>(px);  // canvas units per texture pixel
     int col = static_cast<int>(txt.alignment) % 3, row = static_cast<int>(txt.alignment) / 3;
-    int wrap = rect.width > 0 ? static_cast<int>(std::floor(rect.width / k)) : 0;
+    bool wraps = txt.horizontalOverflow == HorizontalWrapMode::Wrap && rect.width > 0;
+    int wrap = wraps ? std::max(1, static_cast<int>(std::floor(rect.width / k))) : 0;
     const TextCache::Entry* e = nullptr;
     try {
         e = &target_->Texts().Get(txt.font, px, txt.text, wrap, col);

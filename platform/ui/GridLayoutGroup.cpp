@@ -19,7 +19,6 @@ int GridLayoutGroup::Columns() const {
 void GridLayoutGroup::Layout() {
     RectTransform* rt = gameObject()->rectTransform();
     if (!rt) return;
-    Rect r = rt->GetRect();
     int columns = Columns();
     int index = 0;
     for (Transform* t : rt->Children()) {
@@ -27,16 +26,17 @@ void GridLayoutGroup::Layout() {
         if (!child || !child->gameObject()->ActiveSelf()) continue;
         int col = index % columns, row = index / columns;
         ++index;
-        // Cells hang from the parent's upper-left corner.
-        child->SetAnchorMin({0, 1});
-        child->SetAnchorMax({0, 1});
-        child->SetSizeDelta(cellSize);
+        // Cells hang from the parent's upper-left corner. Values are only written
+        // when they change, so a laid-out child does not count as moved.
+        if (child->AnchorMin() != Vector2{0, 1}) child->SetAnchorMin({0, 1});
+        if (child->AnchorMax() != Vector2{0, 1}) child->SetAnchorMax({0, 1});
+        if (child->SizeDelta() != cellSize) child->SetSizeDelta(cellSize);
         Vector2 pivot = child->Pivot();
         float left = padding.x + static_cast<float>(col) * (cellSize.x + spacing.x);
         float top = padding.z + static_cast<float>(row) * (cellSize.y + spacing.y);
-        child->SetAnchoredPosition({left + pivot.x * cellSize.x, -top - (1 - pivot.y) * cellSize.y});
+        Vector2 pos{left + pivot.x * cellSize.x, -top - (1 - pivot.y) * cellSize.y};
+        if (child->AnchoredPosition() != pos) child->SetAnchoredPosition(pos);
     }
-    (void)r;
 }
 
 BRINDLE_REGISTER(GridLayoutGroup)

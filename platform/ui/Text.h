@@ -13,6 +13,9 @@ enum class TextAnchor {
     LowerLeft = 6, LowerCenter = 7, LowerRight = 8,
 };
 
+// Lines longer than the rect: broken at word ends to fit (Wrap), or left as they are (Overflow).
+enum class HorizontalWrapMode { Wrap = 0, Overflow = 1 };
+
 class Text : public Graphic {
     BRINDLE_COMPONENT(Text, Graphic)
 public:
@@ -23,6 +26,7 @@ public:
     std::string font = "NanumGothic";
     int fontSize = 32;
     TextAnchor alignment = TextAnchor::UpperLeft;
+    HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
 
     const std::string& GetText() const { return text; }
     void SetText(std::string t) { text = std::move(t); }
@@ -33,6 +37,7 @@ public:
         v.Field("font", font);
         v.Field("fontSize", fontSize);
         v.Field("alignment", alignment);
+        v.Field("horizontalOverflow", horizontalOverflow);
         v.Method("SetText", &Text::SetText);
     }
 };

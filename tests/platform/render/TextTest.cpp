@@ -113,6 +113,14 @@ TEST_F(TextFixture, LongTextWrapsInsideItsWidthAndTakesItsColour) {
         }
     }
     EXPECT_TRUE(Close(seen, kRed)) << seen;
+
+    // Left to overflow, the same text is one line running out of the rect.
+    t->horizontalOverflow = HorizontalWrapMode::Overflow;
+    Frame();
+    Ink({620, 840, 1000, 60}, outside);
+    EXPECT_GT(outside, 0);
+    Ink({100, 600, 500, 120}, inside);
+    EXPECT_EQ(inside, 0);
 }
 
 TEST_F(TextFixture, TextsAreRenderedOnceAndFreedWhenNoLongerDrawn) {

@@ -34,6 +34,11 @@ TEST(Grid, PlacesActiveChildrenRowByRowFromTheTopLeft) {
     } want[] = {{0, {110, 400, 100, 80}}, {2, {220, 400, 100, 80}}, {3, {330, 400, 100, 80}}, {4, {110, 315, 100, 80}}};
     for (auto& w : want) EXPECT_EQ(cells[w.cell]->WorldRect(), w.rect) << "cell " << w.cell;
 
+    // Laying out again changes nothing, so the children do not count as moved.
+    uint32_t stamp = cells[4]->MoveStamp();
+    layout->Layout();
+    EXPECT_EQ(cells[4]->MoveStamp(), stamp);
+
     layout->constraintCount = 2;
     layout->Layout();
     EXPECT_EQ(cells[3]->WorldRect(), (Rect{110, 315, 100, 80}));
