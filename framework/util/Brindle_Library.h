@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/util/Debug_C.h"
 #include "framework/util/EnumCompare.h"
 #include "platform/core/Math.h"
 #include "platform/core/Transform.h"
@@ -27,6 +28,8 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/TimeSpan.h"
+
+struct SDL_Surface;
 
 namespace engine {
 class Graphic;
@@ -258,10 +261,14 @@ public:
         if (i == j || i < 0 || j < 0 || i >= n || j >= n) return;
         std::swap(arr[static_cast<size_t>(i)], arr[static_cast<size_t>(j)]);
     }
-    // rightIsRightDel(left, right) true: left goes first. Equal elements may swap.
+    // rightIsRightDel(left, right) true: left goes after right (the comparison
+    // answers +1, else -1). Equal elements may swap. The order handed to the
+    // sort is strict, so a delegate that is also true for equal elements (>=)
+    // cannot send it past the ends.
     template <class T, class F>
     static void Sort_Func(std::vector<T>& arr, F rightIsRightDel) {
-        std::sort(arr.begin(), arr.end(), [&](const T& a, const T& b) { return rightIsRightDel(a, b); });
+        std::sort(arr.begin(), arr.end(),
+                  [&](const T& a, const T& b) { return !rightIsRightDel(a, b) && rightIsRightDel(b, a); });
     }
     template <class T>
     static int GetIndex_Func(const std::vector<T>& arr, const T& item, bool isSearchAscending = true) {
@@ -477,6 +484,9 @@ public:
     static void SetColorOnBaseAlpha_Func(engine::Image* image, engine::Color color);
     // Assigns the sprite, then sizes the image to the sprite's pixel size.
     static void SetNativeSize_Func(engine::Image* image, std::shared_ptr<engine::Sprite> sprite);
+    // The sprite's picture. A sprite always covers its whole picture, so this is
+    // the sprite's own surface (owned by the sprite); null for no sprite.
+    static SDL_Surface* GetTexture_Func(const std::shared_ptr<engine::Sprite>& sprite);
     // setValue / maxValue when both are above 0, else 0.
     template <class A, class B>
         requires(std::is_arithmetic_v<A> && std::is_arithmetic_v<B>)
@@ -501,6 +511,8 @@ public:
     static void Play_Func(engine::Animation* animation, bool isRewind = false, bool isImmediatly = false,
                           float speed = 1);
     static bool IsTag_Func(const engine::Animator* animator, const std::string& tagStr, int layer = 0);
+    // Leaves no trace: the path log of a transform is switched off.
+    static void OnLogPath_Func(const engine::Transform*, Debug_C::PrintLogType) {}
     // Radius = (the larger, or the smaller, of the sprite's width and height) x 0.5 + exSpace.
     static void SetRadius_Func(engine::CircleCollider2D* circleCollider, const engine::SpriteRenderer* spriteRenderer,
                                float exSpace = 0, bool isLargest = true);

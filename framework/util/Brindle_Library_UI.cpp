@@ -1,5 +1,6 @@
 // The UI part of the framework helper class: images, texts, sprites, scroll contents.
 #include "framework/util/Brindle_Library.h"
+#include "platform/assets/Sprite.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
@@ -27,6 +28,10 @@ void Brindle_Library::SetNativeSize_Func(engine::Image* image, std::shared_ptr<e
     if (!image) return;
     image->SetSprite(std::move(sprite));
     image->SetNativeSize();
+}
+
+SDL_Surface* Brindle_Library::GetTexture_Func(const std::shared_ptr<engine::Sprite>& sprite) {
+    return sprite ? sprite->Surface() : nullptr;
 }
 
 void Brindle_Library::SetFill(engine::Image* image, float amount) {

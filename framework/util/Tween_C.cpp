@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "platform/runtime/Log.h"
+#include "platform/tween/TweenSystem.h"
 #include "platform/tween/Tweens.h"
 
 namespace Brindle {
@@ -34,15 +35,16 @@ void Tween_C::OnPunch_Func(engine::Transform* transform, float punchPower, float
         return;
     }
 
+    // Every tween of the transform (its punch and any other) back to its start.
+    engine::TweenSystem::Of(transform->world()).Rewind(transform);
+
     auto& dic = TweenDic();
     auto it = dic.find(transform);
     if (it != dic.end() && (it->second.target.Get() != transform || !it->second.twn.IsActive())) {
         dic.erase(it);
         it = dic.end();
     }
-    if (it != dic.end()) {
-        it->second.twn.Rewind();
-    } else {
+    if (it == dic.end()) {
         TweenData data;
         data.originScale = engine::Vector3::One() * originScale;
         data.target = transform;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <queue>
 #include <set>
@@ -62,9 +64,32 @@ TEST(Arrays, IndexedReadsAndSwapsStayInside) {
     EXPECT_TRUE(Brindle_Library::SetSameLength_Func(c, b));
     EXPECT_EQ(c, b);
 
-    std::vector<int> n{3, 1, 2};
-    Brindle_Library::Sort_Func(n, [](int l, int r) { return l < r; });
-    EXPECT_EQ(n, (std::vector<int>{1, 2, 3}));
+}
+
+// rightIsRightDel(left, right) true means left belongs after right.
+TEST(Arrays, SortPutsLeftAfterRightWhenTheDelegateSaysSo) {
+    struct Row {
+        const char* name;
+        std::function<bool(int, int)> del;
+        std::vector<int> expected;
+    };
+    const std::vector<int> source{3, 1, 2, 3, 1};
+    const Row rows[] = {
+        {"greater goes after: ascending", [](int l, int r) { return l > r; }, {1, 1, 2, 3, 3}},
+        {"smaller goes after: descending", [](int l, int r) { return l < r; }, {3, 3, 2, 1, 1}},
+        {"true for equals too", [](int l, int r) { return l >= r; }, {1, 1, 2, 3, 3}},
+    };
+    for (const Row& r : rows) {
+        std::vector<int> n = source;
+        Brindle_Library::Sort_Func(n, r.del);
+        EXPECT_EQ(n, r.expected) << r.name;
+    }
+    // Long runs of equal elements under a delegate that is true for equals stay inside the array.
+    std::vector<int> many(200, 7);
+    for (int i = 0; i < 200; i += 3) many[static_cast<size_t>(i)] = i % 5;
+    Brindle_Library::Sort_Func(many, [](int l, int r) { return l >= r; });
+    EXPECT_TRUE(std::is_sorted(many.begin(), many.end()));
+    EXPECT_EQ(many.size(), 200u);
 }
 
 TEST(Arrays, RandomItemHonoursRangeAndExceptIndex) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "framework/util/Brindle_Library.h"
+#include "framework/util/Editor_C.h"
 #include "framework/util/StringBuilder_C.h"
 #include "platform/runtime/FormatError.h"
 
@@ -125,6 +126,19 @@ TEST(StringBuilder, PathsPadToTheMinimumLength) {
                         {4, {"a", "b"}, "a/b//"}, {0, {"a"}, "a"},      {2, {}, ""}};
     for (const Row& r : rows) EXPECT_EQ(StringBuilder_C::GetPath_Func("/", r.minPath, r.parts), r.expected) << r.expected;
     EXPECT_EQ(StringBuilder_C::GetPath_Func(" > ", {"x", "y"}), "x > y");
+}
+
+TEST(StringBuilder, EditorPathsJoinWithSlashes) {
+    struct Row {
+        std::vector<std::string> parts;
+        const char* expected;
+    };
+    const Row rows[] = {{{"Assets", "Resources", "Data"}, "Assets/Resources/Data"},
+                        {{"a", "", "c"}, "a//c"},
+                        {{"only"}, "only"},
+                        {{}, ""}};
+    for (const Row& r : rows) EXPECT_EQ(Brindle::Editor_C::GetPath_Func(r.parts), r.expected) << r.expected;
+    EXPECT_TRUE(StringBuilder_C::AccessCarefully().empty());
 }
 
 }  // namespace

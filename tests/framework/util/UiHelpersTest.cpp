@@ -3,6 +3,7 @@
 
 #include "framework/util/Brindle_Library.h"
 #include "framework/util/Tween_C.h"
+#include "platform/tween/Tweens.h"
 #include "platform/assets/Sprite.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/runtime/Log.h"
@@ -53,6 +54,16 @@ TEST_F(UiFixture, NativeSizeFollowsTheAssignedSprite) {
     Brindle_Library::SetNativeSize_Func(image, sprite);
     EXPECT_EQ(image->GetSprite(), sprite);
     EXPECT_EQ(image->gameObject()->rectTransform()->SizeDelta(), (Vector2{40, 20}));
+}
+
+TEST_F(UiFixture, TextureOfASpriteIsItsOwnPicture) {
+    auto sprite = std::make_shared<engine::Sprite>("generated",
+                                                   SDL_CreateRGBSurfaceWithFormat(0, 40, 20, 32, SDL_PIXELFORMAT_RGBA32));
+    SDL_Surface* texture = Brindle_Library::GetTexture_Func(sprite);
+    ASSERT_EQ(texture, sprite->Surface());
+    EXPECT_EQ(texture->w, 40);
+    EXPECT_EQ(texture->h, 20);
+    EXPECT_EQ(Brindle_Library::GetTexture_Func(nullptr), nullptr);
 }
 
 TEST_F(UiFixture, FillAmountsFromAnyNumberMix) {
@@ -141,6 +152,18 @@ TEST_F(UiFixture, PunchReusesOneTweenPerTransformAndEndsOnTheOriginScale) {
     loop.StepFrames(40);
     EXPECT_EQ(done, 2);
     EXPECT_EQ(t->LocalScale(), (Vector3{2, 2, 2}));
+}
+
+TEST_F(UiFixture, PunchRewindsOtherTweensOfTheTransform) {
+    engine::Transform* t = world.CreateObject("Badge")->transform();
+    engine::Tween grow = engine::Tweens::ScaleTo(t, 3.0f, 1.0f);
+    loop.StepFrames(10);
+    ASSERT_NE(t->LocalScale(), Vector3::One());
+    Brindle::Tween_C::OnPunch_Func(t, 0.3f, 0.25f, 1.0f);
+    EXPECT_FALSE(grow.IsPlaying());
+    loop.StepFrames(40);
+    EXPECT_EQ(t->LocalScale(), Vector3::One());  // the grow tween no longer pulls it
+    EXPECT_FALSE(grow.IsPlaying());
 }
 
 TEST_F(UiFixture, PunchDefaultsComeFromTheUiDefines) {
