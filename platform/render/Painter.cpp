@@ -121,6 +121,25 @@ std::vector<QuadPiece> ClipY(const std::vector<QuadPiece>& pieces, float y0, flo
     return out;
 }
 
+std::vector<QuadPiece> Tiled(Rect r, Vector2 tile, Rect visible, size_t maxPieces) {
+    std::vector<QuadPiece> out;
+    if (tile.x <= 0 || tile.y <= 0 || r.width <= 0 || r.height <= 0) return out;
+    float x0 = std::max(r.x, visible.x), x1 = std::min(r.XMax(), visible.XMax());
+    float y0 = std::max(r.y, visible.y), y1 = std::min(r.YMax(), visible.YMax());
+    if (x1 <= x0 || y1 <= y0) return out;
+    int i0 = static_cast<int>(std::floor((x0 - r.x) / tile.x)), i1 = static_cast<int>(std::ceil((x1 - r.x) / tile.x));
+    int j0 = static_cast<int>(std::floor((y0 - r.y) / tile.y)), j1 = static_cast<int>(std::ceil((y1 - r.y) / tile.y));
+    for (int j = j0; j < j1; ++j) {
+        for (int i = i0; i < i1; ++i) {
+            if (out.size() >= maxPieces) return out;
+            QuadPiece q{{r.x + static_cast<float>(i) * tile.x, r.y + static_cast<float>(j) * tile.y, tile.x, tile.y}};
+            std::vector<QuadPiece> cut = ClipY(ClipX({q}, r.x, r.XMax()), r.y, r.YMax());
+            out.insert(out.end(), cut.begin(), cut.end());
+        }
+    }
+    return out;
+}
+
 std::vector<QuadPiece> Sliced(Rect r, Vector4 border, Vector2 size) {
     if (size.x <= 0 || size.y <= 0) return {{r}};
     // Border widths on screen: as in the sprite, shrunk together when they do not fit.

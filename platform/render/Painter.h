@@ -19,6 +19,14 @@ struct Affine2D {
     static Affine2D FromPoints(Vector2 origin, Vector2 unitX, Vector2 unitY) {
         return {unitX.x - origin.x, unitX.y - origin.y, unitY.x - origin.x, unitY.y - origin.y, origin.x, origin.y};
     }
+    // The point mapped to `out`; false when the map is flat.
+    bool Inverse(Vector2 out, Vector2& local) const {
+        float det = a * d - b * c;
+        if (det == 0) return false;
+        float x = out.x - tx, y = out.y - ty;
+        local = {(d * x - c * y) / det, (a * y - b * x) / det};
+        return true;
+    }
 };
 
 // A piece of a picture: a rect in local space (y up) showing a part of the
@@ -53,6 +61,9 @@ namespace shapes {
 // Keeps the part of each piece between x0 and x1 (local x), texture coordinates following.
 std::vector<QuadPiece> ClipX(const std::vector<QuadPiece>& pieces, float x0, float x1);
 std::vector<QuadPiece> ClipY(const std::vector<QuadPiece>& pieces, float y0, float y1);
+// Copies of a tile of this size from the rect's lower-left corner, the last ones
+// cut at the rect's edges; only those meeting `visible` (local space).
+std::vector<QuadPiece> Tiled(Rect rect, Vector2 tile, Rect visible, size_t maxPieces);
 // Nine pieces keeping the border (pixels: left, bottom, right, top) unscaled;
 // borders shrink together when the rect is smaller than them.
 std::vector<QuadPiece> Sliced(Rect rect, Vector4 border, Vector2 spriteSize);

@@ -261,9 +261,27 @@ void RenderSystem::DrawImage(Image& img) {
         }
         return;
     }
+    float ppu = img.pixelsPerUnitMultiplier > 0 ? img.pixelsPerUnitMultiplier : 1;
     std::vector<QuadPiece> pieces;
-    if (sliced) {
-        pieces = shapes::Sliced(rect, sp->Border(), sp->NativeSize());
+    if (img.type == Image::Type::Tiled && sp) {
+        // Only the tiles inside the canvas are drawn.
+        Rect visible = rect;
+        Rect cr = target_->CanvasRect();
+        Vector2 corners[4] = {{cr.x, cr.y}, {cr.XMax(), cr.y}, {cr.x, cr.YMax()}, {cr.XMax(), cr.YMax()}};
+        Vector2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
+        bool ok = true;
+        for (Vector2 c : corners) {
+            Vector2 l;
+            ok = ok && m.Inverse(c, l);
+            lo = {std::min(lo.x, l.x), std::min(lo.y, l.y)};
+            hi = {std::max(hi.x, l.x), std::max(hi.y, l.y)};
+        }
+        if (ok) visible = {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+        pieces = shapes::Tiled(rect, sp->NativeSize() / ppu, visible, 20000);
+        if (pieces.empty()) return;
+    } else if (sliced) {
+        pieces = shapes::Sliced(rect, Vector4{sp->Border().x / ppu, sp->Border().y / ppu, sp->Border().z / ppu, sp->Border().w / ppu},
+                                sp->NativeSize() / ppu);
     } else {
         Rect r = img.preserveAspect && sp && img.type != Image::Type::Sliced ? FitAspect(rect, sp->NativeSize()) : rect;
         pieces.push_back({r});

@@ -1,6 +1,7 @@
 #pragma once
-// A sprite drawn in its rect: simple (stretched), sliced (nine-slice borders kept)
-// or filled (a part shown: horizontal, vertical or radial 360, from an origin).
+// A sprite drawn in its rect: simple (stretched), sliced (nine-slice borders kept),
+// tiled (repeated at its pixel size from the rect's lower-left corner) or filled
+// (a part shown: horizontal, vertical or radial 360, from an origin).
 #include "platform/assets/Assets.h"
 #include "platform/ui/Graphic.h"
 
@@ -9,7 +10,7 @@ namespace engine {
 class Image : public Graphic {
     BRINDLE_COMPONENT(Image, Graphic)
 public:
-    enum class Type { Simple = 0, Sliced = 1, Filled = 3 };
+    enum class Type { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };
     enum class FillMethod { Horizontal = 0, Vertical = 1, Radial360 = 4 };
     // Horizontal: Left = 0, Right = 1. Vertical: Bottom = 0, Top = 1.
     // Radial 360: Bottom = 0, Right = 1, Top = 2, Left = 3.
@@ -22,6 +23,8 @@ public:
     int fillOrigin = 0;
     bool fillClockwise = true;
     bool preserveAspect = false;
+    // Tiles and slice borders are the sprite's pixels divided by this.
+    float pixelsPerUnitMultiplier = 1;
 
     const SpritePtr& GetSprite() const { return sprite_; }
     void SetSprite(SpritePtr sprite) { sprite_ = std::move(sprite); }
@@ -40,6 +43,7 @@ public:
         v.Field("fillAmount", fillAmount_);
         v.Field("fillClockwise", fillClockwise);
         v.Field("preserveAspect", preserveAspect);
+        v.Field("pixelsPerUnitMultiplier", pixelsPerUnitMultiplier);
         v.Method("SetNativeSize", &Image::SetNativeSize);
     }
 

@@ -165,3 +165,52 @@ TEST(Wipe, TurnsWithTheRectsRotation) {
 }
 
 }  // namespace
+
+namespace {
+
+// A 20 x 20 sprite: red left half, green right half.
+SpritePtr HalfSprite() {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 20, 20, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 0, 0, 255));
+    SDL_Rect right{10, 0, 10, 20};
+    SDL_FillRect(s, &right, SDL_MapRGBA(s->format, 0, 255, 0, 255));
+    return std::make_shared<Sprite>("halves", s);
+}
+
+TEST(Tiled, RepeatsTheSpriteAtItsPixelSizeAndCutsTheLastTile) {
+    RenderFixture f(1920, 1080);
+    Image* img = f.Rect("Floor", nullptr, {100, 100, 110, 20})->gameObject()->AddComponent<Image>();
+    img->SetSprite(HalfSprite());
+    img->type = Image::Type::Tiled;
+    struct {
+        float multiplier;
+        std::vector<std::pair<float, Rgba>> row;
+    } cases[] = {
+        {1, {{105, kRed}, {115, kGreen}, {125, kRed}, {195, kGreen}, {205, kRed}, {212, kBlue}}},
+        {2, {{102, kRed}, {107, kGreen}, {112, kRed}, {117, kGreen}, {207, kGreen}}},
+    };
+    for (auto& c : cases) {
+        img->pixelsPerUnitMultiplier = c.multiplier;
+        f.Frame();
+        for (auto [x, want] : c.row) EXPECT_TRUE(Close(f.At(x, 110), want)) << c.multiplier << " at " << x << ": " << f.At(x, 110);
+    }
+}
+
+TEST(Tiled, AHugeTiledBackgroundOnlyDrawsTheTilesOnScreen) {
+    RenderFixture f(480, 270);
+    RectTransform* rt = f.Rect("Background", nullptr, {0, 0, 0, 0});
+    rt->SetAnchorMin({-2, -2});
+    rt->SetAnchorMax({3, 3});
+    rt->SetSizeDelta({0, 0});
+    rt->SetAnchoredPosition({0, 0});
+    Image* img = rt->gameObject()->AddComponent<Image>();
+    img->SetSprite(HalfSprite());
+    img->type = Image::Type::Tiled;
+    f.Frame();
+    // 1920 x 1080 of 20-pixel tiles on screen: 96 x 54, not the 480 x 270 of the whole rect.
+    EXPECT_LE(f.render.LastFrame().drawCalls, 96 * 55 + 10);
+    EXPECT_TRUE(Close(f.At(965, 545), kRed)) << f.At(965, 545);
+    EXPECT_TRUE(Close(f.At(975, 545), kGreen)) << f.At(975, 545);
+}
+
+}  // namespace
