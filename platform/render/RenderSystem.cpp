@@ -248,6 +248,12 @@ void RenderSystem::DrawImage(Image& img) {
     if (fx && !fx->Enabled()) fx = nullptr;
     ++stats_.images;
 
+    if (img.type == Image::Type::Filled && img.fillMethod != Image::FillMethod::Horizontal &&
+        img.fillMethod != Image::FillMethod::Vertical && img.fillMethod != Image::FillMethod::Radial360) {
+        LogOnce("fill:" + std::to_string(img.InstanceId()), "image on '" + img.gameObject()->PathName() + "': fill method " +
+                                                                std::to_string(static_cast<int>(img.fillMethod)) +
+                                                                " is not one of horizontal (0), vertical (1), radial 360 (4); drawn horizontal");
+    }
     bool sliced = img.type == Image::Type::Sliced && sp && sp->HasBorder();
     if (img.type == Image::Type::Filled && img.fillMethod == Image::FillMethod::Radial360) {
         Rect r = img.preserveAspect && sp ? FitAspect(rect, sp->NativeSize()) : rect;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "RenderTestUtil.h"
+#include "platform/runtime/Log.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TransitionEffect.h"
 
@@ -211,6 +212,25 @@ TEST(Tiled, AHugeTiledBackgroundOnlyDrawsTheTilesOnScreen) {
     EXPECT_LE(f.render.LastFrame().drawCalls, 96 * 55 + 10);
     EXPECT_TRUE(Close(f.At(965, 545), kRed)) << f.At(965, 545);
     EXPECT_TRUE(Close(f.At(975, 545), kGreen)) << f.At(975, 545);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Fills, AnUnknownFillMethodIsReportedOnceWithTheObject) {
+    Log::SetQuiet(true);
+    LogCapture log;
+    RenderFixture f;
+    Image* img = f.Rect("Gauge", nullptr, kBox)->gameObject()->AddComponent<Image>();
+    img->type = Image::Type::Filled;
+    img->fillMethod = static_cast<Image::FillMethod>(2);
+    img->SetFillAmount(0.25f);
+    f.Frame();
+    f.Frame();
+    Log::SetQuiet(false);
+    EXPECT_EQ(log.Count("fill method 2"), 1) << log.Text();
+    EXPECT_TRUE(log.Contains("Canvas/Gauge")) << log.Text();
 }
 
 }  // namespace
