@@ -1,5 +1,7 @@
 #include "framework/startup/GameSystem_Manager.h"
 
+#include <locale>
+
 #include "framework/startup/StartupClock.h"
 #include "platform/core/World.h"
 #include "platform/loop/Time.h"
@@ -11,7 +13,10 @@ void GameSystem_Manager::Awake() {
 }
 
 void GameSystem_Manager::Init_Func() {
-    // Number and date texts are invariant everywhere already; only the frame rate is set.
+    // Invariant number and date texts: ours always are; the C and C++ libraries'
+    // follow the process locale. Set only when it differs: other threads may be
+    // reading it on a later start-up.
+    if (std::locale() != std::locale::classic()) std::locale::global(std::locale::classic());
     engine::Time::SetTargetFrameRate(60);
     StartupClock::Init_Func();
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <filesystem>
+#include <locale>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -112,8 +115,15 @@ INSTANTIATE_TEST_SUITE_P(Orders, DependencyOrder,
                                            OrderCase{"ProviderListedLater", false, {false, true, true}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(StartupFixture, EmptyListStillSetsFrameRateInitializesClockAndRemovesLogViewer) {
+TEST_F(StartupFixture, EmptyListStillSetsCultureFrameRateInitializesClockAndRemovesLogViewer) {
     Time::SetTargetFrameRate(30);
+    bool localeChanged = false;
+    try {
+        std::locale::global(std::locale("C.UTF-8"));
+        localeChanged = true;
+    } catch (const std::runtime_error&) {
+        // no other locale installed: the check below still holds
+    }
     SceneObject* viewer = world.CreateObject("LogViewer");
     Ref<Component> viewerComponent = viewer->AddComponent<startup_test::LogViewerStandIn>();
     GameSystem_Manager2* m = Startup({});
@@ -121,6 +131,8 @@ TEST_F(StartupFixture, EmptyListStillSetsFrameRateInitializesClockAndRemovesLogV
     m->gameObject()->SetActive(true);
 
     EXPECT_EQ(Time::TargetFrameRate(), 60);
+    EXPECT_EQ(std::locale().name(), "C") << "changed before: " << localeChanged;
+    EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
     EXPECT_EQ(clockInits, 1);
     EXPECT_FALSE(m->logViewerClass.WasSet());
     loop.Step();
