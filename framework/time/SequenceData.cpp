@@ -6,8 +6,17 @@ namespace Brindle {
 
 SequenceData::SequenceData() : state_(std::make_shared<State>()) {}
 
-// The slot's owner is gone: its sequence goes on but forgets the slot.
-SequenceData::~SequenceData() = default;
+// The runner outlives the slot's owner; a sequence left running would resume
+// on an owner that is gone.
+SequenceData::~SequenceData() { StopSequence_Func(); }
+
+SequenceData& SequenceData::operator=(SequenceData&& other) noexcept {
+    if (this != &other) {
+        StopSequence_Func();
+        state_ = std::move(other.state_);
+    }
+    return *this;
+}
 
 bool SequenceData::IsActivate() const { return state_ && state_->catchedCor.IsSet(); }
 

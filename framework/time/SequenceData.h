@@ -1,7 +1,8 @@
 #pragma once
 // A component's slot for its one running sequence: it remembers the sequence
 // and decides what a new start does to it. The sequences run on the framework
-// runner; one started through the slot clears the slot when it ends.
+// runner; one started through the slot clears the slot when it ends, and stops
+// when the slot goes with its owner.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -16,9 +17,11 @@ class SequenceData {
 public:
     SequenceData();
     SequenceData(SequenceData&&) noexcept = default;
-    SequenceData& operator=(SequenceData&&) noexcept = default;
+    // The slot's own sequence stops; the moved-in one is kept.
+    SequenceData& operator=(SequenceData&& other) noexcept;
     SequenceData(const SequenceData&) = delete;
     SequenceData& operator=(const SequenceData&) = delete;
+    // Stops the recorded sequence: it works on the slot's owner, which is going.
     ~SequenceData();
 
     // A sequence is recorded.

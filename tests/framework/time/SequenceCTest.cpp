@@ -250,8 +250,56 @@ TEST_F(SequenceFixture, SlotGoneBeforeItsSequenceEnds) {
         other.Invoke_Func([&] { ++calls; }, 0);
     }
     loop.StepFrames(3);
-    EXPECT_EQ(log.back(), "orphan:end@2");
-    EXPECT_EQ(calls, 0);  // the delayed call belonged to its slot
+    EXPECT_EQ(log, std::vector<std::string>{"orphan:begin@0"});  // stopped with its slot
+    EXPECT_EQ(calls, 0);                                        // the delayed call belonged to its slot
+}
+
+// A component whose sequence, kept in its slot, works on the component itself.
+class Blinker : public engine::Component {
+    BRINDLE_COMPONENT(Blinker, engine::Component)
+public:
+    SequenceData slot;
+    int blinks = 0;
+    int* seen = nullptr;
+    Sequence Blink_Cor() {
+        while (true) {
+            ++blinks;
+            *seen = blinks;
+            co_await Wait::NextFrame();
+        }
+    }
+};
+
+TEST_F(SequenceFixture, DestroyingTheOwnerStopsTheSlotsSequence) {
+    int seen = 0;
+    auto* blinker = world.CreateObject("Blinker")->AddComponent<Blinker>();
+    blinker->seen = &seen;
+    blinker->slot.StartSequence_Func(blinker->Blink_Cor(), SequenceStartType::StopAndStart);
+    loop.StepFrames(3);
+    EXPECT_EQ(seen, 4);
+    world.Destroy(blinker->gameObject());
+    loop.StepFrames(5);  // resumed once more in the frame of the destroy, then never
+    EXPECT_EQ(seen, 5);
+
+    // One still running when the world itself goes ends with it.
+    int survivorSeen = 0;
+    auto* survivor = world.CreateObject("Survivor")->AddComponent<Blinker>();
+    survivor->seen = &survivorSeen;
+    survivor->slot.StartSequence_Func(survivor->Blink_Cor(), SequenceStartType::None);
+    loop.Step();
+    EXPECT_EQ(survivorSeen, 2);
+}
+
+TEST_F(SequenceFixture, AMovedInSlotStopsTheSequenceItReplaces) {
+    SequenceData slot;
+    slot.StartSequence_Func(Frames(*this, "replaced", 5), SequenceStartType::None);
+    SequenceData incoming;
+    incoming.StartSequence_Func(Frames(*this, "kept", 2), SequenceStartType::None);
+    slot = std::move(incoming);
+    EXPECT_TRUE(slot.IsActivate());
+    loop.StepFrames(6);
+    EXPECT_EQ(log, (std::vector<std::string>{"replaced:begin@0", "kept:begin@0", "kept:end@2"}));
+    EXPECT_FALSE(slot.IsActivate());
 }
 
 }  // namespace time_test
