@@ -54,21 +54,24 @@ bool WipePurple(std::array<int, 3> c) { return std::abs(c[0] - 0x7b) < 12 && std
 // Runs the showcase headless once for every test; two runs with the same seed.
 class Showcase : public ::testing::Test {
 protected:
-    static inline std::filesystem::path early[2], late[2];
+    static inline std::filesystem::path early[2], mid[2], late[2];
     static inline RunResult runs[2];
     static void SetUpTestSuite() {
         for (int i = 0; i < 2; ++i) {
             early[i] = TempPath("showcase_early" + std::to_string(i) + ".png");
+            mid[i] = TempPath("showcase_mid" + std::to_string(i) + ".png");
             late[i] = TempPath("showcase_late" + std::to_string(i) + ".png");
             runs[i] = RunGame({"scenes/Showcase", "--headless", "--seed", "7", "--input",
                                BRINDLE_SOURCE_DIR "/tests/app/fixtures/ShowcasePress.json", "--until-seconds", "2.6", "--screenshot",
-                               "0.5:" + early[i].string(), "--screenshot", "2.5:" + late[i].string()},
+                               "0.5:" + early[i].string(), "--screenshot", "1.3:" + mid[i].string(), "--screenshot",
+                               "2.5:" + late[i].string()},
                               120);
         }
     }
     static void TearDownTestSuite() {
         for (int i = 0; i < 2; ++i) {
             std::filesystem::remove(early[i]);
+            std::filesystem::remove(mid[i]);
             std::filesystem::remove(late[i]);
         }
     }
@@ -84,6 +87,19 @@ TEST_F(Showcase, TheSameSeedGivesTheSameFrames) {
     EXPECT_TRUE(a.SamePixels(b));
     EXPECT_TRUE(c.SamePixels(d));
     EXPECT_FALSE(a.SamePixels(c)) << "nothing moved in two seconds";
+}
+
+TEST_F(Showcase, AnotherSeedScattersTheParticlesDifferently) {
+    auto other = TempPath("showcase_seed8.png");
+    RunResult r = RunGame({"scenes/Showcase", "--headless", "--seed", "8", "--input", BRINDLE_SOURCE_DIR "/tests/app/fixtures/ShowcasePress.json",
+                           "--until-seconds", "1.3", "--screenshot", "1.3:" + other.string()});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    // The slime's burst at 0.9 s is in the air at 1.3 s.
+    Shot a(mid[0]), b(other), same(mid[1]);
+    EXPECT_TRUE(a.SamePixels(same));
+    ASSERT_TRUE(b.s);
+    EXPECT_FALSE(a.SamePixels(b));
+    std::filesystem::remove(other);
 }
 
 TEST_F(Showcase, TheTriggerOrbsTakeTheirTouchColourOnceTheyMeet) {
