@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/World.h"
+#include "platform/runtime/Log.h"
 
 namespace engine {
 
@@ -11,7 +12,12 @@ bool Canvas::IsRootCanvas() const {
     return !p || !p->gameObject()->GetComponentInParent<Canvas>();
 }
 
-void Canvas::Awake() { FitRoot(); }
+void Canvas::Awake() {
+    if (!gameObject()->rectTransform()) {
+        Log::Error("Canvas on '" + gameObject()->PathName() + "' has no RectTransform (give its object \"rect\": true); its children cannot be laid out");
+    }
+    FitRoot();
+}
 
 void Canvas::FitRoot() {
     RectTransform* rt = gameObject()->rectTransform();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "UiTestUtil.h"
+#include "platform/runtime/Log.h"
 #include "platform/ui/Viewport.h"
 
 using namespace engine;
@@ -50,6 +51,15 @@ TEST(CanvasRoot, IsTheReferenceResolutionCentredOnItsMiddleWhateverTheSceneSaid)
     o->AddComponent<Canvas>();
     EXPECT_EQ(o->rectTransform()->WorldRect(), (Rect{0, 0, 1920, 1080}));
     EXPECT_EQ(o->transform()->Position(), (Vector3{960, 540, 0}));
+}
+
+TEST(CanvasRoot, ACanvasWithoutARectTransformSaysSo) {
+    Log::SetQuiet(true);
+    LogCapture log;
+    World world;
+    world.CreateObject("PlainCanvas")->AddComponent<Canvas>();
+    Log::SetQuiet(false);
+    EXPECT_TRUE(log.Contains("'PlainCanvas' has no RectTransform")) << log.Text();
 }
 
 TEST(CanvasRoot, NestedRectsFollowParentRectAndScale) {
