@@ -573,6 +573,9 @@ public:
     static engine::Vector2 GetCircumferencePos_Func(engine::Vector3 center, float radius, float angle) {
         return GetCircumferencePos_Func(center.XY(), radius, angle);
     }
+    static engine::Vector2 GetCircumferencePos_Func(engine::Vector3 center, float radius) {
+        return GetCircumferencePos_Func(center.XY(), radius);
+    }
 
 private:
     static void LogPickError(int pickNum, int length);

@@ -10,7 +10,13 @@ engine::Ref<Debug_C::IDebug_C>& Debug_C::Filter() {
     return filter;
 }
 
-void Debug_C::Init_Func(IDebug_C* filter) { Filter() = engine::Ref<IDebug_C>(filter); }
+void Debug_C::Init_Func(IDebug_C* filter) {
+    Filter() = engine::Ref<IDebug_C>(filter);
+    if (filter && !Filter().WasSet()) {
+        engine::Log::Error("Debug_C.Init_Func) the log filter is no engine object (a data asset or a component): "
+                           "it is not kept and every tag stays off");
+    }
+}
 
 bool Debug_C::IsLogType_Func(PrintLogType type) {
     IDebug_C* filter = Filter().Get();

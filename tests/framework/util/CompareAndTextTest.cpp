@@ -124,6 +124,16 @@ TEST(TaggedLog, LinesCarryTheTagNamesAndTheFilterDecides) {
         EXPECT_FALSE(Debug_C::IsLogType_Func(T::Tile));
     }
     EXPECT_FALSE(Debug_C::IsLogType_Func(T::MonsterSpawn));  // the filter went with its world
+
+    struct PlainFilter : Debug_C::IDebug_C {
+        bool IsLogType_Func(Debug_C::PrintLogType) override { return true; }
+    } plain;
+    engine::Log::SetQuiet(true);
+    engine::LogCapture refused;
+    Debug_C::Init_Func(&plain);
+    engine::Log::SetQuiet(false);
+    EXPECT_TRUE(refused.Contains("the log filter is no engine object"));
+    EXPECT_FALSE(Debug_C::IsLogType_Func(T::MonsterSpawn));
 }
 
 TEST(Enums, CachedNamesAndParses) {
