@@ -36,6 +36,8 @@ SDL_Texture* Sprite::TextureFor(SDL_Renderer* renderer) const {
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, surface_);
     if (!t) return nullptr;
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    // Sprites drawn larger or smaller than their pixels are filtered, not blocky.
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     textures_.emplace_back(renderer, t);
     return t;
 }

@@ -48,7 +48,10 @@ const TextCache::Entry& TextCache::Get(const std::string& font, int pixelSize, c
             e.width = s->w;
             e.height = s->h;
             e.texture = SDL_CreateTextureFromSurface(renderer_, s);
-            if (e.texture) SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+            if (e.texture) {
+                SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+                SDL_SetTextureScaleMode(e.texture, SDL_ScaleModeLinear);  // scaled texts stay smooth
+            }
             SDL_FreeSurface(s);
         } else {
             Log::Warning("text '" + text.substr(0, 40) + "' (font " + font + "): cannot render: " + TTF_GetError());
