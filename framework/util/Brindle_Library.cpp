@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <limits>
 
 #include "framework/util/Math_C.h"
 #include "framework/util/StringBuilder_C.h"
@@ -50,15 +51,25 @@ bool Brindle_Library::ToBool(std::string_view text) {
     return text == "True" || text == "TRUE" || text == "T" || text == "1";
 }
 
+namespace {
+// Truncated towards zero; values past the int range give its ends, NaN gives 0.
+int TruncateToInt(double value) {
+    if (std::isnan(value)) return 0;
+    if (value >= 2147483647.0) return std::numeric_limits<int>::max();
+    if (value <= -2147483648.0) return std::numeric_limits<int>::min();
+    return static_cast<int>(value);
+}
+}  // namespace
+
 int Brindle_Library::ToInt(float value, bool isRound) {
-    return isRound ? static_cast<int>(engine::RoundHalfEven(value)) : static_cast<int>(value);
+    return TruncateToInt(isRound ? engine::RoundHalfEven(value) : value);
 }
 
 int Brindle_Library::ToInt(double value, bool isRound) {
-    return isRound ? static_cast<int>(engine::RoundHalfEven(value)) : static_cast<int>(value);
+    return TruncateToInt(isRound ? engine::RoundHalfEven(value) : value);
 }
 
-int Brindle_Library::GetPercent_Func(float value) { return static_cast<int>(value * 100.0f); }
+int Brindle_Library::GetPercent_Func(float value) { return TruncateToInt(value * 100.0f); }
 
 std::string Brindle_Library::GetPercentStr_Func(float value, int pointNumber, bool isContainPercent) {
     std::string text = ToString_Func(value * 100.0f, pointNumber);

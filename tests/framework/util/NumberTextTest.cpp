@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "framework/util/Brindle_Library.h"
@@ -46,12 +47,18 @@ TEST(Conversions, FloatToIntTruncatesOrRoundsHalvesToEven) {
         int truncated;
         int rounded;
     };
-    const Row rows[] = {{2.5, 2, 2}, {3.5, 3, 4}, {-2.5, -2, -2}, {2.7, 2, 3}, {-2.7, -2, -3}, {0.49, 0, 0}};
+    constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+    const Row rows[] = {{2.5, 2, 2},      {3.5, 3, 4},           {-2.5, -2, -2},        {2.7, 2, 3},
+                        {-2.7, -2, -3},   {0.49, 0, 0},          {1e10, kMax, kMax},    {-1e10, kMin, kMin},
+                        {std::numeric_limits<double>::quiet_NaN(), 0, 0}};
     for (const Row& r : rows) {
         EXPECT_EQ(Brindle_Library::ToInt(static_cast<float>(r.value), false), r.truncated) << r.value;
         EXPECT_EQ(Brindle_Library::ToInt(static_cast<float>(r.value), true), r.rounded) << r.value;
+        EXPECT_EQ(Brindle_Library::ToInt(r.value, false), r.truncated) << r.value;
         EXPECT_EQ(Brindle_Library::ToInt(r.value, true), r.rounded) << r.value;
     }
+    EXPECT_EQ(Brindle_Library::GetPercent_Func(0.257f), 25);
+    EXPECT_EQ(Brindle_Library::GetPercent_Func(1e9f), kMax);
 }
 
 TEST(NumberText, GroupedTextsByDecimalCount) {
