@@ -21,6 +21,7 @@ struct ExitCase {
 const ExitCase kExitCases[] = {
     {"help", {"--help"}, 0, ""},
     {"a run to its time limit", {kFixtures + "Tiny.json", "--headless", "--until-seconds", "0.2"}, 0, ""},
+    {"every option at once", {kFixtures + "Tiny.json", "--headless", "--until-seconds", "0.1", "--lang", "ko_KR.UTF-8", "--seed", "42", "--size", "320x180"}, 0, ""},
     {"unknown option", {"--fullscreen"}, 2, "unknown option --fullscreen"},
     {"missing value", {"--headless", "--until-seconds"}, 2, "--until-seconds needs a value"},
     {"bad seconds", {"--until-seconds", "soon"}, 2, "'soon'"},
