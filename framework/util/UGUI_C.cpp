@@ -8,9 +8,9 @@ void UGUI_C::SetContentGroupResize_Func(engine::RectTransform* groupRect, float 
                                         float bottomSpace, const std::vector<ContentGroupData>& data) {
     float y = topSpace;
     for (const ContentGroupData& entry : data) {
-        if (entry.contentRtrf) {
-            Brindle_Library::SetHeight_Func(entry.contentRtrf, entry.height);
-            entry.contentRtrf->SetAnchoredPosition({0, -y});
+        if (engine::RectTransform* rect = entry.contentRtrf.Get()) {
+            Brindle_Library::SetHeight_Func(rect, entry.height);
+            rect->SetAnchoredPosition({0, -y});
         }
         y += entry.height + groupSpace;
     }

@@ -11,7 +11,13 @@ class UGUI_C {
 public:
     struct ContentGroupData {
         float height = 0;
-        engine::RectTransform* contentRtrf = nullptr;
+        engine::Ref<engine::RectTransform> contentRtrf;  // a gone rect keeps its place, empty
+
+        template <class V>
+        void Reflect(V& v) {
+            v.Field("height", height);
+            v.Field("contentRtrf", contentRtrf);
+        }
     };
 
     // Each entry stretched across the top at its height, placed below the

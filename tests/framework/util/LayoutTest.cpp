@@ -6,6 +6,7 @@
 #include "framework/util/UGUI_C.h"
 #include "platform/core/World.h"
 #include "platform/device/Device.h"
+#include "platform/loop/FrameLoop.h"
 
 using namespace Brindle;
 using engine::RectTransform;
@@ -17,6 +18,7 @@ namespace {
 
 struct LayoutFixture : ::testing::Test {
     engine::World world;
+    engine::FrameLoop loop{world};
     engine::SceneObject* canvas = world.CreateObject("Canvas", nullptr, true);
     RectTransform* Rect(const char* name, engine::Transform* parent = nullptr) {
         return world.CreateObject(name, parent ? parent : canvas->transform(), true)->rectTransform();
@@ -71,6 +73,15 @@ TEST_F(LayoutFixture, ContentGroupStacksEntriesDownwards) {
     EXPECT_EQ(b->AnchoredPosition(), (Vector2{0, -115}));
     EXPECT_EQ(b->SizeDelta(), (Vector2{0, 50}));
     EXPECT_EQ(group->SizeDelta(), (Vector2{0, 5 + 110 + 60 + 20}));
+
+    // An entry whose rect is gone keeps its place; the ones after it still move.
+    std::vector<UGUI_C::ContentGroupData> kept{{100, a}, {50, b}, {30, Rect("C", group)}};
+    world.Destroy(b->gameObject());
+    loop.Step();
+    UGUI_C::SetContentGroupResize_Func(group, 10, 5, 20, kept);
+    EXPECT_FALSE(kept[1].contentRtrf);
+    EXPECT_EQ(kept[2].contentRtrf->AnchoredPosition(), (Vector2{0, -175}));
+    EXPECT_EQ(group->SizeDelta(), (Vector2{0, 5 + 110 + 60 + 40 + 20}));
 }
 
 TEST_F(LayoutFixture, ScrollHeightsByColumns) {
