@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/util/EnumNames.h"
+#include "platform/core/Object.h"
 #include "platform/runtime/Log.h"
 
 namespace Brindle {
@@ -19,10 +20,28 @@ public:
     virtual void Notify_Func(const TKey& key) = 0;
 };
 
+// A listener as a list keeps it: a listener that is an engine object (a
+// component, say) is watched, and once it is destroyed it hears nothing.
+template <class TKey>
+struct ListenerEntry {
+    IListener<TKey>* listener = nullptr;
+    engine::Ref<engine::Object> guard;
+    bool guarded = false;
+
+    explicit ListenerEntry(IListener<TKey>* l) : listener(l) {
+        if (auto* object = dynamic_cast<engine::Object*>(l)) {
+            guard = object;
+            guarded = true;
+        }
+    }
+    // Null once a watched listener is gone.
+    IListener<TKey>* Get() const { return guarded && !guard ? nullptr : listener; }
+};
+
 template <class TKey>
 class ObserverClass {
 public:
-    std::map<TKey, std::vector<IListener<TKey>*>> iListenerDic;
+    std::map<TKey, std::vector<ListenerEntry<TKey>>> iListenerDic;
     std::vector<TKey> keyList;
 
     // Throws std::invalid_argument naming the key when it is registered already.
@@ -30,21 +49,21 @@ public:
         if (iListenerDic.count(key)) {
             throw std::invalid_argument("ObserverClass: the key '" + KeyText(key) + "' is registered already");
         }
-        iListenerDic.emplace(key, std::vector<IListener<TKey>*>{});
+        iListenerDic.emplace(key, std::vector<ListenerEntry<TKey>>{});
         keyList.push_back(key);
     }
     bool AddListener_Func(const TKey& key, IListener<TKey>* listener) {
         auto* list = Find(key);
         if (!list) return false;
-        list->push_back(listener);
+        list->emplace_back(listener);
         return true;
     }
     bool Notify_Func(const TKey& key) {
         auto* list = Find(key);
         if (!list) return false;
-        std::vector<IListener<TKey>*> listeners = *list;  // a listener may change the list
-        for (IListener<TKey>* l : listeners) {
-            if (l) l->Notify_Func(key);
+        const std::vector<ListenerEntry<TKey>> listeners = *list;  // a listener may change the list
+        for (const ListenerEntry<TKey>& entry : listeners) {
+            if (IListener<TKey>* l = entry.Get()) l->Notify_Func(key);
         }
         return true;
     }
@@ -57,7 +76,8 @@ public:
     bool Clear_Func(const TKey& key, IListener<TKey>* listener) {
         auto* list = Find(key);
         if (!list) return false;
-        auto it = std::find(list->begin(), list->end(), listener);
+        auto it = std::find_if(list->begin(), list->end(),
+                               [listener](const ListenerEntry<TKey>& e) { return e.listener == listener; });
         if (it != list->end()) list->erase(it);
         return true;
     }
@@ -68,7 +88,7 @@ public:
     }
 
 private:
-    std::vector<IListener<TKey>*>* Find(const TKey& key) {
+    std::vector<ListenerEntry<TKey>>* Find(const TKey& key) {
         auto it = iListenerDic.find(key);
         if (it == iListenerDic.end()) {
             engine::Log::Error("Bug : " + KeyText(key) + ", Key에 대응하는 값이 없습니다.");

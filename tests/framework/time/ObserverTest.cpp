@@ -6,6 +6,7 @@
 #include "framework/time/ObserverClass.h"
 #include "framework/time/Observer_Manager.h"
 #include "platform/core/World.h"
+#include "platform/loop/FrameLoop.h"
 #include "platform/runtime/Log.h"
 
 using Brindle::Action;
@@ -141,6 +142,31 @@ TEST(Observers, KeyedListenersOldestFirstAndUnknownKeysReported) {
     EXPECT_TRUE(keyed.keyList.empty());
     EXPECT_FALSE(keyed.Notify_Func("gold"));
     engine::Log::SetQuiet(false);
+}
+
+// A component that listens for keys.
+class KeyComponent : public engine::Component, public Brindle::IListener<std::string> {
+    BRINDLE_COMPONENT(KeyComponent, engine::Component)
+public:
+    std::string* sink = nullptr;
+    void Notify_Func(const std::string& key) override { *sink += gameObject()->name + ":" + key + " "; }
+};
+
+TEST(Observers, AKeyedListenerThatIsDestroyedHearsNothing) {
+    engine::World world;
+    engine::FrameLoop loop{world};
+    std::string heard;
+    auto* gone = world.CreateObject("gone")->AddComponent<KeyComponent>();
+    auto* stays = world.CreateObject("stays")->AddComponent<KeyComponent>();
+    gone->sink = stays->sink = &heard;
+    Brindle::ObserverClass<std::string> keyed;
+    keyed.SetKey_Func("gold");
+    keyed.AddListener_Func("gold", gone);
+    keyed.AddListener_Func("gold", stays);
+    world.Destroy(gone->gameObject());
+    loop.Step();
+    EXPECT_TRUE(keyed.Notify_Func("gold"));
+    EXPECT_EQ(heard, "stays:gold ");
 }
 
 BRINDLE_REGISTER(Listener)
