@@ -9,6 +9,7 @@
 #include <iostream>
 #include <optional>
 
+#include "framework/save/Application_C.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/device/Device.h"
 #include "platform/device/SystemLanguage.h"
@@ -59,9 +60,9 @@ int RunGame(const RunnerOptions& o) {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
     if (!o.language.empty()) {
-        SystemLanguage lang = LanguageFromLocale(o.language);
-        if (lang == SystemLanguage::Unknown) return Fail(kExitUsage, "--lang: '" + o.language + "' is not a known language code");
-        Device::SetLanguageOverride(lang);
+        std::optional<SystemLanguage> lang = ParseLanguage(o.language);
+        if (!lang) return Fail(kExitUsage, "--lang: '" + o.language + "' is not a language number, name or locale");
+        Device::SetLanguageOverride(*lang);
     }
     if (o.seed) Random::SeedDefault(*o.seed);
     if (!o.dataDir.empty()) {
@@ -98,6 +99,9 @@ int RunGame(const RunnerOptions& o) {
         render.SetTarget(target.get());
         for (const ScreenshotRequest& s : o.screenshots) render.ScreenshotAt(s.seconds, s.file);
 
+        // The loop (and its clock) exists before the scene, so what the scene's
+        // start-up sets (time scale, frame rate) is not reset afterwards.
+        FrameLoop loop(world, o.headless);
         std::string scene = o.scene.empty() ? DefaultScene() : o.scene;
         // The log file lives in the data folder; headless runs keep one only when given a folder.
         if (!o.headless || !o.dataDir.empty()) {
@@ -121,18 +125,28 @@ int RunGame(const RunnerOptions& o) {
 
         // The input service pumps SDL's events at the start of each frame; a
         // quit (the window closed) ends the run after that frame.
+        // Focus lost and regained (or the app sent to the background and back)
+        // pause and resume the game; the subscribers save at once.
         InputSystem& input = InputSystem::Of(world);
         input.AddEventListener([](const SDL_Event& e) {
             if (e.type == SDL_QUIT || (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE)) stopRequested = true;
+            bool lost = (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ||
+                        e.type == SDL_APP_WILLENTERBACKGROUND;
+            bool gained = (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) ||
+                          e.type == SDL_APP_DIDENTERFOREGROUND;
+            if (lost) Brindle::FrameWork::Application_C::NotifyPause(true);
+            if (gained) Brindle::FrameWork::Application_C::NotifyPause(false);
         });
         if (script) input.PlayScript(std::move(*script));
 
-        FrameLoop loop(world, o.headless);
         while (!stopRequested) {
             loop.Step();
             if (o.untilSeconds && Time::UnscaledTimePrecise() + 1e-9 >= *o.untilSeconds) break;
             if (!o.headless) loop.WaitForNextFrame();
         }
+        // The run ends (window closed, a signal, the time limit): the game hears
+        // it while its world still stands, and saves.
+        Brindle::FrameWork::Application_C::NotifyQuit();
         for (const std::string& f : render.Failures()) {
             std::cerr << "brindle-game: " << f << "\n";
             code = kExitFailure;

@@ -34,20 +34,30 @@ Vector2 Math_C::GetBezier_Func(Vector2 start, Vector2 curve, Vector2 arrive, flo
 }
 
 int Math_C::Case_Func(int value, int min, int max) {
-    if (max - min <= 0) {
+    if (static_cast<long long>(max) - min <= 0) {
         if (max == min) return max;
         engine::Log::Error("Max value is lower than Min value");
         return -1;
     }
-    int n = max - min + 1;
-    int r = value % n;
-    return r >= 0 ? r + min : r + max + 1;
+    // In 64 bits: the span of two extreme bounds does not fit an int.
+    long long n = static_cast<long long>(max) - min + 1;
+    long long r = value % n;
+    return static_cast<int>(r >= 0 ? r + min : r + max + 1);
 }
 
 float Math_C::Case_Func(float value, float min, float max) {
-    int v = static_cast<int>(value * 1000.0f);
-    int lo = static_cast<int>(min * 1000.0f);
-    int hi = static_cast<int>(max * 1000.0f);
+    // Thousandths truncated to int; out-of-range values saturate and NaN reads 0
+    // (a plain cast of those is undefined).
+    auto thousandths = [](float f) {
+        double d = static_cast<double>(f) * 1000.0;
+        if (std::isnan(d)) return 0;
+        if (d >= 2147483647.0) return std::numeric_limits<int>::max();
+        if (d <= -2147483648.0) return std::numeric_limits<int>::min();
+        return static_cast<int>(static_cast<float>(f * 1000.0f));
+    };
+    int v = thousandths(value);
+    int lo = thousandths(min);
+    int hi = thousandths(max);
     return static_cast<float>(Case_Func(v, lo, hi)) * 0.001f;
 }
 

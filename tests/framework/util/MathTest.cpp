@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <cmath>
 
 #include "framework/util/Brindle_Library.h"
@@ -38,6 +40,17 @@ TEST(CaseWrap, FloatFormWorksOnThousandths) {
     EXPECT_NEAR(Math_C::Case_Func(1.5f, 0.0f, 1.0f), 0.499f, 1e-6);
     EXPECT_NEAR(Math_C::Case_Func(-0.001f, 0.0f, 1.0f), 1.0f, 1e-6);
     EXPECT_NEAR(Math_C::Case_Func(0.25f, 0.0f, 1.0f), 0.25f, 1e-6);
+}
+
+TEST(CaseWrap, ValuesBeyondTheIntRangeStayInTheirRange) {
+    for (float huge : {1e30f, -1e30f, std::numeric_limits<float>::infinity()}) {
+        float r = Math_C::Case_Func(huge, 0.0f, 1.0f);
+        EXPECT_GE(r, 0.0f) << huge;
+        EXPECT_LE(r, 1.0f) << huge;
+    }
+    EXPECT_FLOAT_EQ(Math_C::Case_Func(std::numeric_limits<float>::quiet_NaN(), 2.0f, 3.0f), 2.0f);
+    EXPECT_EQ(Math_C::Case_Func(5, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()),
+              std::numeric_limits<int>::min() + 5);
 }
 
 TEST(Angles, ZeroIsUpAndClockwiseIsPositive) {
