@@ -32,7 +32,10 @@ SDL_Surface* ToRgba(SDL_Surface* s) {
     return c;
 }
 
-Vector4 ReadBorder(const std::filesystem::path& meta, const std::string& path) {
+// The side file of a sprite: {"border": [left, bottom, right, top]} for nine-slice
+// drawing and {"rect": [x, y, width, height]}, the part of the picture it shows
+// (whole pixels from the picture's top-left corner).
+void ReadMeta(const std::filesystem::path& meta, const std::string& path, Sprite& sprite) {
     Json j;
     try {
         j = Json::parse(ResourcePath::ReadFile(meta));
@@ -40,17 +43,32 @@ Vector4 ReadBorder(const std::filesystem::path& meta, const std::string& path) {
         throw AssetError("sprite '" + path + "': " + meta.string() + " is not valid JSON: " + e.what());
     }
     if (!j.is_object()) throw AssetError("sprite '" + path + "': " + meta.string() + " must be a JSON object");
-    Vector4 b{};
+    auto fail = [&](const std::string& what) { throw AssetError("sprite '" + path + "': " + meta.string() + ": " + what); };
     for (auto& [key, value] : j.items()) {
-        if (key != "border") throw AssetError("sprite '" + path + "': " + meta.string() + ": unknown member \"" + key + "\"");
-        if (!value.is_array() || value.size() != 4 ||
-            !std::all_of(value.begin(), value.end(), [](const Json& n) { return n.is_number() && n.get<float>() >= 0; })) {
-            throw AssetError("sprite '" + path + "': " + meta.string() +
-                             ": \"border\" must be [left, bottom, right, top], four numbers >= 0");
+        if (key == "border") {
+            if (!value.is_array() || value.size() != 4 ||
+                !std::all_of(value.begin(), value.end(), [](const Json& n) { return n.is_number() && n.get<float>() >= 0; })) {
+                fail("\"border\" must be [left, bottom, right, top], four numbers >= 0");
+            }
+            sprite.SetBorder({value[0].get<float>(), value[1].get<float>(), value[2].get<float>(), value[3].get<float>()});
+        } else if (key == "rect") {
+            if (!value.is_array() || value.size() != 4 ||
+                !std::all_of(value.begin(), value.end(), [](const Json& n) { return n.is_number_integer(); })) {
+                fail("\"rect\" must be [x, y, width, height], four whole numbers of pixels from the top-left corner, got " +
+                     value.dump());
+            }
+            long long x = value[0].get<long long>(), y = value[1].get<long long>();
+            long long w = value[2].get<long long>(), h = value[3].get<long long>();
+            long long pw = sprite.TextureWidth(), ph = sprite.TextureHeight();
+            if (x < 0 || y < 0 || w <= 0 || h <= 0 || x > pw || y > ph || w > pw - x || h > ph - y) {
+                fail("\"rect\" " + value.dump() + " must have a size above 0 and lie inside the " + std::to_string(pw) + " x " +
+                     std::to_string(ph) + " picture");
+            }
+            sprite.SetTextureRect({static_cast<int>(x), static_cast<int>(y), static_cast<int>(w), static_cast<int>(h)});
+        } else {
+            fail("unknown member \"" + key + "\"");
         }
-        b = {value[0].get<float>(), value[1].get<float>(), value[2].get<float>(), value[3].get<float>()};
     }
-    return b;
 }
 
 // A family through fontconfig; only a match of that family counts (fontconfig
@@ -110,7 +128,7 @@ SpritePtr Assets::LoadSprite(const std::string& path) {
     if (!s) throw AssetError("sprite '" + path + "': cannot convert " + file.string() + ": " + SDL_GetError());
     auto sprite = std::make_shared<Sprite>(path, s);
     std::filesystem::path meta = ResourcePath::TryFind(path, {".sprite.json"});
-    if (!meta.empty()) sprite->SetBorder(ReadBorder(meta, path));
+    if (!meta.empty()) ReadMeta(meta, path, *sprite);
     cache.emplace(path, sprite);
     return sprite;
 }

@@ -13,7 +13,9 @@ namespace engine {
 class Assets {
 public:
     // "sprites/hero" -> sprites/hero.svg or .png; a "sprites/hero.sprite.json" beside
-    // it may give {"border": [left, bottom, right, top]} for nine-slice drawing.
+    // it may give {"border": [left, bottom, right, top]} for nine-slice drawing and
+    // {"rect": [x, y, width, height]}: the sprite is only that part of the picture,
+    // in whole pixels with x, y from the picture's top-left corner.
     static SpritePtr LoadSprite(const std::string& path);
     // A JSON file below the asset root ("data/levels" -> data/levels.json).
     static Json LoadJson(const std::string& path);

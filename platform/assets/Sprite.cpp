@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <mutex>
+#include <cstring>
+#include <stdexcept>
+#include <string>
 #include <unordered_set>
 
 namespace engine {
@@ -16,6 +18,7 @@ std::unordered_set<const Sprite*>& LiveSprites() {
 }  // namespace
 
 Sprite::Sprite(std::string path, SDL_Surface* surface) : path_(std::move(path)), surface_(surface) {
+    rect_ = {0, 0, TextureWidth(), TextureHeight()};
     LiveSprites().insert(this);
 }
 
@@ -25,15 +28,64 @@ Sprite::~Sprite() {
     if (surface_) SDL_FreeSurface(surface_);
 }
 
-int Sprite::Width() const { return surface_ ? surface_->w : 0; }
-int Sprite::Height() const { return surface_ ? surface_->h : 0; }
+int Sprite::Width() const { return rect_.w; }
+int Sprite::Height() const { return rect_.h; }
+int Sprite::TextureWidth() const { return surface_ ? surface_->w : 0; }
+int Sprite::TextureHeight() const { return surface_ ? surface_->h : 0; }
+
+void Sprite::SetTextureRect(PixelRect r) {
+    // Checked in 64 bits so that huge values cannot wrap into the picture.
+    long long x1 = static_cast<long long>(r.x) + r.w, y1 = static_cast<long long>(r.y) + r.h;
+    if (r.x < 0 || r.y < 0 || r.w <= 0 || r.h <= 0 || x1 > TextureWidth() || y1 > TextureHeight()) {
+        throw std::out_of_range("sprite '" + path_ + "': rect [" + std::to_string(r.x) + ", " + std::to_string(r.y) + ", " +
+                                std::to_string(r.w) + ", " + std::to_string(r.h) + "] is empty or leaves the " +
+                                std::to_string(TextureWidth()) + " x " + std::to_string(TextureHeight()) + " picture");
+    }
+    if (r == rect_) return;
+    rect_ = r;
+    // Textures show the old area.
+    for (auto& [renderer, texture] : textures_) SDL_DestroyTexture(texture);
+    textures_.clear();
+}
+
+namespace {
+// A surface sharing the pixels of an area of another (no copy; it must not outlive it).
+SDL_Surface* AreaView(SDL_Surface* s, const Sprite::PixelRect& r) {
+    auto* base = static_cast<Uint8*>(s->pixels) + static_cast<ptrdiff_t>(r.y) * s->pitch +
+                 static_cast<ptrdiff_t>(r.x) * s->format->BytesPerPixel;
+    return SDL_CreateRGBSurfaceWithFormatFrom(base, r.w, r.h, s->format->BitsPerPixel, s->pitch, s->format->format);
+}
+}  // namespace
+
+SDL_Surface* Sprite::CopyRectPixels() const {
+    if (!surface_ || SDL_MUSTLOCK(surface_)) return nullptr;
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, rect_.w, rect_.h, surface_->format->BitsPerPixel, surface_->format->format);
+    if (!out) return nullptr;
+    const size_t row = static_cast<size_t>(rect_.w) * surface_->format->BytesPerPixel;
+    for (int y = 0; y < rect_.h; ++y) {
+        const auto* src = static_cast<const Uint8*>(surface_->pixels) + static_cast<ptrdiff_t>(rect_.y + y) * surface_->pitch +
+                          static_cast<ptrdiff_t>(rect_.x) * surface_->format->BytesPerPixel;
+        std::memcpy(static_cast<Uint8*>(out->pixels) + static_cast<ptrdiff_t>(y) * out->pitch, src, row);
+    }
+    return out;
+}
 
 SDL_Texture* Sprite::TextureFor(SDL_Renderer* renderer) const {
     if (!surface_ || !renderer) return nullptr;
     for (auto& [r, t] : textures_) {
         if (r == renderer) return t;
     }
-    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, surface_);
+    SDL_Texture* t = nullptr;
+    if (CoversPicture()) {
+        t = SDL_CreateTextureFromSurface(renderer, surface_);
+    } else if (!SDL_MUSTLOCK(surface_)) {
+        // Only the rect's pixels go into the texture, so nothing outside it can
+        // show, not even through filtering at its edges.
+        if (SDL_Surface* view = AreaView(surface_, rect_)) {
+            t = SDL_CreateTextureFromSurface(renderer, view);
+            SDL_FreeSurface(view);
+        }
+    }
     if (!t) return nullptr;
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     // Sprites drawn larger or smaller than their pixels are filtered, not blocky.
