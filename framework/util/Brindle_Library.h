@@ -37,6 +37,7 @@ class Image;
 class Text;
 class SpriteRenderer;
 class GridLayoutGroup;
+class VerticalLayoutGroup;
 class ScrollRect;
 class Sprite;
 class Animation;
@@ -484,9 +485,11 @@ public:
     static void SetColorOnBaseAlpha_Func(engine::Image* image, engine::Color color);
     // Assigns the sprite, then sizes the image to the sprite's pixel size.
     static void SetNativeSize_Func(engine::Image* image, std::shared_ptr<engine::Sprite> sprite);
-    // The sprite's picture. A sprite always covers its whole picture, so this is
-    // the sprite's own surface (owned by the sprite); null for no sprite.
-    static SDL_Surface* GetTexture_Func(const std::shared_ptr<engine::Sprite>& sprite);
+    // The sprite's picture when its rect covers the whole picture; otherwise a new
+    // surface of the rect's size holding the rect's pixels. When that copy cannot
+    // be made, the sprite's picture. The sprite's own picture is shared with the
+    // sprite (and keeps it alive); null for no sprite.
+    static std::shared_ptr<SDL_Surface> GetTexture_Func(const std::shared_ptr<engine::Sprite>& sprite);
     // setValue / maxValue when both are above 0, else 0.
     template <class A, class B>
         requires(std::is_arithmetic_v<A> && std::is_arithmetic_v<B>)
@@ -531,6 +534,12 @@ public:
     // or to the grid's own rect when none is given; reports rows and height.
     static void SetScrollRtrfHeightDynamic_Func(const engine::GridLayoutGroup* grid, int elemNum, float moreUnderSpaceY,
                                                 engine::RectTransform* rect, int& rowNum, float& contentHeight);
+    // For a vertical layout of elemNum elements of elemHeight: height = n x elemHeight
+    // + spacing x (n - 1) + top and bottom padding (no spacing without elements),
+    // applied with SetHeight_Func to the given rect or, when none is given, to the
+    // layout's own rect. Returns the height; 0 and nothing changed for no layout.
+    static float SetScrollRtrfHeightDynamic_Func(const engine::VerticalLayoutGroup* layout, int elemNum, float elemHeight,
+                                                 engine::RectTransform* rect = nullptr);
     static void SetScrollValue_Func(engine::ScrollRect* scrollRect, float value, ScrollRectDir dir);
     static void SetScrollValue_Func(engine::ScrollRect* scrollRect, ScrollRectDir dir) {
         SetScrollValue_Func(scrollRect, 1.0f, dir);

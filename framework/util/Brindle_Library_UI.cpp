@@ -1,4 +1,6 @@
 // The UI part of the framework helper class: images, texts, sprites, scroll contents.
+#include <SDL.h>
+
 #include "framework/util/Brindle_Library.h"
 #include "platform/assets/Sprite.h"
 #include "platform/ui/Graphic.h"
@@ -7,6 +9,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/SpriteRenderer.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/VerticalLayoutGroup.h"
 
 namespace Brindle {
 
@@ -30,8 +33,14 @@ void Brindle_Library::SetNativeSize_Func(engine::Image* image, std::shared_ptr<e
     image->SetNativeSize();
 }
 
-SDL_Surface* Brindle_Library::GetTexture_Func(const std::shared_ptr<engine::Sprite>& sprite) {
-    return sprite ? sprite->Surface() : nullptr;
+std::shared_ptr<SDL_Surface> Brindle_Library::GetTexture_Func(const std::shared_ptr<engine::Sprite>& sprite) {
+    if (!sprite || !sprite->Surface()) return nullptr;
+    // The sprite's own picture, held through the sprite so it cannot go first.
+    std::shared_ptr<SDL_Surface> own(sprite, sprite->Surface());
+    if (sprite->CoversPicture()) return own;
+    SDL_Surface* copy = sprite->CopyRectPixels();
+    if (!copy) return own;
+    return std::shared_ptr<SDL_Surface>(copy, SDL_FreeSurface);
 }
 
 void Brindle_Library::SetFill(engine::Image* image, float amount) {
@@ -65,6 +74,18 @@ void Brindle_Library::SetScrollRtrfHeightDynamic_Func(const engine::GridLayoutGr
     contentHeight = GetScrollRtrfHeightDynamic_Func(grid, elemNum, rowNum);
     if (!rect) rect = grid->gameObject()->rectTransform();
     if (rect) SetHeight_Func(rect, contentHeight + moreUnderSpaceY);
+}
+
+float Brindle_Library::SetScrollRtrfHeightDynamic_Func(const engine::VerticalLayoutGroup* layout, int elemNum,
+                                                       float elemHeight, engine::RectTransform* rect) {
+    if (!layout) return 0;
+    const int n = std::max(elemNum, 0);
+    // No element, no spacing: an empty list is as high as its padding.
+    const float height = static_cast<float>(n) * elemHeight + layout->spacing * static_cast<float>(std::max(n - 1, 0)) +
+                         static_cast<float>(layout->padding.top + layout->padding.bottom);
+    if (!rect) rect = layout->gameObject()->rectTransform();
+    if (rect) SetHeight_Func(rect, height);
+    return height;
 }
 
 void Brindle_Library::SetScrollValue_Func(engine::ScrollRect* scrollRect, float value, ScrollRectDir dir) {

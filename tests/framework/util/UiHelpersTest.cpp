@@ -12,6 +12,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/SpriteRenderer.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/VerticalLayoutGroup.h"
 
 using Brindle::Brindle_Library;
 using engine::Color;
@@ -56,14 +57,64 @@ TEST_F(UiFixture, NativeSizeFollowsTheAssignedSprite) {
     EXPECT_EQ(image->gameObject()->rectTransform()->SizeDelta(), (Vector2{40, 20}));
 }
 
-TEST_F(UiFixture, TextureOfASpriteIsItsOwnPicture) {
-    auto sprite = std::make_shared<engine::Sprite>("generated",
-                                                   SDL_CreateRGBSurfaceWithFormat(0, 40, 20, 32, SDL_PIXELFORMAT_RGBA32));
-    SDL_Surface* texture = Brindle_Library::GetTexture_Func(sprite);
-    ASSERT_EQ(texture, sprite->Surface());
-    EXPECT_EQ(texture->w, 40);
-    EXPECT_EQ(texture->h, 20);
+// A 40 x 20 picture whose pixel at (x, y) is (x, y, 7, 255), so every copied pixel says where it came from.
+std::shared_ptr<engine::Sprite> CoordinateSprite() {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 40, 20, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int y = 0; y < s->h; ++y) {
+        for (int x = 0; x < s->w; ++x) {
+            auto* p = static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4;
+            p[0] = static_cast<Uint8>(x), p[1] = static_cast<Uint8>(y), p[2] = 7, p[3] = 255;
+        }
+    }
+    return std::make_shared<engine::Sprite>("generated", s);
+}
+
+struct TextureCase {
+    const char* name;
+    engine::Sprite::PixelRect rect;
+    bool ownPicture;  // the sprite's own surface, not a copy
+};
+
+TEST_F(UiFixture, TextureOfASpriteIsItsPictureOrACopyOfItsRect) {
+    const TextureCase cases[] = {
+        {"whole picture", {0, 0, 40, 20}, true},
+        {"inner cell", {10, 5, 12, 6}, false},
+        {"full-width strip", {0, 8, 40, 4}, false},
+        {"full-height column", {30, 0, 10, 20}, false},
+        {"one pixel in the corner", {39, 19, 1, 1}, false},
+    };
+    for (const TextureCase& c : cases) {
+        auto sprite = CoordinateSprite();
+        sprite->SetTextureRect(c.rect);
+        std::shared_ptr<SDL_Surface> texture = Brindle_Library::GetTexture_Func(sprite);
+        ASSERT_NE(texture, nullptr) << c.name;
+        EXPECT_EQ(texture.get() == sprite->Surface(), c.ownPicture) << c.name;
+        ASSERT_EQ(texture->w, c.rect.w) << c.name;
+        ASSERT_EQ(texture->h, c.rect.h) << c.name;
+        for (auto [x, y] : {std::pair{0, 0}, std::pair{c.rect.w - 1, c.rect.h - 1}, std::pair{c.rect.w / 2, c.rect.h / 2}}) {
+            const auto* p = static_cast<const Uint8*>(texture->pixels) + y * texture->pitch + x * 4;
+            EXPECT_EQ(p[0], c.rect.x + x) << c.name << " at " << x << "," << y;
+            EXPECT_EQ(p[1], c.rect.y + y) << c.name << " at " << x << "," << y;
+            EXPECT_EQ(p[2], 7) << c.name;
+        }
+        // The copy is the caller's: it outlives the sprite, and so does the sprite's own picture.
+        sprite.reset();
+        EXPECT_EQ(static_cast<const Uint8*>(texture->pixels)[2], 7) << c.name;
+    }
     EXPECT_EQ(Brindle_Library::GetTexture_Func(nullptr), nullptr);
+}
+
+TEST_F(UiFixture, TextureFallsBackToTheSpritesPictureWhenItsPixelsCannotBeCopied) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+    // A run-length encoded picture cannot be read in place.
+    SDL_SetSurfaceRLE(s, 1);
+    SDL_Surface* scratch = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_BlitSurface(s, nullptr, scratch, nullptr);
+    SDL_FreeSurface(scratch);
+    ASSERT_TRUE(SDL_MUSTLOCK(s));
+    auto sprite = std::make_shared<engine::Sprite>("encoded", s);
+    sprite->SetTextureRect({0, 0, 4, 4});
+    EXPECT_EQ(Brindle_Library::GetTexture_Func(sprite).get(), sprite->Surface());
 }
 
 TEST_F(UiFixture, FillAmountsFromAnyNumberMix) {
@@ -111,6 +162,29 @@ TEST_F(UiFixture, GridScrollHeights) {
 
     grid->transform()->SetLocalPosition({0, 0, 0});  // no column fits: one cell per row
     EXPECT_FLOAT_EQ(Brindle_Library::GetScrollRtrfHeightDynamic_Func(grid, 3, rows), 360);
+}
+
+TEST_F(UiFixture, VerticalLayoutScrollHeights) {
+    auto* layout = Widget<engine::VerticalLayoutGroup>("List");
+    layout->spacing = 12;
+    layout->padding = {5, 5, 20, 30};
+    struct Row {
+        int elems;
+        float elemHeight, height;
+    };
+    // n x height + spacing x (n - 1) + 20 + 30
+    const Row rows[] = {{4, 100, 486}, {1, 100, 150}, {0, 100, 50}, {-3, 100, 50}, {3, 0, 74}};
+    for (const Row& r : rows) {
+        EXPECT_FLOAT_EQ(Brindle_Library::SetScrollRtrfHeightDynamic_Func(layout, r.elems, r.elemHeight), r.height) << r.elems;
+        EXPECT_EQ(layout->gameObject()->rectTransform()->SizeDelta(), (Vector2{0, r.height})) << r.elems;
+        EXPECT_EQ(layout->gameObject()->rectTransform()->AnchorMin(), (Vector2{0, 1}));
+    }
+    // Another rect takes the height; the layout's own is left alone.
+    engine::RectTransform* content = Widget<engine::Image>("Content")->rectTransform();
+    EXPECT_FLOAT_EQ(Brindle_Library::SetScrollRtrfHeightDynamic_Func(layout, 2, 40, content), 142);
+    EXPECT_EQ(content->SizeDelta(), (Vector2{0, 142}));
+    EXPECT_EQ(layout->gameObject()->rectTransform()->SizeDelta(), (Vector2{0, 74}));
+    EXPECT_FLOAT_EQ(Brindle_Library::SetScrollRtrfHeightDynamic_Func(static_cast<engine::VerticalLayoutGroup*>(nullptr), 2, 40), 0);
 }
 
 TEST_F(UiFixture, ScrollValuesByDirection) {
