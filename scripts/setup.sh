@@ -11,7 +11,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libbox2d-dev nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev
-  fonts-nanum librsvg2-common
+  fonts-nanum libfontconfig-dev librsvg2-common
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 
@@ -23,17 +23,17 @@ for p in "${packages[@]}"; do
 done
 
 if ((${#missing[@]})); then
-  echo "setup: installing ${missing[*]}"
   if [[ $(id -u) -eq 0 ]]; then
     as_root=()
   elif command -v sudo >/dev/null 2>&1; then
     as_root=(sudo)
   else
     echo "setup: these Debian packages are missing: ${missing[*]}" >&2
-    echo "setup: run this script as root or install sudo, or install them yourself:" >&2
-    echo "  apt-get install ${missing[*]}" >&2
+    echo "setup: run this script as root, or install sudo, or have root install them:" >&2
+    echo "  su -c 'apt-get install ${missing[*]}'" >&2
     exit 1
   fi
+  echo "setup: installing ${missing[*]}"
   "${as_root[@]}" apt-get update -q
   DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -q "${missing[@]}"
 fi

@@ -81,6 +81,9 @@ int RunGame(const RunnerOptions& o) {
         }
     }
 
+    if (!o.headless && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+        Log::Warning("no display is set (DISPLAY, WAYLAND_DISPLAY): the window may not be visible; use --headless to run without one");
+    }
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -113,7 +114,8 @@ TEST(AnimationClipFile, LoadsByResourcesPathWithDefaults) {
 
 struct SceneFiles : ::testing::Test {
     World world;
-    std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "anim_scenes";
+    std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / ("anim_scenes-" + std::to_string(::getpid()));
+    ~SceneFiles() override { std::filesystem::remove_all(dir); }
     std::filesystem::path Write(const std::string& name, const std::string& text) {
         std::filesystem::create_directories(dir);
         auto file = dir / (name + ".json");

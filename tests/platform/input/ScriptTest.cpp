@@ -117,9 +117,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(InputScriptFile, LoadsAFileAndNamesAMissingOne) {
-    std::filesystem::path p = std::filesystem::path(::testing::TempDir()) / "input-script.json";
+    std::filesystem::path p = std::filesystem::path(::testing::TempDir()) / ("input-script-" + std::to_string(::getpid()) + ".json");
     std::ofstream(p) << R"({"actions": [{"t": 0.5, "type": "click", "x": 10, "y": 20}]})";
     InputScript s = InputScript::LoadFile(p);
+    std::filesystem::remove(p);
     EXPECT_EQ(s.Steps().size(), 2u);
     EXPECT_DOUBLE_EQ(s.Duration(), 0.5);
     std::filesystem::path missing = std::filesystem::path(::testing::TempDir()) / "no-such-script.json";

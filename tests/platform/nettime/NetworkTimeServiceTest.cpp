@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <gtest/gtest.h>
+#include <netdb.h>
 
 #include <atomic>
 #include <chrono>
@@ -166,6 +167,11 @@ TEST_F(NetworkTime, ReportsTheServedTimeAdvancedByTheMonotonicClock) {
 }
 
 TEST_F(NetworkTime, HostNamesResolveThroughTheResolver) {
+    addrinfo hints{};
+    hints.ai_family = AF_INET;
+    addrinfo* found = nullptr;
+    if (getaddrinfo("localhost", nullptr, &hints, &found) != 0) GTEST_SKIP() << "localhost does not resolve here (no /etc/hosts?)";
+    freeaddrinfo(found);
     Responder responder(served_);
     NetworkTimeService service(Fast({"localhost" + responder.Address().substr(9)}));
     service.Fetch();

@@ -8,8 +8,10 @@ namespace physics_test {
 namespace {
 
 std::string WriteScene(const std::string& name, const std::string& text) {
-    std::filesystem::path p = std::filesystem::path(::testing::TempDir()) / name;
+    // Per process: another user's or checkout's run must not share the file.
+    std::filesystem::path p = std::filesystem::path(::testing::TempDir()) / (std::to_string(::getpid()) + "-" + name);
     std::ofstream(p) << text;
+    if (!std::ofstream(p, std::ios::app)) ADD_FAILURE() << "cannot write " << p;
     return p.string();
 }
 
