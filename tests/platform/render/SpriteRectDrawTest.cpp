@@ -59,7 +59,7 @@ const std::vector<Probe> kBoxAllGreen = {{{770, 350}, kGreen}, {{960, 440}, kGre
 const DrawCase kDraws[] = {
     {"simple image", [](RenderFixture& f) { BoxImage(f, Atlas(kGreenCell)); }, kBoxAllGreen},
     {"native size", [](RenderFixture& f) { BoxImage(f, Atlas(kGreenCell))->SetNativeSize(); },
-     // 20 x 10 centred on the box's pivot (its lower-left corner, as the fixture places it).
+     // 20 x 10 from the pivot, the lower-left corner where the fixture places it.
      {{{765, 345}, kGreen}, {{790, 345}, kBg}, {{765, 360}, kBg}}},
     {"tiled image", [](RenderFixture& f) { BoxImage(f, Atlas(kGreenCell))->type = Image::Type::Tiled; },
      // Tiles of 20 x 10: every tile green, also where a whole picture would show its other colours.
