@@ -16,6 +16,7 @@
 #include "platform/runtime/FormatError.h"
 #include "platform/sequence/SequenceRunner.h"
 #include "tests/framework/time/TimeFixture.h"
+#include "tests/support/SntpResponder.h"
 
 using Brindle::Action;
 using Brindle::DateTimeTick;
@@ -168,59 +169,6 @@ TEST_F(ClockFixture, ANewWorldGetsANewClock) {
     EXPECT_EQ(ticks, 2);
 }
 
-constexpr std::int64_t kNtpEpochTicks = 599'266'080'000'000'000LL;
-
-// Answers SNTP requests on loopback with a fixed time.
-class TimeServer {
-public:
-    explicit TimeServer(DateTime serves) : serves_(serves) {
-        fd_ = ::socket(AF_INET, SOCK_DGRAM, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-        socklen_t len = sizeof addr;
-        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
-        port_ = ntohs(addr.sin_port);
-        thread_ = std::thread([this] { Serve(); });
-    }
-    ~TimeServer() {
-        stop_ = true;
-        thread_.join();
-        ::close(fd_);
-    }
-    std::string Address() const { return "127.0.0.1:" + std::to_string(port_); }
-
-private:
-    void Serve() {
-        while (!stop_) {
-            pollfd p{fd_, POLLIN, 0};
-            if (::poll(&p, 1, 10) <= 0) continue;
-            unsigned char in[64];
-            sockaddr_in from{};
-            socklen_t len = sizeof from;
-            if (::recvfrom(fd_, in, sizeof in, 0, reinterpret_cast<sockaddr*>(&from), &len) < 48) continue;
-            unsigned char out[48] = {};
-            out[0] = (4 << 3) | 4;
-            out[1] = 2;
-            std::memcpy(out + 24, in + 40, 8);
-            auto ticks = static_cast<std::uint64_t>(serves_.Ticks() - kNtpEpochTicks);
-            std::uint32_t s = htonl(static_cast<std::uint32_t>(ticks / TimeSpan::TicksPerSecond));
-            std::uint32_t f = 0;
-            for (int at : {32, 40}) {
-                std::memcpy(out + at, &s, 4);
-                std::memcpy(out + at + 4, &f, 4);
-            }
-            ::sendto(fd_, out, 48, 0, reinterpret_cast<sockaddr*>(&from), len);
-        }
-    }
-    DateTime serves_;
-    int fd_ = -1;
-    int port_ = 0;
-    std::atomic<bool> stop_{false};
-    std::thread thread_;
-};
-
 template <class F>
 bool WaitFor(F done) {
     for (int i = 0; i < 300 && !done(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -229,7 +177,7 @@ bool WaitFor(F done) {
 
 TEST_F(ClockFixture, NetworkTimeCorrectsTheDeviceClockOnceFetched) {
     const DateTime served(2030, 1, 15, 12, 0, 0, DateTimeKind::Utc);
-    TimeServer server(served);
+    sntptest::Responder server(served);
     Brindle::TimeSystem_Manager::SetNetworkTimeSettings(engine::NetworkTimeSettings{{server.Address()}, 1.0, 0, 0.1});
     Brindle::TimeSystem_Manager* clock = Clock();
     ASSERT_TRUE(WaitFor([&] { return clock->Service().HasTime(); }));
@@ -239,30 +187,9 @@ TEST_F(ClockFixture, NetworkTimeCorrectsTheDeviceClockOnceFetched) {
     EXPECT_EQ(clock->Now().Kind(), DateTimeKind::Local);
 }
 
-// A bound port that never answers: every request times out.
-class SilentPort {
-public:
-    SilentPort() {
-        fd_ = ::socket(AF_INET, SOCK_DGRAM, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-        socklen_t len = sizeof addr;
-        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
-        port_ = ntohs(addr.sin_port);
-    }
-    ~SilentPort() { ::close(fd_); }
-    std::string Address() const { return "127.0.0.1:" + std::to_string(port_); }
-
-private:
-    int fd_ = -1;
-    int port_ = 0;
-};
-
 TEST_F(ClockFixture, FailedFetchLeavesTheDeviceClockAndAsksAgain) {
     start = DateTime(2024, 1, 20, 10, 0, 0, DateTimeKind::Local);
-    SilentPort silent;
+    sntptest::DeadPort silent;
     Brindle::TimeSystem_Manager::SetNetworkTimeSettings(engine::NetworkTimeSettings{{silent.Address()}, 0.3, 0, 0});
     Brindle::TimeSystem_Manager* clock = Clock();
     ASSERT_TRUE(WaitFor([&] { return clock->Service().HasFailedAttempt(); }));
