@@ -35,26 +35,39 @@ void Transform::SetLocalScale(Vector3 s) {
     Touch();
 }
 
-Vector3 Transform::Position() const { return parent_ ? parent_->TransformPoint(LocalPosition()) : LocalPosition(); }
+Quaternion Transform::LocalRotation() const {
+    if (!(localEuler_ == rotationCacheEuler_)) {
+        rotationCache_ = Quaternion::Euler(localEuler_);
+        rotationCacheEuler_ = localEuler_;
+    }
+    return rotationCache_;
+}
+
+Transform::Pose Transform::WorldPose() const {
+    if (!parent_) return {LocalPosition(), LocalRotation(), localScale_};
+    Pose p = parent_->WorldPose();
+    return {p.position + p.rotation * Vector3::Scale(p.scale, LocalPosition()), p.rotation * LocalRotation(),
+            Vector3::Scale(p.scale, localScale_)};
+}
+
+Vector3 Transform::Position() const { return WorldPose().position; }
 
 void Transform::SetPosition(Vector3 p) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
 
-Quaternion Transform::Rotation() const {
-    return parent_ ? parent_->Rotation() * LocalRotation() : LocalRotation();
-}
+Quaternion Transform::Rotation() const { return WorldPose().rotation; }
 
 void Transform::SetRotation(Quaternion q) { SetLocalRotation(parent_ ? parent_->Rotation().Inverse() * q : q); }
 
-Vector3 Transform::LossyScale() const {
-    return parent_ ? Vector3::Scale(parent_->LossyScale(), localScale_) : localScale_;
-}
+Vector3 Transform::LossyScale() const { return WorldPose().scale; }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
-    return Position() + Rotation() * Vector3::Scale(LossyScale(), local);
+    Pose p = WorldPose();
+    return p.position + p.rotation * Vector3::Scale(p.scale, local);
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-    return Div(Rotation().Inverse() * (world - Position()), LossyScale());
+    Pose p = WorldPose();
+    return Div(p.rotation.Inverse() * (world - p.position), p.scale);
 }
 
 void Transform::Detach() {

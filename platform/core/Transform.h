@@ -17,7 +17,7 @@ public:
     virtual void SetLocalPosition(Vector3 p);
     Vector3 LocalEulerAngles() const { return localEuler_; }
     void SetLocalEulerAngles(Vector3 degrees);
-    Quaternion LocalRotation() const { return Quaternion::Euler(localEuler_); }
+    Quaternion LocalRotation() const;
     void SetLocalRotation(Quaternion q) { SetLocalEulerAngles(q.EulerAngles()); }
     Vector3 LocalScale() const { return localScale_; }
     void SetLocalScale(Vector3 s);
@@ -62,12 +62,23 @@ public:
     }
 
 protected:
+    // World position, rotation and scale in one walk up the parents.
+    struct Pose {
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+    };
+    Pose WorldPose() const;
     void Touch();
     Vector3 localPosition_{};
     Vector3 localEuler_{};
     Vector3 localScale_{1, 1, 1};
 
 private:
+    // The rotation of the Euler angles it was last made from (fields are also
+    // written directly by scene loading and copies, so it is checked on read).
+    mutable Quaternion rotationCache_ = Quaternion::Identity();
+    mutable Vector3 rotationCacheEuler_{};
     friend class SceneObject;
     friend class World;
     friend class SceneLoader;
