@@ -10,6 +10,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "framework/util/Brindle_Library.h"
 #include "framework/util/EnumNames.h"
 #include "platform/core/Math.h"
 #include "platform/runtime/Format.h"
@@ -125,10 +126,7 @@ public:
     }
     template <class M>
     static std::vector<typename M::key_type> GetKeys_Func(const M& dic) {
-        std::vector<typename M::key_type> out;
-        out.reserve(dic.size());
-        for (const auto& [k, v] : dic) out.push_back(k);
-        return out;
+        return Brindle::Brindle_Library::GetKeys_Func(dic);
     }
     // Returns the old value; a missing key raises.
     template <class M>

@@ -4,6 +4,7 @@
 
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/FormatError.h"
+#include "platform/runtime/TextCursor.h"
 
 namespace engine {
 namespace {
@@ -172,16 +173,8 @@ std::string DateTime::ToString(std::string_view spec) const {
 
 namespace {
 
-struct DateCursor {
-    std::string_view text;
-    std::size_t pos = 0;
-    bool AtEnd() const { return pos >= text.size(); }
-    char Peek() const { return AtEnd() ? '\0' : text[pos]; }
-    bool Accept(char c) {
-        if (Peek() != c) return false;
-        ++pos;
-        return true;
-    }
+struct DateCursor : TextCursor {
+    using TextCursor::TextCursor;
     // 1..maxDigits digits; false when none.
     bool Number(int maxDigits, int& value, int& digits) {
         value = 0;
@@ -195,12 +188,9 @@ struct DateCursor {
     }
 };
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
-
 // Empty when it parsed; otherwise what is wrong.
 std::string ParseDate(std::string_view text, DateTime& result) {
-    while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
+    text = TrimSpaces(text);
     DateCursor c{text};
     int a = 0, b = 0, y = 0, digits = 0, yearDigits = 0;
     int year, month, day;

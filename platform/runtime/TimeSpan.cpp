@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "platform/runtime/FormatError.h"
+#include "platform/runtime/TextCursor.h"
 
 namespace engine {
 namespace {
@@ -214,16 +215,8 @@ std::string TimeSpan::ToString(std::string_view format) const {
 
 namespace {
 
-struct SpanCursor {
-    std::string_view text;
-    std::size_t pos = 0;
-    bool AtEnd() const { return pos >= text.size(); }
-    char Peek() const { return AtEnd() ? '\0' : text[pos]; }
-    bool Accept(char c) {
-        if (Peek() != c) return false;
-        ++pos;
-        return true;
-    }
+struct SpanCursor : TextCursor {
+    using TextCursor::TextCursor;
     // Digits as a number; nullopt when none. Sets width to the digit count.
     std::optional<std::uint64_t> Number(int& width) {
         std::uint64_t v = 0;
@@ -239,13 +232,10 @@ struct SpanCursor {
     }
 };
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
-
 enum class SpanParse { Ok, Format, Overflow };
 
 SpanParse ParseSpan(std::string_view text, std::int64_t& ticks) {
-    while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
+    text = TrimSpaces(text);
     SpanCursor c{text};
     bool negative = c.Accept('-');
     int w = 0;
