@@ -1,0 +1,27 @@
+#pragma once
+// The level-up banner, played each time a boss appears.
+#include <vector>
+
+#include "game/flow/IBossSpawn.h"
+#include "game/presentation/DirectionData.h"
+#include "game/util/SceneCheck.h"
+#include "platform/core/SceneObject.h"
+#include "platform/sequence/Sequence.h"
+
+class Direction_LevelUp_Script : public engine::Component, public IBossSpawn {
+    BRINDLE_COMPONENT(Direction_LevelUp_Script, engine::Component)
+public:
+    std::vector<DirectionData> directionDataArr;
+
+    void Init_Func();
+    void CheckSceneData_Func(SceneCheck& check);
+    // Starts LevelUp_Cor.
+    void BossSpawn_Func() override;
+    engine::Sequence LevelUp_Cor();
+
+    template <class V>
+    void Reflect(V& v) {
+        v.Field("directionDataArr", directionDataArr);
+        v.Method("BossSpawn_Func", &Direction_LevelUp_Script::BossSpawn_Func);
+    }
+};

@@ -1,0 +1,33 @@
+#pragma once
+// The stage directions: the title presentation, the level-up banner and the
+// fever banner, all played through the floating-text printer. The title
+// presentation starts when the manager initializes.
+#include "game/flow/IGameManger.h"
+#include "game/presentation/DirectionData.h"
+#include "game/presentation/Direction_FeverTime_Script.h"
+#include "game/presentation/Direction_GameStart_Script.h"
+#include "game/presentation/Direction_LevelUp_Script.h"
+#include "platform/core/SceneObject.h"
+
+class Direction_Manager : public engine::Component, public IGameManger {
+    BRINDLE_COMPONENT(Direction_Manager, engine::Component)
+public:
+    using DirectionData = ::DirectionData;
+
+    inline static engine::Ref<Direction_Manager> Instance;
+
+    engine::Ref<Direction_GameStart_Script> startClass;
+    engine::Ref<Direction_LevelUp_Script> levelupClass;
+    engine::Ref<Direction_FeverTime_Script> feverClass;
+
+    void Init_Func() override;
+    void GameStart_Func() override {}
+    void GameEnd_Func() override {}
+
+    template <class V>
+    void Reflect(V& v) {
+        v.Field("startClass", startClass);
+        v.Field("levelupClass", levelupClass);
+        v.Field("feverClass", feverClass);
+    }
+};
