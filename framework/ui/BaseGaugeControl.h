@@ -1,0 +1,31 @@
+#pragma once
+// The gauge base for layers that are not plain filled images: the variants say
+// how a layer previews, animates and is set.
+#include "platform/tween/Tween.h"
+
+namespace Brindle::UI {
+
+class BaseGaugeControl {
+public:
+    enum class TwnType { Twn = 0, Immediately = 1, None = 2 };
+
+    engine::Tween gaugeTwn;
+
+    virtual ~BaseGaugeControl() = default;
+
+    void OnFillAmount_Func(int _value, int _max, bool _isTwnZero = false, float _time = 0,
+                           TwnType _twnType = TwnType::Twn, float _previewPer = -1, bool _isTest = false);
+    // _isTwnZero has no default here: two floats alone call the variant's tween.
+    void OnFillAmount_Func(float _value, float _max, bool _isTwnZero, float _time = 0, TwnType _twnType = TwnType::Twn,
+                           float _previewPer = -1, bool _isTest = false);
+    // Like GaugeControl's, without the defaults for a zero time and without a delay.
+    void OnFillAmount_Func(float _per, bool _isTwnZero = false, float _time = 0, TwnType _twnType = TwnType::Twn,
+                           float _previewPer = -1, bool _isTest = false);
+
+    virtual void OnPreviewGauge_Func(float _per) = 0;
+    // Starts and returns the animated layer's tween.
+    virtual engine::Tween OnFillAmount_Func(float _per, float _time) = 0;
+    virtual void OnTwnGauge_Func(float _per) = 0;
+};
+
+}  // namespace Brindle::UI
