@@ -1,16 +1,26 @@
 #include "GameRunner.h"
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <optional>
+#include <thread>
+
+#include "DesktopControls.h"
+#include "RunDataFolder.h"
+#include "WindowState.h"
 
 #include "framework/save/Application_C.h"
 #include "platform/core/SceneLoader.h"
+#include "platform/device/BuildInfo.h"
 #include "platform/device/Device.h"
 #include "platform/device/SystemLanguage.h"
 #include "platform/input/InputSystem.h"
@@ -52,9 +62,73 @@ std::string DefaultScene() {
     return ResourcePath::TryFind("scenes/Game", {".json"}).empty() ? "scenes/Showcase" : "scenes/Game";
 }
 
+// A window needs a display; SDL would otherwise pick a driver that shows nothing.
+// An explicit SDL_VIDEODRIVER (the tests' dummy one, say) is the user's choice.
+bool NoDisplay() {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (driver && *driver) return false;
+    auto set = [](const char* name) {
+        const char* v = std::getenv(name);
+        return v && *v;
+    };
+    return !set("DISPLAY") && !set("WAYLAND_DISPLAY");
+}
+
+// Why a screenshot file cannot be written, or empty when it can.
+std::string ScreenshotProblem(const std::string& file) {
+    std::filesystem::path p(file);
+    std::filesystem::path dir = p.has_parent_path() ? p.parent_path() : std::filesystem::path(".");
+    std::error_code ec;
+    if (std::filesystem::is_directory(p, ec)) return std::strerror(EISDIR);
+    if (!std::filesystem::exists(dir, ec)) return std::string("folder ") + dir.string() + ": " + std::strerror(ENOENT);
+    if (!std::filesystem::is_directory(dir, ec)) return std::string(dir.string()) + ": " + std::strerror(ENOTDIR);
+    if (::access(dir.c_str(), W_OK) != 0) return std::string("folder ") + dir.string() + ": " + std::strerror(errno);
+    return {};
+}
+
+// A scene argument that names no scene: say so, and suggest the scene it may mean.
+std::string SceneProblem(const std::string& scene) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(scene, ec)) return "scene '" + scene + "' is a directory, not a scene file";
+    try {
+        SceneLoader::ResolveFile(scene);
+        return {};
+    } catch (const AssetError& e) {
+        std::string name = std::filesystem::path(scene).stem().string();
+        if (!name.empty() && !ResourcePath::TryFind("scenes/" + name, {".json"}).empty() && scene != "scenes/" + name) {
+            return std::string(e.what()) + " (did you mean scenes/" + name + "?)";
+        }
+        return {};  // the load says what is wrong
+    }
+}
+
+std::string VersionText() {
+    std::string text = "brindle-game " + std::string(BuildInfo::kVersion);
+#ifdef BRINDLE_BUILD_ID
+    text += " (" BRINDLE_BUILD_ID ")";
+#endif
+    return text;
+}
+
 }  // namespace
 
+void PrintVersion() { std::cout << VersionText() << "\n"; }
+
 int RunGame(const RunnerOptions& o) {
+    if (!o.headless && NoDisplay()) {
+        return Fail(kExitUsage, "no display (DISPLAY and WAYLAND_DISPLAY are not set): run with --headless");
+    }
+    for (const ScreenshotRequest& s : o.screenshots) {
+        std::string problem = ScreenshotProblem(s.file);
+        if (!problem.empty()) return Fail(kExitUsage, "--screenshot: cannot write " + s.file + ": " + problem);
+    }
+    if (!o.inputScript.empty() && std::filesystem::is_directory(o.inputScript)) {
+        return Fail(kExitLoad, "input script '" + o.inputScript + "' is a directory, not a script file");
+    }
+    if (!o.scene.empty()) {
+        std::string problem = SceneProblem(o.scene);
+        if (!problem.empty()) return Fail(kExitLoad, problem);
+    }
     if (o.headless) {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -65,25 +139,21 @@ int RunGame(const RunnerOptions& o) {
         Device::SetLanguageOverride(*lang);
     }
     if (o.seed) Random::SeedDefault(*o.seed);
-    if (!o.dataDir.empty()) {
-        try {
-            SettingsStore::SetDataDir(o.dataDir);
-        } catch (const std::exception& e) {
-            return Fail(kExitUsage, "--data-dir: " + std::string(e.what()));
-        }
-    }
     std::optional<InputScript> script;
     if (!o.inputScript.empty()) {
         try {
             script = InputScript::LoadFile(o.inputScript);
         } catch (const std::exception& e) {
-            return Fail(kExitLoad, "input script " + o.inputScript + ": " + e.what());
+            return Fail(kExitLoad, e.what());  // names the file
         }
     }
-
-    if (!o.headless && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
-        Log::Warning("no display is set (DISPLAY, WAYLAND_DISPLAY): the window may not be visible; use --headless to run without one");
+    std::unique_ptr<RunDataFolder> data;
+    try {
+        data = std::make_unique<RunDataFolder>(o.dataDir, o.headless, o.keepData);
+    } catch (const std::exception& e) {
+        return Fail(o.dataDir.empty() ? kExitFailure : kExitUsage, "--data-dir: " + std::string(e.what()));
     }
+
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
 
@@ -92,8 +162,26 @@ int RunGame(const RunnerOptions& o) {
     {
         World world;
         std::unique_ptr<RenderTarget> target;
+        // A window opens at the size and place it had when it last closed,
+        // unless a size is given.
+        std::optional<WindowState> stored;
+        if (!o.headless) {
+            try {
+                stored = WindowState::Load(SettingsStore::Main());
+            } catch (const std::exception& e) {
+                Log::Warning(std::string("window state not read: ") + e.what());
+            }
+        }
+        WindowState window = stored.value_or(WindowState{});
+        if (o.sizeGiven || !stored) {
+            window.width = o.width;
+            window.height = o.height;
+            window.positioned = false;
+        }
+        if (o.fullscreen) window.fullscreen = true;
         try {
-            target = o.headless ? RenderTarget::CreateHeadless(o.width, o.height) : RenderTarget::CreateWindowed(o.width, o.height);
+            target = o.headless ? RenderTarget::CreateHeadless(o.width, o.height)
+                                : RenderTarget::CreateWindowed(window.width, window.height);
         } catch (const RenderError& e) {
             SDL_Quit();
             return Fail(kExitFailure, e.what());
@@ -101,24 +189,35 @@ int RunGame(const RunnerOptions& o) {
         RenderSystem& render = RenderSystem::Of(world);
         render.SetTarget(target.get());
         for (const ScreenshotRequest& s : o.screenshots) render.ScreenshotAt(s.seconds, s.file);
+        // Headless, nobody sees a frame that is not saved.
+        render.SetDrawOnlyForScreenshots(o.headless);
+        DesktopControls controls(target->Window());
+        if (!o.headless) {
+            window.ApplyTo(target->Window());
+            render.SetOverlay([&controls](RenderTarget& t) { controls.DrawOverlay(t); });
+        }
 
         // The loop (and its clock) exists before the scene, so what the scene's
         // start-up sets (time scale, frame rate) is not reset afterwards.
         FrameLoop loop(world, o.headless);
         std::string scene = o.scene.empty() ? DefaultScene() : o.scene;
-        // The log file lives in the data folder; headless runs keep one only when given a folder.
-        if (!o.headless || !o.dataDir.empty()) {
-            try {
-                Log::SetFile((SettingsStore::DataDir() / "brindle.log").string());
-            } catch (const std::exception& e) {
-                Log::Warning(std::string("no log file: ") + e.what());
-            }
+        try {
+            Log::SetFile((data->Path() / "brindle.log").string());
+        } catch (const std::exception& e) {
+            Log::Warning(std::string("no log file: ") + e.what());
         }
+
         try {
             std::filesystem::path settings = ResourcePath::TryFind("scenes/BuildSettings", {".json"});
             if (!settings.empty()) world.SetBuildScenes(ReadBuildSettings(settings));
             world.LoadSceneNow(scene);
-            Log::Info("running " + scene + (o.headless ? " headless" : " in a window"));
+            Log::Info("running " + scene + (o.headless ? " headless" : " in a window") + " (" + VersionText() +
+                      "; data folder " + data->Path().string() + ")");
+            if (data->Temporary()) {
+                Log::Info(std::string("headless run without --data-dir: settings and log are kept in a temporary "
+                                      "folder (") +
+                          (data->Kept() ? "kept at exit" : "removed at exit; --keep-data keeps it") + ")");
+            }
         } catch (const AssetError& e) {
             render.SetTarget(nullptr);
             target.reset();
@@ -131,22 +230,35 @@ int RunGame(const RunnerOptions& o) {
         // Focus lost and regained (or the app sent to the background and back)
         // pause and resume the game; the subscribers save at once.
         InputSystem& input = InputSystem::Of(world);
-        input.AddEventListener([](const SDL_Event& e) {
-            if (e.type == SDL_QUIT || (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE)) stopRequested = true;
-            bool lost = (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ||
-                        e.type == SDL_APP_WILLENTERBACKGROUND;
-            bool gained = (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) ||
-                          e.type == SDL_APP_DIDENTERFOREGROUND;
-            if (lost) Brindle::FrameWork::Application_C::NotifyPause(true);
-            if (gained) Brindle::FrameWork::Application_C::NotifyPause(false);
+        std::string endReason;
+        input.AddEventListener([&](const SDL_Event& e) {
+            if (e.type == SDL_QUIT || (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE)) {
+                stopRequested = true;
+                endReason = "the window was closed";
+            }
+            if (!o.headless) controls.OnEvent(e);
         });
         if (script) input.PlayScript(std::move(*script));
 
         while (!stopRequested) {
             loop.Step();
             if (o.untilSeconds && Time::UnscaledTimePrecise() + 1e-9 >= *o.untilSeconds) break;
-            if (!o.headless) loop.WaitForNextFrame();
+            if (o.headless) continue;
+            if (controls.Paused()) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1000 / DesktopControls::kPausedFps));
+            } else {
+                loop.WaitForNextFrame();
+            }
         }
+        if (endReason.empty()) endReason = stopRequested ? "a signal" : "the time limit";
+        if (!o.headless) {
+            try {
+                WindowState::Of(target->Window(), window).Save(SettingsStore::Main());
+            } catch (const std::exception& e) {
+                Log::Warning(std::string("window state not saved: ") + e.what());
+            }
+        }
+        Log::Info("run ends: " + endReason + " at " + std::to_string(Time::UnscaledTimePrecise()) + " s");
         // The run ends (window closed, a signal, the time limit): the game hears
         // it while its world still stands, and saves.
         Brindle::FrameWork::Application_C::NotifyQuit();

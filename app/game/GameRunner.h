@@ -8,5 +8,7 @@ namespace brindle_app {
 enum ExitCode { kExitOk = 0, kExitFailure = 1, kExitUsage = 2, kExitLoad = 3 };
 
 int RunGame(const RunnerOptions& options);
+// "brindle-game VERSION (build)" on stdout.
+void PrintVersion();
 
 }  // namespace brindle_app

@@ -37,12 +37,15 @@ const char* RunnerUsage() {
            "  --screenshot T:FILE   save the frame at T seconds as PNG (repeatable)\n"
            "  --input FILE.json     play a pointer script\n"
            "  --seed N              seed the engine random generator\n"
-           "  --data-dir DIR        keep settings and logs in DIR\n"
+           "  --data-dir DIR        keep settings and logs in DIR (headless default: a temporary folder)\n"
+           "  --keep-data           keep a headless run's temporary data folder\n"
            "  --lang CODE           run in this language (ko, en, ja, ...)\n"
            "  --size WxH            window (or headless frame) size in pixels\n"
+           "  --fullscreen          start fullscreen (F11 or Alt+Enter toggles it; M mutes)\n"
+           "  --version             the version and build\n"
            "  --help                this text\n"
-           "exit codes: 0 normal end, 1 run failure (e.g. a screenshot not written), 2 usage error,\n"
-           "            3 a scene or asset that cannot be loaded\n";
+           "exit codes: 0 normal end, 1 run failure (e.g. a screenshot not written), 2 usage error\n"
+           "            (or no display for a window), 3 a scene, asset or input script that cannot be loaded\n";
 }
 
 bool ParseRunnerOptions(const std::vector<std::string>& args, RunnerOptions& o, std::string& error) {
@@ -61,6 +64,12 @@ bool ParseRunnerOptions(const std::vector<std::string>& args, RunnerOptions& o, 
             o.help = true;
         } else if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--version") {
+            o.version = true;
+        } else if (a == "--fullscreen") {
+            o.fullscreen = true;
+        } else if (a == "--keep-data") {
+            o.keepData = true;
         } else if (a == "--until-seconds") {
             double s = 0;
             if (!value(v)) return false;

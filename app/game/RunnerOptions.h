@@ -22,7 +22,10 @@ struct RunnerOptions {
     std::string language;
     int width = 1280, height = 720;
     bool sizeGiven = false;
+    bool fullscreen = false;
+    bool keepData = false;  // keep a headless run's temporary data folder
     bool help = false;
+    bool version = false;
 };
 
 // Reads the arguments (without the program name); false with a message on a usage error.

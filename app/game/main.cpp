@@ -15,5 +15,9 @@ int main(int argc, char** argv) {
         std::cout << brindle_app::RunnerUsage();
         return brindle_app::kExitOk;
     }
+    if (options.version) {
+        brindle_app::PrintVersion();
+        return brindle_app::kExitOk;
+    }
     return brindle_app::RunGame(options);
 }

@@ -75,6 +75,7 @@ void AudioSystem::Open() {
         const char* driver = SDL_GetCurrentAudioDriver();
         driver_ = driver ? driver : "";
         Mix_AllocateChannels(std::max<int>(int(used_.size()), 1));
+        Mix_MasterVolume(masterMuted_ ? 0 : MIX_MAX_VOLUME);
     } else {
         driver_.clear();
         frequency_ = kFrequency;
@@ -200,6 +201,11 @@ void AudioSystem::SetChannelVolume(int channel, float volume) {
 
 void AudioSystem::ExpireChannel(int channel, double seconds) {
     if (mixer_ && channel >= 0) Mix_ExpireChannel(channel, std::max(1, int(std::lround(seconds * 1000))));
+}
+
+void AudioSystem::SetMasterMute(bool muted) {
+    masterMuted_ = muted;
+    if (mixer_) Mix_MasterVolume(muted ? 0 : MIX_MAX_VOLUME);
 }
 
 bool AudioSystem::ChannelBusy(int channel) const { return mixer_ && channel >= 0 && Mix_Playing(channel) != 0; }

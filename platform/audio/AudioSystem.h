@@ -77,6 +77,11 @@ public:
     void ExpireChannel(int channel, double seconds);
     bool ChannelBusy(int channel) const;
 
+    // Silences every channel at once without stopping anything (the player's
+    // mute key, a window that lost focus); kept across a close and a reopen.
+    void SetMasterMute(bool muted);
+    bool MasterMuted() const { return masterMuted_; }
+
 private:
     AudioSystem() = default;
     bool TryOpenMixer(std::string& error);
@@ -84,6 +89,7 @@ private:
 
     bool open_ = false;
     bool mixer_ = false;
+    bool masterMuted_ = false;
     std::string driver_;
     int frequency_ = kFrequency;
     int channels_ = kChannels;

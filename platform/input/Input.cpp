@@ -31,4 +31,6 @@ Input::Pointer Input::PrimaryPointer() {
     return p;
 }
 
+bool Input::GetKeyDown(KeyCode key) { return InputSystem::Of(World::Current()).KeyDown(key); }
+
 }  // namespace engine

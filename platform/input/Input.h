@@ -3,6 +3,7 @@
 //   for (int i = 0; i < Input::TouchCount(); ++i) { Touch t = Input::GetTouch(i); ... }
 #include <vector>
 
+#include "platform/input/KeyCode.h"
 #include "platform/input/Touch.h"
 
 namespace engine {
@@ -22,6 +23,10 @@ public:
         Vector2 position;
     };
     static Pointer PrimaryPointer();
+
+    // A key went down in this frame (from the keyboard, a script or a bot);
+    // held keys do not repeat.
+    static bool GetKeyDown(KeyCode key);
 };
 
 }  // namespace engine

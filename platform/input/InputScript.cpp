@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <map>
+#include <optional>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/ResourcePath.h"
@@ -15,7 +17,7 @@ using Json = nlohmann::json;
 constexpr double kTimeTolerance = 1e-9;
 constexpr int kMaxFinger = 31;
 
-const char* TypeNames = "down, move, up, click, drag, cancel";
+const char* TypeNames = "down, move, up, click, drag, cancel, key";
 
 struct ActionReader {
     const std::string& name;
@@ -75,10 +77,12 @@ std::string Seconds(double t) {
 
 InputScript InputScript::LoadFile(const std::filesystem::path& file) {
     std::string text;
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) throw InputScriptError("input script '" + file.string() + "': no such file");
     try {
         text = ResourcePath::ReadFile(file);
     } catch (const std::exception& e) {
-        throw InputScriptError("input script '" + file.string() + "': cannot be read (" + e.what() + ")");
+        throw InputScriptError(std::string("input script: ") + e.what());  // names the file
     }
     return Parse(text, file.string());
 }
@@ -146,6 +150,17 @@ InputScript InputScript::Parse(std::string_view text, const std::string& name) {
             glide.source = static_cast<int>(i);
             steps.push_back(glide);
             add(t + duration, K::Up, to);
+        } else if (type == "key") {
+            r.AllowOnly({"t", "type", "key"});
+            auto keyIt = j.find("key");
+            std::optional<KeyCode> key;
+            if (keyIt != j.end() && keyIt->is_string()) key = ParseKeyCode(keyIt->get<std::string>());
+            if (!key) r.Fail("'key' must name a key (Escape, Return, Space, Tab, Backspace, Left, Right, Up, Down, P, M, F11)");
+            Step s;
+            s.t = t;
+            s.key = *key;
+            s.source = static_cast<int>(i);
+            steps.push_back(s);
         } else {
             r.Fail("'type' must be one of " + std::string(TypeNames) + ", got '" + type + "'");
         }
@@ -162,6 +177,7 @@ InputScript InputScript::Parse(std::string_view text, const std::string& name) {
     };
     std::map<int, FingerState> fingers;
     for (const Step& s : steps) {
+        if (s.key != KeyCode::None) continue;
         FingerState& f = fingers[s.action.finger];
         auto fail = [&](const std::string& what) {
             throw InputScriptError("input script '" + name + "': action " + std::to_string(s.source) + " (at " +
@@ -202,7 +218,7 @@ double InputScript::Duration() const {
     return d;
 }
 
-void InputScriptPlayer::Poll(double time, std::vector<PointerAction>& out) {
+void InputScriptPlayer::Poll(double time, std::vector<PointerAction>& out, std::vector<KeyCode>* keys) {
     auto glidePosition = [time](const InputScript::Step& g) {
         double span = g.end - g.t;
         double f = span <= 0 ? 1.0 : std::clamp((time - g.t) / span, 0.0, 1.0);
@@ -216,6 +232,10 @@ void InputScriptPlayer::Poll(double time, std::vector<PointerAction>& out) {
     const auto& steps = script_.Steps();
     while (next_ < steps.size() && steps[next_].t <= time + kTimeTolerance) {
         const InputScript::Step& s = steps[next_++];
+        if (s.key != KeyCode::None) {
+            if (keys) keys->push_back(s.key);
+            continue;
+        }
         if (!s.glide) {
             out.push_back(s.action);
             continue;

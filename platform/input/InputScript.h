@@ -7,7 +7,8 @@
 //     {"t": 1.5, "type": "up"},                                  // "x", "y" optional
 //     {"t": 2.0, "type": "click", "x": 960, "y": 540},           // down, up the next frame
 //     {"t": 3.0, "type": "drag", "from": [100, 100], "to": [400, 100], "duration": 0.5},
-//     {"t": 4.0, "type": "cancel", "finger": 1}]}
+//     {"t": 4.0, "type": "cancel", "finger": 1},
+//     {"t": 5.0, "type": "key", "key": "Escape"}]}                // a key press (KeyCode name)
 //
 // Times are unscaled seconds since the script started; positions are canvas
 // pixels (origin bottom-left); "finger" defaults to 0. A drag goes down at
@@ -21,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/input/KeyCode.h"
 #include "platform/input/Touch.h"
 
 namespace engine {
@@ -41,6 +43,7 @@ public:
         double end = 0;
         Vector2 to;
         int source = 0;  // index of the action in the file
+        KeyCode key = KeyCode::None;  // a key press instead of a pointer action
     };
 
     static InputScript LoadFile(const std::filesystem::path& file);
@@ -61,8 +64,9 @@ private:
 class InputScriptPlayer {
 public:
     explicit InputScriptPlayer(InputScript script) : script_(std::move(script)) {}
-    // Appends what is due at `time` (seconds since the script started).
-    void Poll(double time, std::vector<PointerAction>& out);
+    // Appends what is due at `time` (seconds since the script started); key
+    // presses go to `keys` (dropped when it is null).
+    void Poll(double time, std::vector<PointerAction>& out, std::vector<KeyCode>* keys = nullptr);
     bool Finished() const { return next_ >= script_.Steps().size() && gliding_.empty(); }
     const InputScript& Script() const { return script_; }
 

@@ -17,7 +17,9 @@ void InputSystem::OnPhase(FramePhase phase) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) HandleSdlEvent(e);
     }
-    if (script_) script_->Poll(Time::UnscaledTimePrecise() - scriptStart_, queued_);
+    if (script_) script_->Poll(Time::UnscaledTimePrecise() - scriptStart_, queued_, &queuedKeys_);
+    keysDown_.clear();
+    keysDown_.swap(queuedKeys_);
     ApplyFrame();
     pointers_.Process(world_, touches_);
 }
@@ -27,6 +29,10 @@ const Touch* InputSystem::FindTouch(int fingerId) const {
         if (t.fingerId == fingerId) return &t;
     }
     return nullptr;
+}
+
+bool InputSystem::KeyDown(KeyCode key) const {
+    return std::find(keysDown_.begin(), keysDown_.end(), key) != keysDown_.end();
 }
 
 const Touch* InputSystem::PrimaryTouch() const { return primary_ ? FindTouch(*primary_) : nullptr; }
@@ -207,6 +213,12 @@ void InputSystem::HandleSdlEvent(const SDL_Event& e) {
         }
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) CancelAll();
+            break;
+        case SDL_KEYDOWN:
+            if (!e.key.repeat) {
+                KeyCode key = KeyCodeFromSdl(e.key.keysym.sym);
+                if (key != KeyCode::None) queuedKeys_.push_back(key);
+            }
             break;
         default:
             break;

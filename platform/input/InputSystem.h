@@ -19,6 +19,7 @@
 
 #include "platform/core/World.h"
 #include "platform/input/InputScript.h"
+#include "platform/input/KeyCode.h"
 #include "platform/input/PointerDispatcher.h"
 #include "platform/input/Touch.h"
 
@@ -60,6 +61,13 @@ public:
 
     PointerDispatcher& Pointers() { return pointers_; }
 
+    // --- keys
+    // Keys that went down in this frame, in order.
+    const std::vector<KeyCode>& KeysDown() const { return keysDown_; }
+    bool KeyDown(KeyCode key) const;
+    // A key press for the next input phase (tools, tests, the bot).
+    void QueueKey(KeyCode key) { queuedKeys_.push_back(key); }
+
 private:
     struct Record {
         Touch touch;
@@ -74,7 +82,8 @@ private:
     std::vector<Record> records_;
     std::vector<Touch> touches_;
     std::vector<PointerAction> queued_;
-    std::vector<PointerAction> deferred_;  // due, but for the next frame (a finger lifts after its press frame)
+    std::vector<PointerAction> deferred_;
+    std::vector<KeyCode> keysDown_, queuedKeys_;  // due, but for the next frame (a finger lifts after its press frame)
     std::optional<int> primary_;
     std::vector<std::pair<int, std::function<void(const SDL_Event&)>>> listeners_;
     int nextToken_ = 1;

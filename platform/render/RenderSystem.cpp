@@ -40,8 +40,13 @@ RenderTarget& RenderSystem::UseHeadless(int width, int height) {
 
 void RenderSystem::OnPhase(FramePhase phase) {
     if (phase != FramePhase::Render || !target_) return;
-    Draw();
     double now = Time::UnscaledTimePrecise();
+    if (onlyForShots_ && std::none_of(shots_.begin(), shots_.end(), [now](const Shot& s) { return now + 1e-9 >= s.seconds; })) {
+        return;
+    }
+    Draw();
+    if (overlay_) overlay_(*target_);
+    ++framesDrawn_;
     for (auto it = shots_.begin(); it != shots_.end();) {
         if (now + 1e-9 >= it->seconds) {
             try {

@@ -3,6 +3,7 @@
 // world sprites and particles by sorting order through the camera, then the root canvases by
 // sort order, each in hierarchy order (a parent before its children, siblings
 // in order). Without a target nothing is drawn.
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_set>
@@ -44,6 +45,15 @@ public:
     const std::vector<std::string>& Failures() const { return failures_; }
     size_t PendingScreenshots() const { return shots_.size(); }
 
+    // Drawn over every frame after the world (the runner's pause screen);
+    // empty: nothing.
+    void SetOverlay(std::function<void(RenderTarget&)> overlay) { overlay_ = std::move(overlay); }
+    // Draw only the frames a screenshot is due at (headless runs, where no one
+    // sees the other frames).
+    void SetDrawOnlyForScreenshots(bool on) { onlyForShots_ = on; }
+    // Frames drawn since the target was set.
+    long long FramesDrawn() const { return framesDrawn_; }
+
     struct Stats {
         int sprites = 0, particles = 0, images = 0, texts = 0, drawCalls = 0;
     };
@@ -71,6 +81,9 @@ private:
     std::vector<std::string> failures_;
     std::unordered_set<std::string> logged_;
     Stats stats_;
+    std::function<void(RenderTarget&)> overlay_;
+    bool onlyForShots_ = false;
+    long long framesDrawn_ = 0;
     Color tint_ = Color::White();  // of the graphic being drawn (button states)
 };
 

@@ -6,11 +6,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -34,9 +36,23 @@ inline std::filesystem::path TempPath(const std::string& name) {
     return std::filesystem::temp_directory_path() / ("brindle_app_" + std::to_string(::getpid()) + "_" + name);
 }
 
+// The player's data folder as the games of this test program see it: one of
+// the program's own (through XDG_DATA_HOME), removed when the program ends, so
+// no test writes into the user's real data folder.
+struct IsolatedHome {
+    std::filesystem::path dir = TempPath("xdg-data-home");
+    ~IsolatedHome() {
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+};
+inline const IsolatedHome kIsolatedHome;
+
 class GameProcess {
 public:
-    // `env` entries ("NAME=value") are added to the test's environment.
+    // `env` entries ("NAME=value") replace or add to the test's environment;
+    // a bare "NAME" removes the variable. XDG_DATA_HOME is the program's own
+    // unless an entry sets it.
     explicit GameProcess(std::vector<std::string> args, std::vector<std::string> env = {}) : args_(std::move(args)), env_(std::move(env)) {
         static int counter = 0;
         std::string tag = std::to_string(++counter);
@@ -51,9 +67,18 @@ public:
         posix_spawn_file_actions_init(&fa);
         posix_spawn_file_actions_addopen(&fa, 1, outFile_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         posix_spawn_file_actions_addopen(&fa, 2, errFile_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        env_.insert(env_.begin(), "XDG_DATA_HOME=" + kIsolatedHome.dir.string());
+        auto nameOf = [](std::string_view e) { return e.substr(0, e.find('=')); };
         std::vector<char*> envp;
-        for (char** e = environ; *e; ++e) envp.push_back(*e);
-        for (auto& e : env_) envp.push_back(e.data());
+        for (char** e = environ; *e; ++e) {
+            bool replaced = std::any_of(env_.begin(), env_.end(), [&](const std::string& x) { return nameOf(x) == nameOf(*e); });
+            if (!replaced) envp.push_back(*e);
+        }
+        for (size_t i = 0; i < env_.size(); ++i) {
+            bool overridden = std::any_of(env_.begin() + static_cast<long>(i) + 1, env_.end(),
+                                          [&](const std::string& x) { return nameOf(x) == nameOf(env_[i]); });
+            if (!overridden && env_[i].find('=') != std::string::npos) envp.push_back(env_[i].data());
+        }
         envp.push_back(nullptr);
         if (posix_spawn(&pid_, exe.c_str(), &fa, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
         posix_spawn_file_actions_destroy(&fa);

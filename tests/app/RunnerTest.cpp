@@ -22,7 +22,7 @@ const ExitCase kExitCases[] = {
     {"help", {"--help"}, 0, ""},
     {"a run to its time limit", {kFixtures + "Tiny.json", "--headless", "--until-seconds", "0.2"}, 0, ""},
     {"every option at once", {kFixtures + "Tiny.json", "--headless", "--until-seconds", "0.1", "--lang", "ko_KR.UTF-8", "--seed", "42", "--size", "320x180"}, 0, ""},
-    {"unknown option", {"--fullscreen"}, 2, "unknown option --fullscreen"},
+    {"unknown option", {"--fulscreen"}, 2, "unknown option --fulscreen"},
     {"missing value", {"--headless", "--until-seconds"}, 2, "--until-seconds needs a value"},
     {"bad seconds", {"--until-seconds", "soon"}, 2, "'soon'"},
     {"negative seconds", {"--until-seconds", "-1"}, 2, "--until-seconds"},
@@ -39,7 +39,11 @@ const ExitCase kExitCases[] = {
     {"missing input script", {kFixtures + "Tiny.json", "--headless", "--input", "/no/such/script.json"}, 3, "/no/such/script.json"},
     {"malformed input script", {kFixtures + "Tiny.json", "--headless", "--input", kFixtures + "BadScript.json"}, 3, "BadScript.json"},
     {"screenshot never due", {kFixtures + "Tiny.json", "--headless", "--until-seconds", "0.1", "--screenshot", "5:" + TempPath("never.png").string()}, 1, "before 1 screenshot"},
-    {"screenshot not writable", {kFixtures + "Tiny.json", "--headless", "--until-seconds", "0.1", "--screenshot", "0:/no/such/dir/x.png"}, 1, "/no/such/dir/x.png"},
+    {"screenshot not writable", {kFixtures + "Tiny.json", "--headless", "--until-seconds", "0.1", "--screenshot", "0:/no/such/dir/x.png"}, 2, "/no/such/dir/x.png: folder /no/such/dir: No such file or directory"},
+    {"input script is a directory", {kFixtures + "Tiny.json", "--headless", "--input", kFixtures}, 3, "is a directory"},
+    {"scene is a directory", {kFixtures, "--headless", "--until-seconds", "0.1"}, 3, "is a directory"},
+    {"scene named without its folder", {"Showcase", "--headless", "--until-seconds", "0.1"}, 3, "did you mean scenes/Showcase?"},
+    {"version", {"--version"}, 0, ""},
 };
 
 class ExitCodes : public ::testing::TestWithParam<ExitCase> {};
@@ -56,6 +60,14 @@ TEST_P(ExitCodes, TellHowTheRunEnded) {
     }
     if (std::string(c.name) == "help") {
         EXPECT_NE(r.out.find("--screenshot T:FILE"), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find("input script"), std::string::npos) << r.out;
+    }
+    if (std::string(c.name).find("input script") != std::string::npos) {
+        size_t first = r.err.find(c.stderrSays);
+        EXPECT_EQ(r.err.find(c.stderrSays, first + 1), std::string::npos) << "named twice: " << r.err;
+    }
+    if (std::string(c.name) == "version") {
+        EXPECT_EQ(r.out.rfind("brindle-game 0.", 0), 0u) << r.out;
     }
 }
 

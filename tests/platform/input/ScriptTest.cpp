@@ -1,3 +1,5 @@
+#include <SDL2/SDL.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -95,6 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptErrorCase{"NotJson", R"({"actions": [)", {"not valid JSON"}},
         ScriptErrorCase{"NoActions", R"({"steps": []})", {"expected {\"actions\""}},
         ScriptErrorCase{"UnknownTopField", R"({"actions": [], "speed": 2})", {"unknown field 'speed'"}},
+        ScriptErrorCase{"UnknownKey", R"({"actions": [{"t": 0, "type": "key", "key": "F13"}]})", {"action 0", "'key' must name a key"}},
         ScriptErrorCase{"UnknownType", R"({"actions": [{"t": 0, "type": "tap", "x": 1, "y": 1}]})", {"action 0", "'tap'"}},
         ScriptErrorCase{"MissingTime", R"({"actions": [{"type": "down", "x": 1, "y": 1}]})", {"action 0", "'t' is missing"}},
         ScriptErrorCase{"NegativeTime", R"({"actions": [{"t": -1, "type": "down", "x": 1, "y": 1}]})", {"'t' must not be negative"}},
@@ -115,6 +118,34 @@ INSTANTIATE_TEST_SUITE_P(
                         R"({"actions": [{"t": 0, "type": "drag", "from": [1, 1], "to": [2, 2], "duration": 1}, {"t": 0.5, "type": "up"}]})",
                         {"action 1", "dragged by action 0 until 1 s"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Keys from the keyboard, a script or code are down for exactly one frame, in order.
+TEST_F(InputFixture, KeyPressesLastOneFrameFromEverySource) {
+    input.PlayScript(InputScript::Parse(
+        R"({"actions": [{"t": 0.05, "type": "key", "key": "Escape"}, {"t": 0.05, "type": "click", "x": 5, "y": 5}]})", "keys.json"));
+    std::vector<std::string> frames;
+    for (int f = 0; f < 6; ++f) {
+        if (f == 4) input.QueueKey(KeyCode::M);
+        if (f == 5) {
+            SDL_Event e{};
+            e.type = SDL_KEYDOWN;
+            e.key.keysym.sym = SDLK_F11;
+            input.HandleSdlEvent(e);
+            e.key.repeat = 1;  // a held key does not press again
+            input.HandleSdlEvent(e);
+        }
+        loop.Step();
+        std::string keys;
+        for (KeyCode k : input.KeysDown()) keys += std::string(keys.empty() ? "" : " ") + KeyCodeName(k);
+        frames.push_back(keys);
+        if (f == 2) {
+            EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
+        }
+    }
+    // 0.05 s is due in the third frame (1/60 s each).
+    EXPECT_EQ(frames, (std::vector<std::string>{"", "", "Escape", "", "M", "F11"}));
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape));
+}
 
 TEST(InputScriptFile, LoadsAFileAndNamesAMissingOne) {
     std::filesystem::path p = std::filesystem::path(::testing::TempDir()) / ("input-script-" + std::to_string(::getpid()) + ".json");

@@ -7,13 +7,18 @@
 namespace physics_test {
 namespace {
 
-std::string WriteScene(const std::string& name, const std::string& text) {
-    // Per process: another user's or checkout's run must not share the file.
-    std::filesystem::path p = std::filesystem::path(::testing::TempDir()) / (std::to_string(::getpid()) + "-" + name);
-    std::ofstream(p) << text;
-    if (!std::ofstream(p, std::ios::app)) ADD_FAILURE() << "cannot write " << p;
-    return p.string();
-}
+// A scene file of this process (another user's or checkout's run must not
+// share it), removed when the test ends.
+struct SceneFile {
+    std::filesystem::path path;
+    SceneFile(const std::string& name, const std::string& text)
+        : path(std::filesystem::path(::testing::TempDir()) / (std::to_string(::getpid()) + "-" + name)) {
+        std::ofstream(path) << text;
+        if (!std::ofstream(path, std::ios::app)) ADD_FAILURE() << "cannot write " << path;
+    }
+    ~SceneFile() { std::filesystem::remove(path); }
+    std::string str() const { return path.string(); }
+};
 
 struct VelocityCase {
     const char* name;
@@ -103,13 +108,13 @@ TEST_F(PhysicsFixture, SecondRigidbodyOnAnObjectIsRefusedWithAWarning) {
 }
 
 TEST_F(PhysicsFixture, SceneFileBuildsCollidersAndBodies) {
-    std::string file = WriteScene("physics-scene.json", R"({"objects": [
+    SceneFile file("physics-scene.json", R"({"objects": [
         {"id": 1, "name": "Hero", "tag": "Character", "transform": {"localPosition": [0, 0, 0]},
          "components": [{"type": "CapsuleCollider2D", "size": [40, 120], "direction": 0, "offset": [0, 10]},
                         {"type": "Rigidbody2D", "bodyType": 1}]},
         {"id": 2, "name": "Orb", "transform": {"localPosition": [0, 60, 0]},
          "components": [{"type": "CircleCollider2D", "radius": 15}]}]})");
-    world.LoadSceneNow(file);
+    world.LoadSceneNow(file.str());
     SceneObject* hero = world.Find("Hero");
     ASSERT_NE(hero, nullptr);
     auto* cap = hero->GetComponent<CapsuleCollider2D>();
@@ -122,10 +127,10 @@ TEST_F(PhysicsFixture, SceneFileBuildsCollidersAndBodies) {
 }
 
 TEST_F(PhysicsFixture, SceneFileWithAMisspelledColliderFieldNamesIt) {
-    std::string file = WriteScene("bad-physics-scene.json", R"({"objects": [{"id": 1, "name": "Orb",
+    SceneFile file("bad-physics-scene.json", R"({"objects": [{"id": 1, "name": "Orb",
         "components": [{"type": "CircleCollider2D", "radious": 15}]}]})");
     try {
-        world.LoadSceneNow(file);
+        world.LoadSceneNow(file.str());
         FAIL() << "loaded";
     } catch (const SceneError& e) {
         std::string m = e.what();
