@@ -37,7 +37,8 @@
 //   "loop"         true: note tails that run past the end wrap around to the
 //                  start, so the clip loops without a seam (default false)
 //   "volume"       master gain 0..1 (default 1); the mix is limited softly
-//                  above 0.8 instead of clipping
+//                  above 0.8 instead of clipping, then brought down to peak
+//                  at -3 dBFS when it is louder
 //   "beats"        length in beats (default: the longest track)
 //   "seed"         noise seed (default 1)
 //   "instruments"  { "name": { voice fields, "attack", "decay", "sustainLevel"

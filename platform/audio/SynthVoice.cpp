@@ -100,7 +100,9 @@ double SynthVoice::Oscillate(double dt) {
             double v = p < duty ? 1.0 : -1.0;
             v += Blep(p, dt);
             v -= Blep(std::fmod(p + 1 - duty, 1.0), dt);
-            return v;
+            // A pulse of duty d averages 2d - 1: without it the wave sits off
+            // centre, which wastes headroom and thumps when a note starts or stops.
+            return v - (2 * duty - 1);
         }
         case Waveform::Saw: {
             // Starts at 0 and falls from 1 to -1 half way, so a note starts without a click.

@@ -57,10 +57,20 @@ std::vector<float> Synthesizer::RenderEffect(const EffectDefinition& effect, int
     std::size_t count = std::size_t(std::llround(effect.Length() * sampleRate));
     std::vector<float> out(count);
     SynthVoice voice(effect.voice, effect.frequency, sampleRate, effect.seed);
+    std::vector<double> envelope(count);
+    double sumOut = 0, sumEnvelope = 0;
     for (std::size_t i = 0; i < count; ++i) {
         double t = double(i) / sampleRate;
-        out[i] = float(std::clamp(voice.Next() * EffectEnvelope(effect, t) * effect.volume, -1.0, 1.0));
+        envelope[i] = EffectEnvelope(effect, t) * effect.volume;
+        out[i] = float(voice.Next() * envelope[i]);
+        sumOut += out[i];
+        sumEnvelope += envelope[i];
     }
+    // Noise (and a filtered wave) can average off centre over a short clip:
+    // take that average out under the envelope, so the clip is centred and
+    // still starts and ends at silence.
+    double offset = sumEnvelope > 0 ? sumOut / sumEnvelope : 0;
+    for (std::size_t i = 0; i < count; ++i) out[i] = float(std::clamp(out[i] - offset * envelope[i], -1.0, 1.0));
     return out;
 }
 
@@ -95,7 +105,16 @@ std::vector<float> Synthesizer::RenderMusic(const MusicDefinition& music, int sa
             }
         }
     }
-    for (auto& s : mix) s = SoftLimit(s * music.volume);
+    float peak = 0;
+    for (auto& s : mix) {
+        s = SoftLimit(s * music.volume);
+        peak = std::max(peak, std::fabs(s));
+    }
+    // Music is mastered below full scale so effects can play on top of it.
+    if (peak > Synthesizer::kMusicPeak) {
+        float gain = Synthesizer::kMusicPeak / peak;
+        for (auto& s : mix) s *= gain;
+    }
     return mix;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Renders sound definitions into mono samples in -1..1: effects through one
-// enveloped voice, music through the note sequencer.
+// enveloped voice, music through the note sequencer (mastered to kMusicPeak).
+// Pulse waves are centred, so no clip carries a DC offset.
 #include <vector>
 
 #include "platform/audio/SoundDefinition.h"
@@ -10,6 +11,8 @@ namespace engine {
 class Synthesizer {
 public:
     static constexpr int kSampleRate = 44100;
+    // Music peaks at most here (-3 dBFS), leaving room for effects on top.
+    static constexpr float kMusicPeak = 0.7079458f;
 
     static std::vector<float> RenderEffect(const EffectDefinition& effect, int sampleRate = kSampleRate);
     static std::vector<float> RenderMusic(const MusicDefinition& music, int sampleRate = kSampleRate);

@@ -1,12 +1,13 @@
 // Renders sound definitions (or any clip) to WAV files and prints their
-// length, peak, RMS, soft-limited share and loop seam; with --play it plays
-// each one on the audio device.
+// length, peak and DC offset (in dBFS and as a share of full scale), RMS and
+// loop seam; with --play it also plays each one on the audio device.
 //
-//   render_sound [--play] [--out DIR] sounds/coin sounds/music_game ...
+//   render_sound [--play] [--out DIR] sounds/coin assets/sounds/music_game.json ...
 #include <SDL.h>
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -17,22 +18,40 @@
 
 namespace {
 
-void Report(const engine::AudioClip& clip) {
+const char* kUsage =
+    "usage: render_sound [--play] [--out DIR] SOUND...\n"
+    "  SOUND      a resources path (sounds/coin) or a file (assets/sounds/coin.json, any .wav or .ogg)\n"
+    "  --out DIR  where the WAV files go (default: the current folder)\n"
+    "  --play     also play each sound on the audio device\n"
+    "Prints length, peak and DC offset in dBFS, RMS and the loop seam of each sound.\n";
+
+double Dbfs(double level) { return level <= 0 ? -INFINITY : 20 * std::log10(level); }
+
+void Report(const engine::AudioClip& clip, const std::filesystem::path& wav) {
     const auto& s = clip.Samples();
-    double sum = 0;
-    int peak = 0, loud = 0, seam = 0, step = 0;
+    double sum = 0, sumSq = 0;
+    int peak = 0, seam = 0, step = 0;
     for (std::size_t i = 0; i < s.size(); ++i) {
-        int v = std::abs(int(s[i]));
-        peak = std::max(peak, v);
-        sum += double(s[i]) * s[i];
-        if (v > int(0.8 * 32767)) ++loud;
+        peak = std::max(peak, std::abs(int(s[i])));
+        sum += s[i];
+        sumSq += double(s[i]) * s[i];
         if (i > 0) step = std::max(step, std::abs(s[i] - s[i - 1]));
     }
     if (!s.empty()) seam = std::abs(s.front() - s.back());
     double n = s.empty() ? 1.0 : double(s.size());
-    std::printf("%-24s %7.3f s  %5d Hz  %d ch  peak %.3f  rms %.3f  above 0.8: %.2f%%  loop seam %d (largest step %d)\n",
-                clip.Name().c_str(), clip.Length(), clip.Frequency(), clip.Channels(), peak / 32767.0,
-                std::sqrt(sum / n) / 32767.0, 100.0 * loud / n, seam, step);
+    double peakLevel = peak / 32767.0, dc = sum / n / 32767.0;
+    std::printf("%-24s %7.3f s  peak %6.1f dBFS (%.3f)  DC %+.4f (%6.1f dBFS)  rms %.3f  loop seam %d (largest step %d)\n",
+                clip.Name().c_str(), clip.Length(), Dbfs(peakLevel), peakLevel, dc, Dbfs(std::fabs(dc)),
+                std::sqrt(sumSq / n) / 32767.0, seam, step);
+    std::printf("%-24s -> %s\n", "", wav.string().c_str());
+}
+
+std::shared_ptr<engine::AudioClip> LoadSound(const std::string& arg) {
+    std::filesystem::path p(arg);
+    std::error_code ec;
+    if (p.has_extension() && std::filesystem::is_regular_file(p, ec)) return engine::AudioClip::LoadFile(p, p.stem().string());
+    if (p.has_extension()) throw std::runtime_error(arg + ": no such file");
+    return engine::AudioClip::Load(arg);
 }
 
 }  // namespace
@@ -43,23 +62,42 @@ int main(int argc, char** argv) {
     std::vector<std::string> paths;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        if (a == "--play") play = true;
-        else if (a == "--out" && i + 1 < argc) out = argv[++i];
-        else paths.push_back(a);
+        if (a == "--help" || a == "-h") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+        if (a == "--play") {
+            play = true;
+        } else if (a == "--out") {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "render_sound: --out needs a folder\n%s", kUsage);
+                return 2;
+            }
+            out = argv[++i];
+        } else if (a.size() > 1 && a[0] == '-') {
+            std::fprintf(stderr, "render_sound: unknown option %s\n%s", a.c_str(), kUsage);
+            return 2;
+        } else {
+            paths.push_back(a);
+        }
     }
     if (paths.empty()) {
-        std::fprintf(stderr, "usage: render_sound [--play] [--out DIR] <resources path>...\n");
+        std::fputs(kUsage, stderr);
         return 2;
     }
+    // Rendering needs no device; only --play opens one (and may print the driver's complaints).
+    if (!play) setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::error_code ec;
+    std::filesystem::create_directories(out, ec);
     auto& audio = engine::AudioSystem::Get();
     audio.SetClock([] { return SDL_GetTicks64() / 1000.0; });
     int failures = 0;
     for (const auto& path : paths) {
         try {
-            auto clip = engine::AudioClip::Load(path);
-            Report(*clip);
-            auto file = out / (std::filesystem::path(path).filename().string() + ".wav");
+            auto clip = LoadSound(path);
+            auto file = std::filesystem::absolute(out / (std::filesystem::path(clip->Name()).filename().string() + ".wav"));
             clip->SaveWav(file);
+            Report(*clip, file);
             if (play && audio.HasMixer()) {
                 int channel = audio.AllocateChannel();
                 audio.PlayOnChannel(channel, *clip, false, 1.0f);
@@ -67,7 +105,7 @@ int main(int argc, char** argv) {
                 audio.ReleaseChannel(channel);
             }
         } catch (const std::exception& e) {
-            std::fprintf(stderr, "%s\n", e.what());
+            std::fprintf(stderr, "render_sound: %s\n", e.what());
             ++failures;
         }
     }

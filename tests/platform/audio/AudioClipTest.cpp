@@ -3,10 +3,13 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cmath>
+#include <filesystem>
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/SoundDefinition.h"
+#include "platform/audio/Synthesizer.h"
 #include "platform/core/ResourcePath.h"
 #include "tests/platform/audio/AudioTestUtil.h"
 
@@ -142,6 +145,48 @@ TEST(ShippedSounds, EveryDefinitionLoadsAtAPlayableLength) {
         int peak = 0;
         for (auto v : clip->Samples()) peak = std::max(peak, std::abs(int(v)));
         EXPECT_GT(peak, 32767 / 8) << "too quiet";
+    }
+}
+
+// Every shipped sound is centred and leaves headroom, so effects mix on top of
+// the music without clipping.
+TEST(ShippedSounds, HaveNoDcOffsetAndPeakAtMostMinus3Dbfs) {
+    const float kCeiling = 0.7079458f;  // -3 dBFS
+    int checked = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(ResourcePath::Root() / "sounds")) {
+        if (entry.path().extension() != ".json") continue;
+        SCOPED_TRACE(entry.path().filename().string());
+        std::vector<float> samples =
+            Synthesizer::Render(ParseSoundDefinition(ResourcePath::ReadFile(entry.path()), entry.path().string()));
+        ASSERT_FALSE(samples.empty());
+        double sum = 0;
+        float peak = 0;
+        for (float v : samples) {
+            sum += v;
+            peak = std::max(peak, std::fabs(v));
+        }
+        EXPECT_LT(std::fabs(sum / double(samples.size())), 0.005) << "DC offset";
+        EXPECT_LE(peak, kCeiling) << "peak " << 20 * std::log10(peak) << " dBFS";
+        ++checked;
+    }
+    EXPECT_GT(checked, 0) << "no sound definitions under " << ResourcePath::Root();
+}
+
+// A pulse of any duty is centred once synthesized.
+TEST(Synthesized, PulseWavesOfEveryDutyAreCentred) {
+    for (float duty : {0.05f, 0.125f, 0.25f, 0.5f, 0.75f, 0.95f}) {
+        EffectDefinition e;
+        e.voice.wave = Waveform::Square;
+        e.voice.duty = duty;
+        e.frequency = 220;
+        e.attack = 0;
+        e.sustain = 1;
+        e.decay = 0;
+        e.volume = 0.5f;
+        std::vector<float> s = Synthesizer::RenderEffect(e);
+        double sum = 0;
+        for (float v : s) sum += v;
+        EXPECT_LT(std::fabs(sum / double(s.size())), 0.005) << "duty " << duty;
     }
 }
 

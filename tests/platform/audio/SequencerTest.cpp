@@ -44,25 +44,40 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Sequencer, NotesSoundOnTheirBeatsAtTheirPitch) {
     auto music = Music(R"("tempo": 120, "instruments": {"s": {"wave": "sine", "attack": 0, "decay": 0,
-        "sustainLevel": 1, "release": 0, "volume": 0.8}}, "tracks": [{"instrument": "s", "notes": "R:2 A4:2 R:1 A5:1"}])");
+        "sustainLevel": 1, "release": 0, "volume": 0.6}}, "tracks": [{"instrument": "s", "notes": "R:2 A4:2 R:1 A5:1"}])");
     auto s = Synthesizer::RenderMusic(music);
     // 0.5 s per beat: rest 0..1 s, A4 1..2 s, rest 2..2.5 s, A5 2.5..3 s.
     EXPECT_LT(Peak(s, 0, kRate), 1e-6);
-    EXPECT_NEAR(Peak(s, kRate, 2 * kRate), 0.8, 0.01);
+    EXPECT_NEAR(Peak(s, kRate, 2 * kRate), 0.6, 0.01);
     EXPECT_NEAR(Frequency(s, kRate, 1.05, 1.95), 440, 2);
     EXPECT_LT(Peak(s, std::size_t(2.01 * kRate), std::size_t(2.49 * kRate)), 1e-6);
     EXPECT_NEAR(Frequency(s, kRate, 2.55, 2.95), 880, 4);
 }
 
 TEST(Sequencer, ChordsAndTracksAddUp) {
-    const char* one = R"("tempo": 60, "instruments": {"s": {"wave": "sine", "attack": 0, "decay": 0, "sustainLevel": 1, "release": 0, "volume": 0.3}},
+    const char* one = R"("tempo": 60, "instruments": {"s": {"wave": "sine", "attack": 0, "decay": 0, "sustainLevel": 1, "release": 0, "volume": 0.2}},
         "tracks": [{"instrument": "s", "notes": "C4"}])";
-    const char* chord = R"("tempo": 60, "instruments": {"s": {"wave": "sine", "attack": 0, "decay": 0, "sustainLevel": 1, "release": 0, "volume": 0.3}},
+    const char* chord = R"("tempo": 60, "instruments": {"s": {"wave": "sine", "attack": 0, "decay": 0, "sustainLevel": 1, "release": 0, "volume": 0.2}},
         "tracks": [{"instrument": "s", "notes": "C4+G4"}, {"instrument": "s", "volume": 0.5, "notes": "E5"}])";
     double single = Rms(Synthesizer::RenderMusic(Music(one)));
     double together = Rms(Synthesizer::RenderMusic(Music(chord)));
     // Uncorrelated sines add in power: 1 + 1 + 0.25 times the single note's.
     EXPECT_NEAR(together / single, std::sqrt(2.25), 0.05);
+}
+
+// Loud music is brought down to peak at -3 dBFS; quieter music keeps its level.
+TEST(Sequencer, MusicIsMasteredBelowFullScale) {
+    for (double volume : {0.15, 0.6, 1.0}) {
+        std::string body = R"("tempo": 60, "instruments": {"s": {"wave": "square", "attack": 0, "decay": 0,
+            "sustainLevel": 1, "release": 0, "volume": )" + std::to_string(volume) + R"(}}, "tracks": [{"instrument": "s", "notes": "C3+E3+G3"}])";
+        float peak = float(Peak(Synthesizer::RenderMusic(Music(body))));
+        EXPECT_LE(peak, Synthesizer::kMusicPeak) << volume;
+        if (volume >= 0.6) {
+            EXPECT_NEAR(peak, Synthesizer::kMusicPeak, 1e-4) << volume;
+        } else {
+            EXPECT_LT(peak, 0.7f * Synthesizer::kMusicPeak) << volume;
+        }
+    }
 }
 
 TEST(Sequencer, ALoopWrapsTailsToTheStartAndAOneShotDropsThem) {
