@@ -17,16 +17,7 @@ void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
     if (!object_ || !object_->ActiveInHierarchy() || !awoken_ || destroyPending_) return;
-    World& w = object_->world();
-    if (enabled) {
-        if (!enabledCalled_) {
-            enabledCalled_ = true;
-            World::Guard(this, "OnEnable", [&] { OnEnable(); });
-        }
-        w.QueueStart(*this);
-    } else {
-        w.CallDisable(*this);
-    }
+    object_->world().lifecycle_.EnabledChanged(*this);
 }
 
 std::string Component::DebugName() const {

@@ -61,6 +61,8 @@ public:
 private:
     friend class SceneObject;
     friend class World;
+    friend class ObjectRegistry;
+    friend class ObjectLifecycle;
     SceneObject* object_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
@@ -68,7 +70,7 @@ private:
     bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable
     bool destroyPending_ = false;
     bool startQueued_ = false;
-    size_t listIndex_ = SIZE_MAX;  // place in the world's update list
+    size_t listIndex_ = SIZE_MAX;  // place in the lifecycle's behaviour list
 };
 
 }  // namespace engine

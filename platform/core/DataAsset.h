@@ -14,7 +14,7 @@ public:
     std::string DebugName() const override { return std::string(TypeName()) + " '" + assetPath_ + "'"; }
 
 private:
-    friend class World;
+    friend class SceneManager;
     std::string assetPath_;
 };
 

@@ -45,17 +45,9 @@ std::vector<SceneObject*> SceneLoader::BuildScene(const Json& doc) {
     for (auto it = doc.begin(); it != doc.end(); ++it) {
         if (it.key() != "objects") throw SceneError(ctx_.file + ": unknown member '" + it.key() + "'");
     }
-    bool wasBuilding = world_.buildingObjects_;
-    world_.buildingObjects_ = true;
-    try {
+    Build([&] {
         for (const Json& j : doc["objects"]) roots_.push_back(BuildObject(j, nullptr));
-        ResolveFixups();
-    } catch (...) {
-        DiscardBuilt();
-        world_.buildingObjects_ = wasBuilding;
-        throw;
-    }
-    world_.buildingObjects_ = wasBuilding;
+    });
     return roots_;
 }
 
@@ -66,17 +58,7 @@ SceneObject* SceneLoader::BuildTemplate(const Json& doc) {
     for (auto it = doc.begin(); it != doc.end(); ++it) {
         if (it.key() != "object") throw SceneError(ctx_.file + ": unknown member '" + it.key() + "'");
     }
-    bool wasBuilding = world_.buildingObjects_;
-    world_.buildingObjects_ = true;
-    try {
-        roots_.push_back(BuildObject(doc["object"], nullptr));
-        ResolveFixups();
-    } catch (...) {
-        DiscardBuilt();
-        world_.buildingObjects_ = wasBuilding;
-        throw;
-    }
-    world_.buildingObjects_ = wasBuilding;
+    Build([&] { roots_.push_back(BuildObject(doc["object"], nullptr)); });
     return roots_.front();
 }
 
@@ -108,8 +90,8 @@ SceneObject* SceneLoader::BuildObject(const Json& j, Transform* parent) {
             if (t->contains(f)) rect = true;
         }
     }
-    SceneObject* o = world_.NewObject(name, rect, parent, sceneId_);
-    o->buildPending_ = true;
+    SceneObject* o = world_.objects_.NewObject(name, rect, parent, sceneId_);
+    if (!parent) builtRoots_.emplace_back(o);
     if (auto a = j.find("active"); a != j.end()) {
         if (!a->is_boolean()) ctx_.Fail("\"active\" must be true or false");
         o->activeSelf_ = a->get<bool>();
@@ -177,130 +159,22 @@ void SceneLoader::ResolveFixups() {
     ctx_.fixups.clear();
 }
 
-void SceneLoader::DiscardBuilt() {
-    // Objects built before the failure go without callbacks.
-    std::vector<Ref<SceneObject>> roots;
-    for (auto& o : world_.objects_) {
-        if (o->transform()->Parent() == nullptr && o->SceneId() == sceneId_ && o->buildPending_) roots.emplace_back(o.get());
-    }
-    for (auto& r : roots) {
-        if (SceneObject* o = r.Get()) {
-            std::vector<SceneObject*> tree;
-            o->VisitTree(true, [&](const SceneObject& x) {
-                tree.push_back(const_cast<SceneObject*>(&x));
-                return true;
-            });
-            o->transform()->Detach();
-            for (SceneObject* x : tree) world_.EraseObject(*x);
-        }
-    }
-    world_.CompactLists();
-}
-
-// --- World entry points
-
-void World::LoadSceneInto(const std::string& path, int sceneId) {
-    auto file = SceneLoader::ResolveFile(path);
-    Json doc = SceneLoader::ParseFile(file);
-    SceneLoader loader(*this, file, sceneId);
-    auto roots = loader.BuildScene(doc);
-    for (SceneObject* r : roots) {
-        r->VisitTree(true, [](const SceneObject& o) {
-            const_cast<SceneObject&>(o).activeInHierarchy_ = false;
-            const_cast<SceneObject&>(o).buildPending_ = false;
-            return true;
-        });
-    }
-    for (SceneObject* r : roots) {
-        if (r->IsAlive()) ActivateTree(*r);
-    }
-}
-
-SceneObject* World::LoadTemplate(const std::string& path) {
-    if (auto it = templates_.find(path); it != templates_.end() && it->second->IsAlive()) return it->second;
-    if (templatesLoading_.count(path)) throw SceneError("template '" + path + "' refers to itself through other templates");
-    templatesLoading_.insert(path);
+void SceneLoader::Build(const std::function<void()>& build) {
+    ObjectLifecycle::BuildScope scope(world_.lifecycle_);
     try {
-        auto file = SceneLoader::ResolveFile(path);
-        Json doc = SceneLoader::ParseFile(file);
-        SceneLoader loader(*this, file, -1);
-        SceneObject* root = loader.BuildTemplate(doc);
-        root->VisitTree(true, [](const SceneObject& o) {
-            const_cast<SceneObject&>(o).buildPending_ = false;
-            return true;
-        });
-        templates_[path] = root;
-        templatesLoading_.erase(path);
-        return root;
+        build();
+        ResolveFixups();
     } catch (...) {
-        templatesLoading_.erase(path);
+        DiscardBuilt();
         throw;
     }
 }
 
-Reflectable* World::LoadDataAsset(const std::string& path) {
-    if (auto it = dataAssets_.find(path); it != dataAssets_.end()) return it->second.get();
-    auto file = SceneLoader::ResolveFile(path);
-    Json doc = SceneLoader::ParseFile(file);
-    ReadContext ctx;
-    ctx.file = file.string();
-    ctx.resolveTemplate = [this](const std::string& p) -> Object* { return LoadTemplate(p); };
-    ctx.resolveAsset = [this](const std::string& p) -> Object* { return LoadDataAsset(p); };
-    if (!doc.is_object() || !doc.contains("type") || !doc["type"].is_string()) {
-        throw SceneError(ctx.file + ": a data asset needs a \"type\"");
+void SceneLoader::DiscardBuilt() {
+    // Objects built before the failure go without callbacks.
+    for (auto& r : builtRoots_) {
+        if (SceneObject* o = r.Get()) world_.lifecycle_.Discard(*o);
     }
-    std::string type = doc["type"].get<std::string>();
-    ctx.component = type;
-    if (!TypeRegistry::Has(type) || TypeRegistry::IsComponent(type)) ctx.Fail("unknown data asset type");
-    std::unique_ptr<Reflectable> asset = TypeRegistry::Create(type);
-    auto* data = dynamic_cast<DataAsset*>(asset.get());
-    if (!data) ctx.Fail("'" + type + "' is not a data asset type");
-    data->assetPath_ = path;
-    JsonReadVisitor v(doc, ctx);
-    asset->Accept(v);
-    v.CheckUnknown({"type"});
-    if (!ctx.fixups.empty()) throw SceneError(ctx.fixups.front().where + ": a data asset cannot refer to scene objects by id");
-    Reflectable* raw = asset.get();
-    dataAssets_[path] = std::move(asset);
-    return raw;
-}
-
-Json World::Dump(const SceneObject& root) const {
-    WriteContext ctx;
-    int64_t next = 1;
-    root.VisitTree(true, [&](const SceneObject& o) {
-        ctx.ids[&o] = next++;
-        return true;
-    });
-    auto dump = [&](auto& self, const SceneObject& o) -> Json {
-        Json j = Json::object();
-        j["id"] = ctx.ids[&o];
-        j["name"] = o.name;
-        if (!o.ActiveSelf()) j["active"] = false;
-        if (o.tag != "Untagged") j["tag"] = o.tag;
-        if (o.layer != 0) j["layer"] = o.layer;
-        if (o.rectTransform()) j["rect"] = true;
-        Json t = Json::object();
-        JsonWriteVisitor tw(t, ctx);
-        o.transform()->Accept(tw);
-        t.erase("enabled");
-        j["transform"] = t;
-        Json comps = Json::array();
-        for (auto& c : o.Components()) {
-            if (c.get() == o.transform()) continue;
-            Json cj = Json::object();
-            cj["type"] = std::string(c->TypeName());
-            JsonWriteVisitor w(cj, ctx);
-            c->Accept(w);
-            comps.push_back(cj);
-        }
-        if (!comps.empty()) j["components"] = comps;
-        Json children = Json::array();
-        for (Transform* ch : o.transform()->Children()) children.push_back(self(self, *ch->gameObject()));
-        if (!children.empty()) j["children"] = children;
-        return j;
-    };
-    return dump(dump, root);
 }
 
 }  // namespace engine

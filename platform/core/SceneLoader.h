@@ -12,6 +12,7 @@
 // Ids are unique in a file; a reference names one ({"ref": id}). Every error
 // names the file, the object, the component and the field.
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -34,6 +35,8 @@ public:
 
 private:
     SceneObject* BuildObject(const Json& j, Transform* parent);
+    // Runs the build with the lifecycle held; on failure what it built goes.
+    void Build(const std::function<void()>& build);
     void ResolveFixups();
     void DiscardBuilt();
 
@@ -43,6 +46,7 @@ private:
     ReadContext ctx_;
     std::unordered_map<int64_t, SceneObject*> ids_;
     std::vector<SceneObject*> roots_;
+    std::vector<Ref<SceneObject>> builtRoots_;  // every root begun, finished or not
 };
 
 }  // namespace engine

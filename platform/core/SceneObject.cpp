@@ -26,9 +26,9 @@ void SceneObject::UpdateActiveInHierarchy(bool parentActive) {
     bool now = activeSelf_ && parentActive && !IsPrototype();
     if (now == activeInHierarchy_) return;
     if (now) {
-        world_->ActivateTree(*this);
+        world_->lifecycle_.ActivateTree(*this);
     } else {
-        world_->OnBecameInactive(*this);
+        world_->lifecycle_.Deactivate(*this);
     }
 }
 
@@ -53,7 +53,7 @@ void SceneObject::Attach(std::unique_ptr<Component> c) {
     c->object_ = this;
     Component* raw = c.get();
     components_.push_back(std::move(c));
-    world_->ComponentAdded(*raw);
+    world_->lifecycle_.ComponentAdded(*raw);
 }
 
 int SceneObject::SendMessage(std::string_view operation, const Arg& arg) {

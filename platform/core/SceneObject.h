@@ -107,9 +107,12 @@ public:
 
 private:
     friend class World;
+    friend class ObjectRegistry;
+    friend class ObjectLifecycle;
+    friend class SceneManager;
+    friend class SceneLoader;
     friend class Component;
     friend class Transform;
-    friend class SceneLoader;
     SceneObject(World& world, std::string name, bool rect);
     void Attach(std::unique_ptr<Component> c);
     void UpdateActiveInHierarchy(bool parentActive);
@@ -121,9 +124,8 @@ private:
     bool activeInHierarchy_ = true;
     bool destroyPending_ = false;
     bool wasActivated_ = false;  // has been active once (components awoken)
-    bool buildPending_ = false;  // built by a loader that has not finished
     int sceneId_ = 0;
-    size_t worldIndex_ = 0;  // place in the world's object list
+    size_t worldIndex_ = 0;  // place in the object registry
 };
 
 template <class T>

@@ -76,7 +76,7 @@ void Transform::Detach() {
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
         parent_ = nullptr;
     } else if (gameObject()) {
-        auto& roots = gameObject()->world().roots_;
+        auto& roots = gameObject()->world().objects_.Roots();
         roots.erase(std::remove(roots.begin(), roots.end(), gameObject()), roots.end());
     }
 }
@@ -97,7 +97,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
     if (parent) {
         parent->children_.push_back(this);
     } else {
-        obj->world().roots_.push_back(obj);
+        obj->world().objects_.Roots().push_back(obj);
         obj->sceneId_ = sceneBefore;
     }
     if (keepWorld) {
@@ -122,7 +122,7 @@ int Transform::GetSiblingIndex() const {
         auto it = std::find(list.begin(), list.end(), this);
         return static_cast<int>(it - list.begin());
     }
-    const auto& roots = gameObject()->world().roots_;
+    const auto& roots = gameObject()->world().objects_.Roots();
     int index = 0;
     for (SceneObject* r : roots) {
         if (r == gameObject()) return index;
@@ -138,7 +138,7 @@ void Transform::SetSiblingIndex(int index) {
         index = std::clamp(index, 0, static_cast<int>(list.size()));
         list.insert(list.begin() + index, this);
     } else {
-        auto& roots = gameObject()->world().roots_;
+        auto& roots = gameObject()->world().objects_.Roots();
         roots.erase(std::remove(roots.begin(), roots.end(), gameObject()), roots.end());
         index = std::clamp(index, 0, static_cast<int>(roots.size()));
         roots.insert(roots.begin() + index, gameObject());

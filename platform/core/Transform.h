@@ -80,8 +80,9 @@ private:
     mutable Quaternion rotationCache_ = Quaternion::Identity();
     mutable Vector3 rotationCacheEuler_{};
     friend class SceneObject;
+    friend class ObjectRegistry;
+    friend class ObjectLifecycle;
     friend class World;
-    friend class SceneLoader;
     void Detach();
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;

@@ -5,17 +5,22 @@
 // Destroy and scene loads take effect at the end of the frame. Objects are
 // created with their lifecycle run at once (Awake, OnEnable) and Start queued
 // for before their first update.
-#include <functional>
-#include <map>
+//
+// World is the one entry point; its work is done by its parts:
+//   ObjectRegistry   object storage, roots, finding
+//   ObjectLifecycle  Awake/OnEnable/Start, the behaviour hooks, OnDisable, destroys
+//   SceneManager     build list, active scene, scene loads, templates, data assets
+//   SystemRegistry   the engine services and their frame phases
 #include <memory>
 #include <string>
-#include <typeindex>
-#include <unordered_set>
 #include <vector>
 
 #include "platform/core/DataAsset.h"
+#include "platform/core/ObjectLifecycle.h"
+#include "platform/core/ObjectRegistry.h"
+#include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
-#include "platform/core/WorldSystem.h"
+#include "platform/core/SystemRegistry.h"
 
 namespace engine {
 
@@ -43,14 +48,14 @@ public:
         return static_cast<T*>(CopyOf(original, *Instantiate(*original.gameObject(), parent)));
     }
     // Deferred to the end of the frame: a scene object (with its children) or a component.
-    void Destroy(Object* target);
+    void Destroy(Object* target) { lifecycle_.Destroy(target); }
     void Destroy(SceneObject* target) { Destroy(static_cast<Object*>(target)); }
     // Keeps the object's root across scene loads.
     void DontDestroyOnLoad(SceneObject* object);
 
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
-        for (auto& o : objects_) {
+        for (auto& o : objects_.All()) {
             if (o->IsPrototype() || (!includeInactive && !o->ActiveInHierarchy())) continue;
             if (T* c = o->GetComponent<T>()) return c;
         }
@@ -59,33 +64,35 @@ public:
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
-        for (auto& o : objects_) {
+        for (auto& o : objects_.All()) {
             if (o->IsPrototype() || (!includeInactive && !o->ActiveInHierarchy())) continue;
             for (T* c : o->GetComponents<T>()) out.push_back(c);
         }
         return out;
     }
     // An active object by name, or by path from a root ("Canvas/Hud").
-    SceneObject* Find(std::string_view nameOrPath) const;
+    SceneObject* Find(std::string_view nameOrPath) const { return objects_.Find(nameOrPath); }
     // Root objects of the loaded scenes in order (the active scene, then the kept ones).
-    std::vector<SceneObject*> RootObjects(bool includeInactive = true) const;
-    size_t ObjectCount() const { return objects_.size(); }
+    std::vector<SceneObject*> RootObjects(bool includeInactive = true) const {
+        return objects_.RootObjects(includeInactive, scenes_.ActiveSceneId());
+    }
+    size_t ObjectCount() const { return objects_.All().size(); }
 
     // --- scenes, templates, data
     // Loads a scene file (resources path or file path) now, replacing nothing.
     // Throws SceneError naming the file, the object and the field.
-    void LoadSceneNow(const std::string& path);
-    void SetBuildScenes(std::vector<std::string> scenePaths);
-    const std::vector<std::string>& BuildScenes() const { return buildScenes_; }
+    void LoadSceneNow(const std::string& path) { scenes_.LoadNow(path); }
+    void SetBuildScenes(std::vector<std::string> scenePaths) { scenes_.SetBuildScenes(std::move(scenePaths)); }
+    const std::vector<std::string>& BuildScenes() const { return scenes_.BuildScenes(); }
     // At the end of the frame: unloads the active scene and loads this one.
-    void LoadScene(int buildIndex);
-    void LoadScene(const std::string& path);
-    int ActiveSceneBuildIndex() const { return activeBuildIndex_; }
-    const std::string& ActiveScenePath() const { return activeScenePath_; }
+    void LoadScene(int buildIndex) { scenes_.Request(buildIndex); }
+    void LoadScene(const std::string& path) { scenes_.Request(path); }
+    int ActiveSceneBuildIndex() const { return scenes_.ActiveBuildIndex(); }
+    const std::string& ActiveScenePath() const { return scenes_.ActivePath(); }
     // The prototype of a template file (cached); Instantiate copies it.
-    SceneObject* LoadTemplate(const std::string& path);
+    SceneObject* LoadTemplate(const std::string& path) { return scenes_.LoadTemplate(path); }
     // A data asset (cached for the run).
-    Reflectable* LoadDataAsset(const std::string& path);
+    Reflectable* LoadDataAsset(const std::string& path) { return scenes_.LoadDataAsset(path); }
     template <class T>
     T* LoadDataAsset(const std::string& path) {
         return dynamic_cast<T*>(LoadDataAsset(path));
@@ -94,32 +101,24 @@ public:
     Json Dump(const SceneObject& root) const;
 
     // --- services
+    // The world's service of this type, created on first use.
     template <class T>
     T& GetSystem() {
-        for (auto& [type, sys] : systems_) {
-            if (type == typeid(T)) return static_cast<T&>(*sys);
-        }
-        auto sys = std::make_unique<T>(*this);
-        T& ref = *sys;
-        systems_.emplace_back(typeid(T), std::move(sys));
-        return ref;
+        return systems_.Get<T>(*this);
     }
     template <class T>
     T* FindSystem() const {
-        for (auto& [type, sys] : systems_) {
-            if (type == typeid(T)) return static_cast<T*>(sys.get());
-        }
-        return nullptr;
+        return systems_.Find<T>();
     }
 
     // --- the frame (called by the frame loop in its order)
     void BeginFrame() { ++frameCount_; }
     int FrameCount() const { return frameCount_; }
-    void RunPendingStarts();
-    void RunFixedUpdate();
-    void RunUpdate();
-    void RunLateUpdate();
-    void RunPhase(FramePhase phase);
+    void RunPendingStarts() { lifecycle_.RunPendingStarts(); }
+    void RunFixedUpdate() { lifecycle_.RunBehaviours(&Component::FixedUpdate, "FixedUpdate"); }
+    void RunUpdate() { lifecycle_.RunBehaviours(&Component::Update, "Update"); }
+    void RunLateUpdate() { lifecycle_.RunBehaviours(&Component::LateUpdate, "LateUpdate"); }
+    void RunPhase(FramePhase phase) { systems_.RunPhase(phase); }
     // Destroys, then a requested scene load.
     void RunEndOfFrame();
     bool InFixedStep() const { return inFixedStep_; }
@@ -142,48 +141,19 @@ private:
     friend class Component;
     friend class Transform;
     friend class SceneLoader;
+    friend class ObjectLifecycle;
+    friend class SceneManager;
 
-    SceneObject* NewObject(std::string name, bool rect, Transform* parent, int sceneId);
-    void Register(Component* c);
-    void Unregister(Component* c);
-    void ActivateTree(SceneObject& root);
-    void OnBecameActive(SceneObject& o);
-    void OnBecameInactive(SceneObject& o);
-    void ComponentAdded(Component& c);
-    void CallAwakeEnable(Component& c);
-    void CallDisable(Component& c);
-    void QueueStart(Component& c);
-    void DestroyNow(SceneObject& o);
-    void DestroyComponentNow(Component& c);
-    void EraseObject(SceneObject& o);
-    void ProcessDestroys();
-    void UnloadActiveScene();
-    void LoadSceneInto(const std::string& path, int sceneId);
     Component* CopyOf(const Component& original, SceneObject& copyRoot);
-    void CompactLists();
     static void LogEscape(const Object* who, const char* what, const char* message);
 
-    std::vector<std::unique_ptr<SceneObject>> objects_;
-    std::vector<SceneObject*> roots_;
-    std::vector<Component*> behaviours_;
-    std::vector<Ref<Component>> pendingStart_;
-    std::vector<Ref<Object>> destroyQueue_;
-    std::vector<std::pair<std::type_index, std::unique_ptr<WorldSystem>>> systems_;
-    std::map<std::string, SceneObject*> templates_;
-    std::unordered_set<std::string> templatesLoading_;
-    std::map<std::string, std::unique_ptr<Reflectable>> dataAssets_;
-    std::vector<std::string> buildScenes_;
-    std::string pendingScene_;
-    bool scenePending_ = false;
-    int pendingBuildIndex_ = -1;
-    int activeSceneId_ = 1;
-    int nextSceneId_ = 2;
-    int activeBuildIndex_ = -1;
-    std::string activeScenePath_;
+    // Declared in the order they are made; the destructor takes them down itself.
+    SystemRegistry systems_;
+    ObjectRegistry objects_;
+    ObjectLifecycle lifecycle_;
+    SceneManager scenes_;
     int frameCount_ = 0;
     bool inFixedStep_ = false;
-    bool buildingObjects_ = false;  // lifecycle held while a file or a copy is built
-    bool compactNeeded_ = false;
     World* previous_ = nullptr;
 };
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <stdexcept>
 
 #include "CoreFixtures.h"
 
@@ -112,6 +113,34 @@ TEST_F(InstantiateTest, InactiveCopyIsNotAwokenUntilActivated) {
     EXPECT_FALSE(copy->GetComponent<Linker>()->Awoken());
     copy->SetActive(true);
     EXPECT_TRUE(copy->GetComponent<Linker>()->Awoken());
+}
+
+// Refuses to be made while `refuse` is set: a copy that fails half-way.
+class RefusingCopy : public Component {
+    BRINDLE_COMPONENT(RefusingCopy, Component)
+public:
+    static inline bool refuse = false;
+    RefusingCopy() {
+        if (refuse) throw std::runtime_error("copy refused");
+    }
+    template <class V>
+    void Reflect(V&) {}
+};
+
+TEST_F(InstantiateTest, ACopyThatFailsHalfWayLeavesNothingAndHoldsNoLifecycle) {
+    SceneObject* a = world.CreateObject("A");
+    a->AddComponent<Linker>();
+    world.CreateObject("B", a->transform())->AddComponent<RefusingCopy>();
+    size_t before = world.ObjectCount();
+    RefusingCopy::refuse = true;
+    EXPECT_THROW(world.Instantiate(*a), std::runtime_error);
+    RefusingCopy::refuse = false;
+    EXPECT_EQ(world.ObjectCount(), before);
+    EXPECT_EQ(world.Find("A(Clone)"), nullptr);
+    // What is made afterwards runs its lifecycle at once again.
+    auto* later = world.CreateObject("Later")->AddComponent<Linker>();
+    EXPECT_TRUE(later->Awoken());
+    EXPECT_TRUE(world.Instantiate(*a)->GetComponent<Linker>()->Awoken());
 }
 
 TEST(RefTest, ReadsNullAfterTheEndOfTheFrameOfDestroy) {
