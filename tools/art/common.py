@@ -195,3 +195,15 @@ def sparkle(cx, cy, r):
     k = r * 0.22
     return (f"M{cx},{cy-r} Q{cx+k},{cy-k} {cx+r},{cy} Q{cx+k},{cy+k} {cx},{cy+r} "
             f"Q{cx-k},{cy+k} {cx-r},{cy} Q{cx-k},{cy-k} {cx},{cy-r} Z")
+
+
+def embed(s, other, x, y, k=1.0, extra=""):
+    """Draws another picture inside this one at (x, y), scaled by k; its gradient ids get a unique prefix."""
+    import re
+    embed.n = getattr(embed, "n", 0) + 1
+    pre = f"e{embed.n}_"
+    ren = lambda t: re.sub(r'url\(#([^)]+)\)', lambda m: f"url(#{pre}{m.group(1)})", re.sub(r'id="([^"]+)"', lambda m: f'id="{pre}{m.group(1)}"', t))
+    s.defs += [ren(d) for d in other.defs]
+    s.body.append(f'<g transform="translate({x} {y}) scale({k}) {extra}">')
+    s.body += [ren(b) for b in other.body]
+    s.body.append("</g>")

@@ -12,7 +12,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import common  # noqa: E402
 
-GROUPS = ["heroes", "enemies", "fx", "field", "hud", "title", "ui", "bosses", "hazards"]
+GROUPS = ["heroes", "enemies", "fx", "field", "hud", "title", "ui", "bosses", "hazards", "screens"]
 
 
 def main():
