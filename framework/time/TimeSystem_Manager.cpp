@@ -6,10 +6,13 @@
 namespace Brindle {
 
 namespace {
-std::unique_ptr<TimeSystem_Manager>& Shared() {
-    static std::unique_ptr<TimeSystem_Manager> instance;
-    return instance;
-}
+// The clock belongs to the world it runs in and ends with it, network worker
+// included: nothing of it is left to reach the next world.
+struct WorldClock : engine::WorldSystem {
+    explicit WorldClock(engine::World&) {}
+    std::unique_ptr<TimeSystem_Manager> clock;
+};
+
 std::optional<engine::NetworkTimeSettings>& Settings() {
     static std::optional<engine::NetworkTimeSettings> settings;
     return settings;
@@ -23,8 +26,9 @@ std::optional<engine::NetworkTimeSettings>& Settings() {
 }  // namespace
 
 TimeSystem_Manager* TimeSystem_Manager::Instance() {
-    auto& shared = Shared();
-    if (!shared || shared->GetWorld_Func() != engine::World::TryCurrent()) {
+    engine::World& world = engine::World::Current();
+    auto& shared = world.GetSystem<WorldClock>().clock;
+    if (!shared || shared->GetWorld_Func() != &world) {
         shared.reset();
         shared = std::make_unique<TimeSystem_Manager>(Settings().value_or(engine::NetworkTimeSettings{}));
     }

@@ -1,8 +1,8 @@
 #pragma once
 // The framework's concrete clock: local time from a network time service,
-// with the device clock standing in until a fetch succeeds. One shared
-// instance, created on first use and kept for the run (made anew only when the
-// running world is no longer the one its sequences run in).
+// with the device clock standing in until a fetch succeeds. One instance per
+// world, created on first use and ended with the world (made anew when the
+// framework runner its sequences run on is gone).
 #include <memory>
 #include <optional>
 

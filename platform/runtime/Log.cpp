@@ -8,6 +8,10 @@ namespace engine {
 namespace {
 
 struct LogState {
+    // Held while listeners are called, and by RemoveListener: once that returns,
+    // the listener is not running and is never called again. Recursive so that a
+    // listener may log or remove listeners itself.
+    std::recursive_mutex dispatch;
     std::mutex mutex;
     std::FILE* file = nullptr;
     bool quiet = false;
@@ -37,6 +41,7 @@ void Log::Error(std::string_view line) { Write(LogLevel::Error, line); }
 
 void Log::Write(LogLevel level, std::string_view line) {
     auto& s = State();
+    std::lock_guard calling(s.dispatch);
     std::vector<Listener> listeners;
     {
         std::lock_guard lock(s.mutex);
@@ -74,6 +79,7 @@ int Log::AddListener(Listener listener) {
 
 void Log::RemoveListener(int token) {
     auto& s = State();
+    std::lock_guard calling(s.dispatch);
     std::lock_guard lock(s.mutex);
     std::erase_if(s.listeners, [token](auto& p) { return p.first == token; });
 }
@@ -86,6 +92,7 @@ void Log::SetQuiet(bool quiet) {
 
 LogCapture::LogCapture()
     : token_(Log::AddListener([this](LogLevel level, std::string_view line) {
+          std::lock_guard lock(mutex_);
           text_ += Prefix(level);
           text_ += line;
           text_ += '\n';
@@ -93,10 +100,19 @@ LogCapture::LogCapture()
 
 LogCapture::~LogCapture() { Log::RemoveListener(token_); }
 
-bool LogCapture::Contains(std::string_view text) const { return text_.find(text) != std::string::npos; }
+std::string LogCapture::Text() const {
+    std::lock_guard lock(mutex_);
+    return text_;
+}
+
+bool LogCapture::Contains(std::string_view text) const {
+    std::lock_guard lock(mutex_);
+    return text_.find(text) != std::string::npos;
+}
 
 int LogCapture::Count(std::string_view text) const {
     if (text.empty()) return 0;
+    std::lock_guard lock(mutex_);
     int n = 0;
     for (auto pos = text_.find(text); pos != std::string::npos; pos = text_.find(text, pos + text.size())) ++n;
     return n;

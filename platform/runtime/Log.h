@@ -1,6 +1,7 @@
 #pragma once
 // Log lines go to stderr and, once a data folder is known, to brindle.log in it.
 #include <functional>
+#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -17,15 +18,18 @@ public:
 
     // Appends every later line to this file as well (empty: stop).
     static void SetFile(const std::string& path);
-    // Lets tests see log lines; returns a token for RemoveListener.
+    // Lets tests see log lines; returns a token for RemoveListener. Listeners are
+    // called on the thread that logs, one line at a time.
     using Listener = std::function<void(LogLevel, std::string_view)>;
     static int AddListener(Listener listener);
+    // Waits for a call of the listener under way on another thread; after it, the
+    // listener is never called again.
     static void RemoveListener(int token);
     // Silences stderr (tests that expect errors); the file and listeners still get lines.
     static void SetQuiet(bool quiet);
 };
 
-// Collects log lines while alive; for tests.
+// Collects log lines while alive, from any thread; for tests.
 class LogCapture {
 public:
     LogCapture();
@@ -33,12 +37,13 @@ public:
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
     bool Contains(std::string_view text) const;
-    const std::string& Text() const { return text_; }
+    std::string Text() const;
     int Count(std::string_view text) const;
 
 private:
-    int token_;
+    mutable std::mutex mutex_;
     std::string text_;
+    int token_;
 };
 
 }  // namespace engine

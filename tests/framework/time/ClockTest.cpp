@@ -169,6 +169,23 @@ TEST_F(ClockFixture, ANewWorldGetsANewClock) {
     EXPECT_EQ(ticks, 2);
 }
 
+// A clock left behind by an ended world kept its network worker, which logged
+// into whatever listened in a later test from its own thread.
+TEST_F(ClockFixture, AClockEndsWithItsWorldAndItsNetworkWorkerWithIt) {
+    sntptest::DeadPort silent;
+    Brindle::TimeSystem_Manager::SetNetworkTimeSettings(engine::NetworkTimeSettings{{silent.Address()}, 0.5, 0, 0});
+    engine::LogCapture log;
+    {
+        engine::World other;
+        engine::FrameLoop otherLoop{other};
+        Brindle::TimeSystem_Manager* clock = Clock();
+        ASSERT_TRUE(clock->Service().IsFetching());
+        otherLoop.StepFrames(3);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));  // twice the fetch's time-out
+    EXPECT_FALSE(log.Contains("network time")) << log.Text();
+}
+
 template <class F>
 bool WaitFor(F done) {
     for (int i = 0; i < 300 && !done(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));

@@ -1,0 +1,94 @@
+#include "platform/runtime/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace engine {
+namespace {
+
+using namespace std::chrono_literals;
+
+struct QuietLog : ::testing::Test {
+    QuietLog() { Log::SetQuiet(true); }
+    ~QuietLog() override { Log::SetQuiet(false); }
+};
+
+template <class F>
+bool WaitUntil(F done, std::chrono::milliseconds limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (!done() && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(1ms);
+    return done();
+}
+
+// A line is being handed to the listeners on one thread while another removes
+// one of them: once the removal returns, that listener must not hear the line.
+TEST_F(QuietLog, ARemovedListenerIsNotCalledByALineAlreadyUnderWay) {
+    std::atomic<bool> entered{false}, release{false}, removed{false}, calledAfterRemoval{false};
+    const int holder = Log::AddListener([&](LogLevel, std::string_view line) {
+        if (line != "from the writer") return;
+        entered = true;
+        while (!release) std::this_thread::sleep_for(1ms);
+    });
+    const int removedLater = Log::AddListener([&](LogLevel, std::string_view line) {
+        if (line == "from the writer" && removed) calledAfterRemoval = true;
+    });
+
+    std::thread writer([] { Log::Info("from the writer"); });
+    ASSERT_TRUE(WaitUntil([&] { return entered.load(); }, 5000ms));
+    std::thread remover([&] {
+        Log::RemoveListener(removedLater);
+        removed = true;
+    });
+    // A removal that returns at once (while the line is still being handed out) is
+    // the fault; one that waits for the line is right.
+    WaitUntil([&] { return removed.load(); }, 200ms);
+    release = true;
+    writer.join();
+    remover.join();
+    Log::RemoveListener(holder);
+    EXPECT_FALSE(calledAfterRemoval);
+}
+
+TEST_F(QuietLog, ACaptureTakesLinesFromSeveralThreadsWhileItIsRead) {
+    constexpr int kThreads = 4;
+    constexpr int kLines = 2000;
+    LogCapture log;
+    std::vector<std::thread> writers;
+    for (int t = 0; t < kThreads; ++t) {
+        writers.emplace_back([t] {
+            for (int i = 0; i < kLines; ++i) Log::Warning("line " + std::to_string(t) + " " + std::to_string(i));
+        });
+    }
+    int seen = 0;
+    while (seen < kThreads * kLines) {
+        const int now = log.Count("warning: line ");
+        EXPECT_GE(now, seen);
+        seen = now;
+        std::this_thread::sleep_for(1ms);
+    }
+    for (auto& w : writers) w.join();
+    EXPECT_EQ(log.Count("warning: line "), kThreads * kLines);
+    EXPECT_EQ(log.Count("line 3 1999\n"), 1);
+}
+
+TEST_F(QuietLog, AListenerMayLogAndRemoveItself) {
+    LogCapture log;
+    int token = 0;
+    token = Log::AddListener([&](LogLevel, std::string_view line) {
+        if (line != "first") return;
+        Log::Info("said inside a listener");
+        Log::RemoveListener(token);
+    });
+    Log::Info("first");
+    Log::Info("first");
+    EXPECT_EQ(log.Count("first"), 2);
+    EXPECT_EQ(log.Count("said inside a listener"), 1);
+}
+
+}  // namespace
+}  // namespace engine
