@@ -156,6 +156,7 @@ int RunGame(const RunnerOptions& o) {
 
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
+    std::signal(SIGHUP, OnStopSignal);  // the terminal closed: save and end like the others
 
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return Fail(kExitFailure, std::string("SDL cannot start: ") + SDL_GetError());
     int code = kExitOk;
@@ -218,7 +219,8 @@ int RunGame(const RunnerOptions& o) {
                                       "folder (") +
                           (data->Kept() ? "kept at exit" : "removed at exit; --keep-data keeps it") + ")");
             }
-        } catch (const AssetError& e) {
+        } catch (const std::exception& e) {
+            // Whatever stops the scene from loading (asset, JSON or range errors) is a load failure.
             render.SetTarget(nullptr);
             target.reset();
             SDL_Quit();

@@ -49,6 +49,13 @@ const char* RunnerUsage() {
 }
 
 bool ParseRunnerOptions(const std::vector<std::string>& args, RunnerOptions& o, std::string& error) {
+    // Asking for help wins over every other word on the line, wrong ones included.
+    for (const std::string& a : args) {
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+            return true;
+        }
+    }
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& v) {
@@ -60,9 +67,7 @@ bool ParseRunnerOptions(const std::vector<std::string>& args, RunnerOptions& o, 
             return true;
         };
         std::string v;
-        if (a == "--help" || a == "-h") {
-            o.help = true;
-        } else if (a == "--headless") {
+        if (a == "--headless") {
             o.headless = true;
         } else if (a == "--version") {
             o.version = true;
@@ -99,6 +104,7 @@ bool ParseRunnerOptions(const std::vector<std::string>& args, RunnerOptions& o, 
             o.dataDir = v;
         } else if (a == "--lang") {
             if (!value(v)) return false;
+            if (v.empty()) return error = "--lang: the language is empty", false;
             o.language = v;
         } else if (a == "--size") {
             if (!value(v)) return false;
@@ -113,6 +119,8 @@ bool ParseRunnerOptions(const std::vector<std::string>& args, RunnerOptions& o, 
             o.sizeGiven = true;
         } else if (a.size() > 1 && a[0] == '-') {
             return error = "unknown option " + a, false;
+        } else if (a.empty()) {
+            return error = "the scene name is empty", false;
         } else if (o.scene.empty()) {
             o.scene = a;
         } else {

@@ -26,7 +26,7 @@ namespace detail {
 template <class Key>
 struct KeyFieldTraits {
     static void Read(const engine::Json& j, Key& v, engine::ReadContext& ctx) {
-        if (!j.is_number_integer()) ctx.Fail("expected a key number, got " + j.dump());
+        if (!j.is_number_integer()) ctx.Fail("expected a key number, got " + engine::JsonText::Excerpt(j));
         v = Key(j.get<int>());
     }
     static engine::Json Write(const Key& v, engine::WriteContext&) { return v.ID; }

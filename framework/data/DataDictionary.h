@@ -52,12 +52,12 @@ struct engine::FieldTraits<Brindle::DB::TableImporter::DataDictionary<T>> {
     static void Read(const Json& j, Dic& v, ReadContext& ctx) {
         v.Clear();
         if (j.is_null()) return;
-        if (!j.is_array()) ctx.Fail("expected an array of {\"key\": text, \"value\": record}, got " + j.dump().substr(0, 80));
+        if (!j.is_array()) ctx.Fail("expected an array of {\"key\": text, \"value\": record}, got " + engine::JsonText::Excerpt(j));
         for (size_t i = 0; i < j.size(); ++i) {
             ctx.fieldPath.push_back("[" + std::to_string(i) + "]");
             const Json& e = j[i];
             if (!e.is_object() || !e.contains("key") || !e["key"].is_string() || !e.contains("value")) {
-                ctx.Fail("expected {\"key\": text, \"value\": record}, got " + e.dump().substr(0, 80));
+                ctx.Fail("expected {\"key\": text, \"value\": record}, got " + engine::JsonText::Excerpt(e));
             }
             std::string key = e["key"].get<std::string>();
             for (auto& [name, _] : e.items()) {

@@ -15,6 +15,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/core/JsonText.h"
+
 namespace Brindle::FrameWork {
 
 using UserJson = nlohmann::json;
@@ -35,8 +37,7 @@ concept HasUserJsonTraits = requires(const UserJson& j, T& v, const std::string&
     UserDataJsonTraits<T>::Write(v);
 };
 [[noreturn]] inline void Fail(const std::string& path, const std::string& what, const UserJson& got) {
-    std::string text = got.dump();
-    if (text.size() > 60) text = text.substr(0, 60) + "...";
+    std::string text = engine::JsonText::Excerpt(got);
     throw UserDataJsonError((path.empty() ? std::string("record") : path) + ": expected " + what + ", got " + text);
 }
 

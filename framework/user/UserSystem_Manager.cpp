@@ -84,9 +84,11 @@ void UserSystem_Manager::Save_Func(bool _isImmediately) {
 }
 
 bool UserSystem_Manager::TryParseUserData_Func(const std::string& _text, UserData_C& _record, std::string& _error) {
-    nlohmann::json json = nlohmann::json::parse(_text, nullptr, false);
-    if (json.is_discarded()) {
-        _error = "the text is not JSON";
+    nlohmann::json json;
+    try {
+        json = engine::JsonText::Parse(_text);
+    } catch (const engine::JsonTextError& e) {
+        _error = std::string("the text is not JSON (") + e.what() + ")";
         return false;
     }
     if (!json.is_object()) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <map>
 
+#include "platform/core/JsonText.h"
+
 namespace engine {
 namespace {
 
@@ -27,7 +29,7 @@ public:
     }
 
     float Number(const Json& j, const std::string& where) const {
-        if (!j.is_number()) Fail(where, "expected a number, got " + j.dump());
+        if (!j.is_number()) Fail(where, "expected a number, got " + JsonText::Excerpt(j));
         return j.get<float>();
     }
 
@@ -35,7 +37,7 @@ public:
     int Value(const Json& j, ClipProperty p, Keyframe& key, const std::string& where) const {
         switch (p) {
             case ClipProperty::Active:
-                if (!j.is_boolean()) Fail(where, "expected true or false, got " + j.dump());
+                if (!j.is_boolean()) Fail(where, "expected true or false, got " + JsonText::Excerpt(j));
                 key.value[0] = j.get<bool>() ? 1.0f : 0.0f;
                 return 1;
             case ClipProperty::Alpha:
@@ -45,7 +47,7 @@ public:
             case ClipProperty::Color:
                 if (j.is_string()) {
                     Color c;
-                    if (!Color::TryParseHex(j.get<std::string>(), c)) Fail(where, "expected \"#RRGGBB\" or \"#RRGGBBAA\", got " + j.dump());
+                    if (!Color::TryParseHex(j.get<std::string>(), c)) Fail(where, "expected \"#RRGGBB\" or \"#RRGGBBAA\", got " + JsonText::Excerpt(j));
                     key.value = {c.r, c.g, c.b, c.a};
                     return j.get<std::string>().size() == 9 ? 4 : 3;
                 }
@@ -69,7 +71,7 @@ public:
     int Floats(const Json& j, Keyframe& key, size_t min, size_t max, const std::string& where) const {
         if (!j.is_array() || j.size() < min || j.size() > max) {
             Fail(where, "expected an array of " + std::to_string(min) + (min == max ? "" : " to " + std::to_string(max)) +
-                            " numbers, got " + j.dump());
+                            " numbers, got " + JsonText::Excerpt(j));
         }
         for (size_t i = 0; i < j.size(); ++i) key.value[i] = Number(j[i], where + "[" + std::to_string(i) + "]");
         return static_cast<int>(j.size());
@@ -88,7 +90,7 @@ private:
 };
 
 WrapMode ParseWrap(const Json& j, const Reader& r) {
-    if (!j.is_string()) r.Fail("wrapMode", "expected a string, got " + j.dump());
+    if (!j.is_string()) r.Fail("wrapMode", "expected a string, got " + JsonText::Excerpt(j));
     std::string s = j.get<std::string>();
     if (s == "once" || s == "default") return WrapMode::Once;
     if (s == "loop") return WrapMode::Loop;
@@ -141,14 +143,14 @@ AnimationClipPtr AnimationClip::FromJson(const Json& j, const std::string& sourc
             for (const auto& pi : kProperties) {
                 if (*prop == pi.name) info = &pi;
             }
-            if (!info) r.Fail(where + ".property", "unknown property " + prop->dump());
+            if (!info) r.Fail(where + ".property", "unknown property " + JsonText::Excerpt(*prop));
             curve.property = info->property;
             CurveInterpolation interp = CurveInterpolation::Linear;
             if (auto ip = cj.find("interpolation"); ip != cj.end()) {
                 if (*ip == "linear") interp = CurveInterpolation::Linear;
                 else if (*ip == "constant" || *ip == "step") interp = CurveInterpolation::Constant;
                 else if (*ip == "smooth") interp = CurveInterpolation::Smooth;
-                else r.Fail(where + ".interpolation", "expected linear, constant or smooth, got " + ip->dump());
+                else r.Fail(where + ".interpolation", "expected linear, constant or smooth, got " + JsonText::Excerpt(*ip));
             }
             if (curve.property == ClipProperty::Active) interp = CurveInterpolation::Constant;
             auto keys = cj.find("keys");
@@ -191,7 +193,7 @@ AnimationClipPtr AnimationClip::FromJson(const Json& j, const std::string& sourc
             e.function = fn->get<std::string>();
             if (auto a = ej.find("arg"); a != ej.end()) {
                 if (!(a->is_string() || a->is_number() || a->is_boolean() || a->is_null())) {
-                    r.Fail(where + ".arg", "expected a string, a number or a bool, got " + a->dump());
+                    r.Fail(where + ".arg", "expected a string, a number or a bool, got " + JsonText::Excerpt(*a));
                 }
                 e.arg = ArgFromJson(*a);
             }
@@ -216,8 +218,8 @@ AnimationClipPtr AnimationClip::Load(const std::string& path) {
     std::string text = ResourcePath::ReadFile(file);
     Json j;
     try {
-        j = Json::parse(text);
-    } catch (const Json::parse_error& e) {
+        j = JsonText::Parse(text);
+    } catch (const JsonTextError& e) {
         throw AssetError("animation clip '" + file.string() + "': not valid JSON (" + e.what() + ")");
     }
     std::string name = path.substr(path.find_last_of('/') + 1);
@@ -231,7 +233,7 @@ void AnimationClip::ClearCache() { Cache().clear(); }
 
 void FieldTraits<AnimationClipPtr>::Read(const Json& j, AnimationClipPtr& v, ReadContext& ctx) {
     if (j.is_null()) return v.reset();
-    if (!j.is_string()) ctx.Fail("expected a clip's resources path (\"clips/Name\"), got " + j.dump());
+    if (!j.is_string()) ctx.Fail("expected a clip's resources path (\"clips/Name\"), got " + JsonText::Excerpt(j));
     try {
         v = AnimationClip::Load(j.get<std::string>());
     } catch (const AssetError& e) {

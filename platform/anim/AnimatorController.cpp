@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <map>
 
+#include "platform/core/JsonText.h"
+
 namespace engine {
 namespace {
 
@@ -26,7 +28,7 @@ public:
             if (required) Fail(where + "." + key, "missing");
             return {};
         }
-        if (!it->is_string()) Fail(where + "." + key, "expected a string, got " + it->dump());
+        if (!it->is_string()) Fail(where + "." + key, "expected a string, got " + JsonText::Excerpt(*it));
         return it->get<std::string>();
     }
 
@@ -134,8 +136,8 @@ AnimatorControllerPtr AnimatorController::Load(const std::string& path) {
     std::filesystem::path file = ResourcePath::Find(path, {".json"});
     Json j;
     try {
-        j = Json::parse(ResourcePath::ReadFile(file));
-    } catch (const Json::parse_error& e) {
+        j = JsonText::Parse(ResourcePath::ReadFile(file));
+    } catch (const JsonTextError& e) {
         throw AssetError("animator controller '" + file.string() + "': not valid JSON (" + e.what() + ")");
     }
     AnimatorControllerPtr ctrl = FromJson(j, file.string());
@@ -146,7 +148,7 @@ AnimatorControllerPtr AnimatorController::Load(const std::string& path) {
 
 void FieldTraits<AnimatorControllerPtr>::Read(const Json& j, AnimatorControllerPtr& v, ReadContext& ctx) {
     if (j.is_null()) return v.reset();
-    if (!j.is_string()) ctx.Fail("expected an animator controller's resources path (\"animators/Name\"), got " + j.dump());
+    if (!j.is_string()) ctx.Fail("expected an animator controller's resources path (\"animators/Name\"), got " + JsonText::Excerpt(j));
     try {
         v = AnimatorController::Load(j.get<std::string>());
     } catch (const AssetError& e) {

@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <map>
 
+#include "platform/core/JsonText.h"
+
 namespace engine {
 namespace {
 
@@ -38,8 +40,8 @@ SDL_Surface* ToRgba(SDL_Surface* s) {
 void ReadMeta(const std::filesystem::path& meta, const std::string& path, Sprite& sprite) {
     Json j;
     try {
-        j = Json::parse(ResourcePath::ReadFile(meta));
-    } catch (const Json::parse_error& e) {
+        j = JsonText::Parse(ResourcePath::ReadFile(meta));
+    } catch (const JsonTextError& e) {
         throw AssetError("sprite '" + path + "': " + meta.string() + " is not valid JSON: " + e.what());
     }
     if (!j.is_object()) throw AssetError("sprite '" + path + "': " + meta.string() + " must be a JSON object");
@@ -47,21 +49,21 @@ void ReadMeta(const std::filesystem::path& meta, const std::string& path, Sprite
     for (auto& [key, value] : j.items()) {
         if (key == "border") {
             if (!value.is_array() || value.size() != 4 ||
-                !std::all_of(value.begin(), value.end(), [](const Json& n) { return n.is_number() && n.get<float>() >= 0; })) {
-                fail("\"border\" must be [left, bottom, right, top], four numbers >= 0");
+                !std::all_of(value.begin(), value.end(), [](const Json& n) { return n.is_number() && n.get<double>() >= 0 && n.get<double>() <= 1e6; })) {
+                fail("\"border\" must be [left, bottom, right, top], four numbers of pixels from 0 to 1000000");
             }
             sprite.SetBorder({value[0].get<float>(), value[1].get<float>(), value[2].get<float>(), value[3].get<float>()});
         } else if (key == "rect") {
             if (!value.is_array() || value.size() != 4 ||
                 !std::all_of(value.begin(), value.end(), [](const Json& n) { return n.is_number_integer(); })) {
                 fail("\"rect\" must be [x, y, width, height], four whole numbers of pixels from the top-left corner, got " +
-                     value.dump());
+                     JsonText::Excerpt(value));
             }
             long long x = value[0].get<long long>(), y = value[1].get<long long>();
             long long w = value[2].get<long long>(), h = value[3].get<long long>();
             long long pw = sprite.TextureWidth(), ph = sprite.TextureHeight();
             if (x < 0 || y < 0 || w <= 0 || h <= 0 || x > pw || y > ph || w > pw - x || h > ph - y) {
-                fail("\"rect\" " + value.dump() + " must have a size above 0 and lie inside the " + std::to_string(pw) + " x " +
+                fail("\"rect\" " + JsonText::Excerpt(value) + " must have a size above 0 and lie inside the " + std::to_string(pw) + " x " +
                      std::to_string(ph) + " picture");
             }
             sprite.SetTextureRect({static_cast<int>(x), static_cast<int>(y), static_cast<int>(w), static_cast<int>(h)});
@@ -136,8 +138,8 @@ SpritePtr Assets::LoadSprite(const std::string& path) {
 Json Assets::LoadJson(const std::string& path) {
     std::filesystem::path file = ResourcePath::Find(path, {".json"});
     try {
-        return Json::parse(ResourcePath::ReadFile(file));
-    } catch (const Json::parse_error& e) {
+        return JsonText::Parse(ResourcePath::ReadFile(file));
+    } catch (const JsonTextError& e) {
         throw AssetError("data '" + path + "': " + file.string() + " is not valid JSON: " + e.what());
     }
 }
@@ -173,7 +175,7 @@ size_t Assets::CachedSpriteCount() { return SpriteCache().size(); }
 
 void FieldTraits<SpritePtr>::Read(const Json& j, SpritePtr& v, ReadContext& ctx) {
     if (j.is_null()) return v.reset();
-    if (!j.is_string()) ctx.Fail("expected a sprite path (\"sprites/name\") or null, got " + j.dump());
+    if (!j.is_string()) ctx.Fail("expected a sprite path (\"sprites/name\") or null, got " + JsonText::Excerpt(j));
     try {
         v = Assets::LoadSprite(j.get<std::string>());
     } catch (const AssetError& e) {

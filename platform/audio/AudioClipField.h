@@ -12,7 +12,7 @@ template <>
 struct FieldTraits<std::shared_ptr<AudioClip>> {
     static void Read(const Json& j, std::shared_ptr<AudioClip>& v, ReadContext& ctx) {
         if (j.is_null()) return v.reset();
-        if (!j.is_string()) ctx.Fail("expected the resources path of an audio clip, got " + j.dump().substr(0, 80));
+        if (!j.is_string()) ctx.Fail("expected the resources path of an audio clip, got " + JsonText::Excerpt(j));
         try {
             v = AudioClip::Load(j.get<std::string>());
         } catch (const AssetError& e) {

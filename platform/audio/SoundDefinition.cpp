@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/JsonText.h"
 #include "platform/core/ResourcePath.h"
 
 namespace engine {
@@ -369,8 +370,8 @@ std::vector<NoteEvent> ParseNoteText(std::string_view text, double step, int tra
 SoundDefinition ParseSoundDefinition(std::string_view json, std::string_view file) {
     Json doc;
     try {
-        doc = Json::parse(json.begin(), json.end());
-    } catch (const Json::parse_error& e) {
+        doc = JsonText::Parse(json);
+    } catch (const JsonTextError& e) {
         throw AssetError(std::string(file) + ": malformed JSON: " + e.what());
     }
     ObjectReader r(doc, file, "");

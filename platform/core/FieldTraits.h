@@ -2,11 +2,16 @@
 // How each field type reads from and writes to JSON, and how references in it
 // are remapped in a copy.
 #include <array>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/core/FieldVisitors.h"
+#include "platform/core/JsonText.h"
 
 namespace engine {
 
@@ -16,11 +21,28 @@ namespace engine {
 template <class T>
 struct FieldTraits<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
     static void Read(const Json& j, T& v, ReadContext& ctx) {
-        if (!j.is_number()) ctx.Fail("expected a number, got " + j.dump());
+        if (!j.is_number()) ctx.Fail("expected a number, got " + JsonText::Excerpt(j));
+        using Limits = std::numeric_limits<T>;
         if constexpr (std::is_integral_v<T>) {
-            if (!j.is_number_integer()) {
+            bool inRange;
+            if (j.is_number_unsigned()) {
+                inRange = std::cmp_less_equal(j.get<std::uint64_t>(), Limits::max());
+            } else if (j.is_number_integer()) {
+                std::int64_t i = j.get<std::int64_t>();
+                inRange = std::cmp_greater_equal(i, Limits::min()) && std::cmp_less_equal(i, Limits::max());
+            } else {
                 double d = j.get<double>();
-                if (d != static_cast<double>(static_cast<long long>(d))) ctx.Fail("expected a whole number, got " + j.dump());
+                if (d != std::trunc(d)) ctx.Fail("expected a whole number, got " + JsonText::Excerpt(j));
+                // max() + 1 is a power of two, exact as a double even where max() is not.
+                inRange = d >= static_cast<double>(Limits::min()) && d < static_cast<double>(Limits::max()) + 1.0;
+            }
+            if (!inRange) {
+                ctx.Fail("number " + JsonText::Excerpt(j) + " is out of range (" + std::to_string(Limits::min()) + " to " +
+                         std::to_string(Limits::max()) + ")");
+            }
+        } else {
+            if (std::fabs(j.get<double>()) > static_cast<double>(Limits::max())) {
+                ctx.Fail("number " + JsonText::Excerpt(j) + " is out of range for this field");
             }
         }
         v = j.get<T>();
@@ -31,7 +53,7 @@ struct FieldTraits<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_
 template <>
 struct FieldTraits<bool> {
     static void Read(const Json& j, bool& v, ReadContext& ctx) {
-        if (!j.is_boolean()) ctx.Fail("expected true or false, got " + j.dump());
+        if (!j.is_boolean()) ctx.Fail("expected true or false, got " + JsonText::Excerpt(j));
         v = j.get<bool>();
     }
     static Json Write(const bool& v, WriteContext&) { return v; }
@@ -40,7 +62,7 @@ struct FieldTraits<bool> {
 template <class T>
 struct FieldTraits<T, std::enable_if_t<std::is_enum_v<T>>> {
     static void Read(const Json& j, T& v, ReadContext& ctx) {
-        if (!j.is_number_integer()) ctx.Fail("expected an enum number, got " + j.dump());
+        if (!j.is_number_integer()) ctx.Fail("expected an enum number, got " + JsonText::Excerpt(j));
         v = static_cast<T>(j.get<long long>());
     }
     static Json Write(const T& v, WriteContext&) { return static_cast<long long>(v); }
@@ -50,7 +72,7 @@ template <>
 struct FieldTraits<std::string> {
     static void Read(const Json& j, std::string& v, ReadContext& ctx) {
         if (j.is_null()) return v.clear();
-        if (!j.is_string()) ctx.Fail("expected a string, got " + j.dump());
+        if (!j.is_string()) ctx.Fail("expected a string, got " + JsonText::Excerpt(j));
         v = j.get<std::string>();
     }
     static Json Write(const std::string& v, WriteContext&) { return v; }
@@ -91,7 +113,7 @@ template <class T>
 struct FieldTraits<std::vector<T>> {
     static void Read(const Json& j, std::vector<T>& v, ReadContext& ctx) {
         if (j.is_null()) return v.clear();
-        if (!j.is_array()) ctx.Fail("expected an array, got " + j.dump().substr(0, 80));
+        if (!j.is_array()) ctx.Fail("expected an array, got " + JsonText::Excerpt(j));
         v.clear();
         v.resize(j.size());
         for (size_t i = 0; i < j.size(); ++i) {
@@ -141,7 +163,7 @@ struct FieldTraits<Ref<T>> {
     static void Read(const Json& j, Ref<T>& v, ReadContext& ctx) {
         v.Reset();
         if (j.is_null()) return;
-        if (!j.is_object()) ctx.Fail("expected a reference ({\"ref\": id}), got " + j.dump());
+        if (!j.is_object()) ctx.Fail("expected a reference ({\"ref\": id}), got " + JsonText::Excerpt(j));
         std::string componentType = j.value("component", "");
         auto isT = [](Object* o) { return dynamic_cast<T*>(o) != nullptr; };
         if (auto it = j.find("ref"); it != j.end()) {
@@ -166,7 +188,7 @@ struct FieldTraits<Ref<T>> {
             if (!ctx.resolveAsset) ctx.Fail("assets cannot be referenced here");
             base = ctx.resolveAsset(path);
         } else {
-            ctx.Fail("expected {\"ref\": id}, {\"template\": path} or {\"asset\": path}, got " + j.dump());
+            ctx.Fail("expected {\"ref\": id}, {\"template\": path} or {\"asset\": path}, got " + JsonText::Excerpt(j));
         }
         Object* part = base ? detail::FindPart(base, componentType, isT) : nullptr;
         if (!part) ctx.Fail("'" + path + "' has no " + (componentType.empty() ? std::string("part of the field's type") : componentType));
@@ -194,7 +216,7 @@ concept ReflectedStruct = !std::is_base_of_v<Object, T> && requires(T& t, JsonRe
 template <ReflectedStruct T>
 struct FieldTraits<T> {
     static void Read(const Json& j, T& v, ReadContext& ctx) {
-        if (!j.is_object()) ctx.Fail("expected an object, got " + j.dump().substr(0, 80));
+        if (!j.is_object()) ctx.Fail("expected an object, got " + JsonText::Excerpt(j));
         JsonReadVisitor r(j, ctx);
         v.Reflect(r);
         r.CheckUnknown();

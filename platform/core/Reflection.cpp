@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "platform/core/DataAsset.h"
+#include "platform/core/JsonText.h"
 #include "platform/core/SceneObject.h"
 
 namespace engine {
@@ -84,9 +85,9 @@ std::string AssetPathOf(const Object* o) {
 }
 
 void ReadFloats(const Json& j, float* out, int n, ReadContext& ctx, const char* what) {
-    if (!j.is_array() || static_cast<int>(j.size()) != n) ctx.Fail(std::string("expected ") + what + ", got " + j.dump());
+    if (!j.is_array() || static_cast<int>(j.size()) != n) ctx.Fail(std::string("expected ") + what + ", got " + JsonText::Excerpt(j));
     for (int i = 0; i < n; ++i) {
-        if (!j[static_cast<size_t>(i)].is_number()) ctx.Fail(std::string("expected numbers in ") + what + ", got " + j.dump());
+        if (!j[static_cast<size_t>(i)].is_number()) ctx.Fail(std::string("expected numbers in ") + what + ", got " + JsonText::Excerpt(j));
         out[i] = j[static_cast<size_t>(i)].get<float>();
     }
 }
@@ -95,19 +96,19 @@ void ReadFloats(const Json& j, float* out, int n, ReadContext& ctx, const char* 
 
 void FieldTraits<Color>::Read(const Json& j, Color& v, ReadContext& c) {
     if (j.is_string()) {
-        if (!Color::TryParseHex(j.get<std::string>(), v)) c.Fail("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", got " + j.dump());
+        if (!Color::TryParseHex(j.get<std::string>(), v)) c.Fail("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", got " + JsonText::Excerpt(j));
         return;
     }
     if (j.is_array() && (j.size() == 3 || j.size() == 4)) {
         float f[4] = {1, 1, 1, 1};
         for (size_t i = 0; i < j.size(); ++i) {
-            if (!j[i].is_number()) c.Fail("expected numbers in a colour, got " + j.dump());
+            if (!j[i].is_number()) c.Fail("expected numbers in a colour, got " + JsonText::Excerpt(j));
             f[i] = j[i].get<float>();
         }
         v = {f[0], f[1], f[2], f[3]};
         return;
     }
-    c.Fail("expected a colour \"#RRGGBBAA\" or [r, g, b, a], got " + j.dump());
+    c.Fail("expected a colour \"#RRGGBBAA\" or [r, g, b, a], got " + JsonText::Excerpt(j));
 }
 
 std::string ArgText(const Arg& arg) {

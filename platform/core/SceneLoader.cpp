@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/JsonText.h"
 #include "platform/runtime/Log.h"
 
 namespace engine {
@@ -32,8 +33,8 @@ std::filesystem::path SceneLoader::ResolveFile(const std::string& path) {
 Json SceneLoader::ParseFile(const std::filesystem::path& file) {
     std::string text = ResourcePath::ReadFile(file);
     try {
-        return Json::parse(text);
-    } catch (const Json::parse_error& e) {
+        return JsonText::Parse(text);
+    } catch (const JsonTextError& e) {
         throw SceneError(file.string() + ": not valid JSON: " + e.what());
     }
 }
@@ -65,7 +66,7 @@ SceneObject* SceneLoader::BuildTemplate(const Json& doc) {
 SceneObject* SceneLoader::BuildObject(const Json& j, Transform* parent) {
     std::string parentPath = ctx_.object;
     ctx_.component.clear();
-    if (!j.is_object()) ctx_.Fail("expected an object, got " + j.dump().substr(0, 60));
+    if (!j.is_object()) ctx_.Fail("expected an object, got " + JsonText::Excerpt(j));
     std::string name = "GameObject";
     if (auto n = j.find("name"); n != j.end()) {
         if (!n->is_string()) ctx_.Fail("\"name\" must be a string");

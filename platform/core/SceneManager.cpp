@@ -1,5 +1,7 @@
 #include "platform/core/SceneManager.h"
 
+#include <algorithm>
+
 #include "platform/core/DataAsset.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/runtime/Log.h"
@@ -98,6 +100,16 @@ SceneObject* SceneManager::LoadTemplate(const std::string& path) {
 
 Reflectable* SceneManager::LoadDataAsset(const std::string& path) {
     if (auto it = dataAssets_.find(path); it != dataAssets_.end()) return it->second.get();
+    if (auto at = std::find(dataAssetsLoading_.begin(), dataAssetsLoading_.end(), path); at != dataAssetsLoading_.end()) {
+        std::string cycle;
+        for (auto it = at; it != dataAssetsLoading_.end(); ++it) cycle += "'" + *it + "' -> ";
+        throw SceneError("data asset '" + path + "' refers to itself: " + cycle + "'" + path + "'");
+    }
+    dataAssetsLoading_.push_back(path);
+    struct Pop {
+        std::vector<std::string>& chain;
+        ~Pop() { chain.pop_back(); }
+    } pop{dataAssetsLoading_};
     auto file = SceneLoader::ResolveFile(path);
     Json doc = SceneLoader::ParseFile(file);
     ReadContext ctx;

@@ -48,6 +48,7 @@ private:
     std::map<std::string, SceneObject*> templates_;
     std::unordered_set<std::string> templatesLoading_;
     std::map<std::string, std::unique_ptr<Reflectable>> dataAssets_;
+    std::vector<std::string> dataAssetsLoading_;  // the chain being read, to name a cycle
     std::vector<std::string> buildScenes_;
     std::string pendingScene_;
     bool scenePending_ = false;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/JsonText.h"
 #include "platform/core/ResourcePath.h"
 
 namespace engine {
@@ -37,7 +38,7 @@ struct ActionReader {
     double Number(const char* key) const {
         auto it = j.find(key);
         if (it == j.end()) Fail(std::string("'") + key + "' is missing");
-        if (!it->is_number()) Fail(std::string("'") + key + "' must be a number, got " + it->dump());
+        if (!it->is_number()) Fail(std::string("'") + key + "' must be a number, got " + JsonText::Excerpt(*it));
         double v = it->get<double>();
         if (!std::isfinite(v)) Fail(std::string("'") + key + "' must be finite");
         return v;
@@ -46,7 +47,7 @@ struct ActionReader {
         auto it = j.find(key);
         if (it == j.end()) Fail(std::string("'") + key + "' is missing");
         if (!it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number()) {
-            Fail(std::string("'") + key + "' must be [x, y], got " + it->dump());
+            Fail(std::string("'") + key + "' must be [x, y], got " + JsonText::Excerpt(*it));
         }
         return {(*it)[0].get<float>(), (*it)[1].get<float>()};
     }
@@ -60,7 +61,7 @@ struct ActionReader {
         auto it = j.find("finger");
         if (it == j.end()) return 0;
         if (!it->is_number_integer() || it->get<int64_t>() < 0 || it->get<int64_t>() > kMaxFinger) {
-            Fail("'finger' must be a whole number from 0 to " + std::to_string(kMaxFinger) + ", got " + it->dump());
+            Fail("'finger' must be a whole number from 0 to " + std::to_string(kMaxFinger) + ", got " + JsonText::Excerpt(*it));
         }
         return it->get<int>();
     }
@@ -90,8 +91,8 @@ InputScript InputScript::LoadFile(const std::filesystem::path& file) {
 InputScript InputScript::Parse(std::string_view text, const std::string& name) {
     Json doc;
     try {
-        doc = Json::parse(text);
-    } catch (const Json::parse_error& e) {
+        doc = JsonText::Parse(text);
+    } catch (const JsonTextError& e) {
         throw InputScriptError("input script '" + name + "': not valid JSON: " + e.what());
     }
     if (!doc.is_object() || !doc.contains("actions") || !doc["actions"].is_array()) {
@@ -108,7 +109,7 @@ InputScript InputScript::Parse(std::string_view text, const std::string& name) {
     for (size_t i = 0; i < actions.size(); ++i) {
         const Json& j = actions[i];
         ActionReader r{name, i, j};
-        if (!j.is_object()) r.Fail("expected an object, got " + j.dump());
+        if (!j.is_object()) r.Fail("expected an object, got " + JsonText::Excerpt(j));
         double t = r.Number("t");
         if (t < 0) r.Fail("'t' must not be negative");
         auto typeIt = j.find("type");

@@ -1,5 +1,6 @@
 #include "platform/ui/ButtonCall.h"
 
+#include "platform/core/JsonText.h"
 #include "platform/core/SceneObject.h"
 #include "platform/runtime/Log.h"
 
@@ -35,7 +36,7 @@ bool ButtonCall::Invoke() const {
 }
 
 void FieldTraits<ButtonCall>::Read(const Json& j, ButtonCall& v, ReadContext& ctx) {
-    if (!j.is_object()) ctx.Fail("expected {\"target\": {\"ref\": id}, \"operation\": name, \"arg\": value}, got " + j.dump());
+    if (!j.is_object()) ctx.Fail("expected {\"target\": {\"ref\": id}, \"operation\": name, \"arg\": value}, got " + JsonText::Excerpt(j));
     for (auto& [key, value] : j.items()) {
         if (key != "target" && key != "operation" && key != "arg") ctx.Fail("unknown member \"" + key + "\"");
     }
@@ -53,7 +54,7 @@ void FieldTraits<ButtonCall>::Read(const Json& j, ButtonCall& v, ReadContext& ct
         if (a->is_object()) {
             FieldTraits<Ref<Object>>::Read(*a, v.argObject, ctx);
         } else if (a->is_array()) {
-            ctx.Fail("an argument is a number, a string, a bool or a reference, got " + a->dump());
+            ctx.Fail("an argument is a number, a string, a bool or a reference, got " + JsonText::Excerpt(*a));
         } else {
             v.arg = ArgFromJson(*a);
         }

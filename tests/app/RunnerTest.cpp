@@ -20,6 +20,9 @@ struct ExitCase {
 
 const ExitCase kExitCases[] = {
     {"help", {"--help"}, 0, ""},
+    {"help after a wrong word", {"--fulscreen", "a.json", "b.json", "-h"}, 0, ""},
+    {"empty scene", {"", "--headless"}, 2, "the scene name is empty"},
+    {"empty language", {"--lang", "", "--headless"}, 2, "--lang: the language is empty"},
     {"a run to its time limit", {kFixtures + "Tiny.json", "--headless", "--until-seconds", "0.2"}, 0, ""},
     {"every option at once", {kFixtures + "Tiny.json", "--headless", "--until-seconds", "0.1", "--lang", "ko_KR.UTF-8", "--seed", "42", "--size", "320x180"}, 0, ""},
     {"unknown option", {"--fulscreen"}, 2, "unknown option --fulscreen"},
@@ -34,6 +37,8 @@ const ExitCase kExitCases[] = {
     {"unknown language", {kFixtures + "Tiny.json", "--headless", "--lang", "zz"}, 2, "'zz'"},
     {"missing scene", {"scenes/NoSuchScene", "--headless", "--until-seconds", "0.1"}, 3, "NoSuchScene"},
     {"malformed scene", {kFixtures + "Truncated.json", "--headless", "--until-seconds", "0.1"}, 3, "Truncated.json"},
+    {"number out of range in a scene", {kFixtures + "Overflow.json", "--headless", "--until-seconds", "0.1"}, 3, "Overflow.json: not valid JSON: line"},
+    {"number out of range in an input script", {kFixtures + "Tiny.json", "--headless", "--input", kFixtures + "OverflowScript.json"}, 3, "OverflowScript.json': not valid JSON: line"},
     {"unknown component", {kFixtures + "UnknownComponent.json", "--headless", "--until-seconds", "0.1"}, 3, "NoSuchComponentType"},
     {"missing sprite", {kFixtures + "MissingSprite.json", "--headless", "--until-seconds", "0.1"}, 3, "sprites/no_such_sprite"},
     {"missing input script", {kFixtures + "Tiny.json", "--headless", "--input", "/no/such/script.json"}, 3, "/no/such/script.json"},
@@ -58,7 +63,7 @@ TEST_P(ExitCodes, TellHowTheRunEnded) {
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << c.name << "\nstderr: " << r.err;
         EXPECT_EQ(r.err.rfind("brindle-game: ", 0), 0u) << r.err;
     }
-    if (std::string(c.name) == "help") {
+    if (c.code == 0 && std::string(c.name).rfind("help", 0) == 0) {
         EXPECT_NE(r.out.find("--screenshot T:FILE"), std::string::npos) << r.out;
         EXPECT_NE(r.out.find("input script"), std::string::npos) << r.out;
     }
@@ -78,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ExitCodes, ::testing::ValuesIn(kExitCases), [](c
 });
 
 TEST(Runner, ATerminateSignalEndsAnEndlessRunCleanly) {
-    for (int sig : {SIGTERM, SIGINT}) {
+    for (int sig : {SIGTERM, SIGINT, SIGHUP}) {
         GameProcess p({kFixtures + "Tiny.json", "--headless", "--size", "64x36"});
         std::this_thread::sleep_for(std::chrono::milliseconds(700));
         p.Signal(sig);

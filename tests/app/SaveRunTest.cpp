@@ -44,16 +44,18 @@ TEST(SaveRun, TheRecordIsWrittenAndTheNextRunReadsItBack) {
     EXPECT_GE(again["lastOffTime"]["tick"].get<long long>(), firstOff);
 }
 
-TEST(SaveRun, ATerminateSignalSavesAtOnce) {
-    DataDir data;
-    GameProcess p({"scenes/FrameworkSmoke", "--headless", "--size", "64x36", "--data-dir", data.dir.string()});
-    std::this_thread::sleep_for(std::chrono::milliseconds(800));
-    p.Signal(SIGTERM);
-    RunResult r = p.Wait(20);
-    ASSERT_EQ(r.exitCode, 0) << r.err;
-    Json record = data.Record();
-    ASSERT_TRUE(record.is_object()) << "the quit did not save";
-    EXPECT_GT(record["lastOffTime"]["tick"].get<long long>(), 0);
+TEST(SaveRun, ATerminateOrHangUpSignalSavesAtOnce) {
+    for (int sig : {SIGTERM, SIGHUP}) {
+        DataDir data;
+        GameProcess p({"scenes/FrameworkSmoke", "--headless", "--size", "64x36", "--data-dir", data.dir.string()});
+        std::this_thread::sleep_for(std::chrono::milliseconds(800));
+        p.Signal(sig);
+        RunResult r = p.Wait(20);
+        ASSERT_EQ(r.exitCode, 0) << "signal " << sig << ": " << r.err;
+        Json record = data.Record();
+        ASSERT_TRUE(record.is_object()) << "the quit on signal " << sig << " did not save";
+        EXPECT_GT(record["lastOffTime"]["tick"].get<long long>(), 0);
+    }
 }
 
 }  // namespace

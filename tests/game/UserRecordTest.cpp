@@ -111,7 +111,7 @@ TEST_F(GameServicesTest, ADuplicateWealthEntryKeepsTheFirstQuantity) {
 
 struct CorruptCase {
     const char* name;
-    const char* text;
+    std::string text;
     const char* reason;  // part of the logged reason
 };
 
@@ -147,7 +147,16 @@ INSTANTIATE_TEST_SUITE_P(Game, CorruptRecord,
                                            CorruptCase{"wrong_kind", R"({"userCommonData": {"tryCount": "many"}})",
                                                        "userCommonData.tryCount"},
                                            CorruptCase{"tick_out_of_range", R"({"lastOffTime": {"tick": -5}})", "lastOffTime.tick"},
-                                           CorruptCase{"overflowing_int", R"({"playtime": 99999999999})", "playtime"}),
+                                           CorruptCase{"overflowing_int", R"({"playtime": 99999999999})", "playtime"},
+                                           CorruptCase{"number_overflow", R"({"playtime": 1e400})", "1e400"},
+                                           CorruptCase{"deep_member",
+                                                       R"({"userCommonData": {"tryCount": )" + std::string(47000, '[') +
+                                                           std::string(47000, ']') + "}}",
+                                                       "nested deeper than"},
+                                           CorruptCase{"deep_but_allowed",
+                                                       R"({"userCommonData": {"tryCount": )" + std::string(200, '[') +
+                                                           std::string(200, ']') + "}}",
+                                                       "userCommonData.tryCount"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

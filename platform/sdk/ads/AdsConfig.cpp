@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <set>
 
+#include "platform/core/JsonText.h"
 #include "platform/device/Device.h"
 
 namespace engine {
@@ -38,7 +39,7 @@ public:
             if (required) Fail(where + "." + name, "missing");
             return {};
         }
-        if (!it->is_string()) Fail(where + "." + name, "expected a string, got " + it->dump());
+        if (!it->is_string()) Fail(where + "." + name, "expected a string, got " + JsonText::Excerpt(*it));
         std::string s = it->get<std::string>();
         if (required && s.empty()) Fail(where + "." + name, "must not be empty");
         return s;
@@ -49,12 +50,12 @@ public:
             if (j == "rewarded") return AdKind::Rewarded;
             if (j == "interstitial") return AdKind::Interstitial;
         }
-        Fail(where, "expected \"rewarded\" or \"interstitial\", got " + j.dump());
+        Fail(where, "expected \"rewarded\" or \"interstitial\", got " + JsonText::Excerpt(j));
     }
 
     const Json& Array(const Json& doc, const char* name) const {
         const Json& a = Member(doc, "(top)", name);
-        if (!a.is_array()) Fail(name, "expected an array, got " + a.dump().substr(0, 60));
+        if (!a.is_array()) Fail(name, "expected an array, got " + JsonText::Excerpt(a));
         return a;
     }
 
@@ -71,8 +72,12 @@ bool HouseAd::Fits(AdKind kind) const { return kinds.empty() || std::find(kinds.
 AdsConfig AdsConfig::Load(const std::string& resourcesPath) {
     std::filesystem::path file = ResourcePath::Find(resourcesPath, {".json"});
     std::string text = ResourcePath::ReadFile(file);
-    Json doc = Json::parse(text, nullptr, false);
-    if (doc.is_discarded()) throw AssetError(file.string() + ": not valid JSON");
+    Json doc;
+    try {
+        doc = JsonText::Parse(text);
+    } catch (const JsonTextError& e) {
+        throw AssetError(file.string() + ": not valid JSON: " + e.what());
+    }
     return Parse(doc, file.string());
 }
 
@@ -100,11 +105,11 @@ AdsConfig AdsConfig::Parse(const Json& doc, const std::string& file) {
         pc.kind = r.Kind(r.Member(p, where, "kind"), where + ".kind");
         const Json& cd = r.Member(p, where, "countdownSeconds");
         if (!cd.is_number() || !std::isfinite(cd.get<double>()) || cd.get<double>() <= 0) {
-            r.Fail(where + ".countdownSeconds", "expected a number of seconds above 0, got " + cd.dump());
+            r.Fail(where + ".countdownSeconds", "expected a number of seconds above 0, got " + JsonText::Excerpt(cd));
         }
         pc.countdownSeconds = cd.get<double>();
         if (auto s = p.find("skippable"); s != p.end()) {
-            if (!s->is_boolean()) r.Fail(where + ".skippable", "expected true or false, got " + s->dump());
+            if (!s->is_boolean()) r.Fail(where + ".skippable", "expected true or false, got " + JsonText::Excerpt(*s));
             pc.skippable = s->get<bool>();
         }
         config.placements.push_back(std::move(pc));
@@ -128,7 +133,7 @@ AdsConfig AdsConfig::Parse(const Json& doc, const std::string& file) {
             r.Fail(where + ".url", "not an http, https or mailto link: \"" + ad.url + "\"");
         }
         if (auto k = a.find("kinds"); k != a.end()) {
-            if (!k->is_array()) r.Fail(where + ".kinds", "expected an array, got " + k->dump());
+            if (!k->is_array()) r.Fail(where + ".kinds", "expected an array, got " + JsonText::Excerpt(*k));
             for (size_t j = 0; j < k->size(); ++j) ad.kinds.push_back(r.Kind((*k)[j], where + ".kinds[" + std::to_string(j) + "]"));
         }
         config.houseAds.push_back(std::move(ad));

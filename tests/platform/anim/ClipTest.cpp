@@ -165,4 +165,39 @@ TEST_F(SceneFiles, BadClipPathNamesSceneObjectFieldAndClip) {
     }
 }
 
+// Text the library rejects (a number out of range, nesting too deep) is a load
+// error naming the file and the place, for clips and animator controllers alike.
+TEST(AnimationFiles, UnreadableTextIsALoadErrorWithThePlace) {
+    auto saved = ResourcePath::Root();
+    auto root = std::filesystem::temp_directory_path() / ("brindle_clipjson_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "clips");
+    ResourcePath::SetRoot(root);
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* mustSay;
+    };
+    const Case cases[] = {
+        {"Overflow", "{\n  \"length\": 1e400}", "line 2"},
+        {"Deep", std::string(300, '[') + std::string(300, ']'), "nested deeper than"},
+    };
+    for (const Case& c : cases) {
+        std::ofstream(root / "clips" / (std::string(c.name) + ".json")) << c.text;
+        for (bool controller : {false, true}) {
+            std::string path = std::string("clips/") + c.name;
+            try {
+                if (controller) AnimatorController::Load(path);
+                else AnimationClip::Load(path);
+                ADD_FAILURE() << path << " loaded";
+            } catch (const AssetError& e) {
+                std::string m = e.what();
+                EXPECT_NE(m.find(c.name + std::string(".json")), std::string::npos) << m;
+                EXPECT_NE(m.find(c.mustSay), std::string::npos) << m;
+            }
+        }
+    }
+    ResourcePath::SetRoot(saved);
+    std::filesystem::remove_all(root);
+}
+
 }  // namespace

@@ -78,6 +78,21 @@ struct BadRect {
     const char* mustSay;
 };
 
+TEST_F(AtlasFixture, SideFileTheParserRejectsFailsWithThePlace) {
+    for (const std::string& meta : {std::string("{\"border\":\n[1e400, 0, 0, 0]}"), std::string(300, '[') + std::string(300, ']'),
+                                    std::string("{\"border\": [1e300, 0, 0, 0]}")}) {
+        Write("cell", meta);
+        try {
+            Assets::LoadSprite("sprites/cell");
+            ADD_FAILURE() << meta << " loaded";
+        } catch (const AssetError& e) {
+            std::string m = e.what();
+            EXPECT_NE(m.find("cell.sprite.json"), std::string::npos) << m;
+        }
+        Assets::TrimCache();
+    }
+}
+
 class BadRects : public AtlasFixture, public ::testing::WithParamInterface<BadRect> {};
 
 TEST_P(BadRects, FailNamingTheSideFileAndTheField) {

@@ -122,6 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
     Fields, MalformedDefinition,
     ::testing::Values(
         BadCase{R"({"kind": "effect", "wave": "square",)", "malformed JSON"},
+        BadCase{R"({"kind": "effect", "wave": "square", "frequency": 1e400})", "1e400"},
         BadCase{R"([1, 2])", "must be an object"},
         BadCase{R"({"wave": "square"})", "field 'kind': is missing"},
         BadCase{R"({"kind": "tune"})", "field 'kind'"},

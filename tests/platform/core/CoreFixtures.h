@@ -61,4 +61,15 @@ public:
     }
 };
 
+// A data asset naming another: the links a cycle guard must follow.
+class Chain : public DataAsset {
+    BRINDLE_DATA_ASSET(Chain, DataAsset)
+public:
+    Ref<Chain> next;
+    template <class V>
+    void Reflect(V& v) {
+        v.Field("next", next);
+    }
+};
+
 }  // namespace coretest

@@ -63,7 +63,7 @@ TEST_F(SceneLoadTest, TemplateReferenceNamesThePrototype) {
 
 struct BadScene {
     const char* name;
-    const char* json;
+    std::string json;
     std::vector<std::string> mustMention;
 };
 
@@ -107,9 +107,49 @@ INSTANTIATE_TEST_SUITE_P(
         BadScene{"nested_field_path",
                  R"({"objects":[{"id":1,"name":"Hero","components":[{"type":"Linker","list":[{"ref":1},{"ref":5}]}]}]})",
                  {"'Hero'", "list[1]", "5"}},
-        BadScene{"not_json", R"({"objects":[)", {"not valid JSON"}},
+        BadScene{"not_json", R"({"objects":[)", {"not valid JSON", "line 1"}},
+        // The library reports these as range errors, not parse errors.
+        BadScene{"number_overflow", "{\"objects\":[{\"id\":1,\n\"name\":\"Hero\",\"layer\":1e400}]}",
+                 {"not valid JSON", "line 2", "1e400"}},
+        BadScene{"field_out_of_range", R"({"objects":[{"id":1,"name":"Hero","components":[{"type":"Linker","value":1e300}]}]})",
+                 {"'Hero'", "'value'", "out of range"}},
+        BadScene{"deep_nesting", "{\"objects\":" + std::string(100000, '[') + std::string(100000, ']') + "}",
+                 {"not valid JSON", "nested deeper than"}},
+        BadScene{"deep_bad_value",
+                 R"({"objects":[{"id":1,"name":"Hero","components":[{"type":"Linker","label":)" + std::string(200, '[') +
+                     std::string(200, ']') + "}]}]}",
+                 {"'label'", "expected a string, got [[[[...]]]]"}},
         BadScene{"unknown_member", R"({"objects":[{"id":1,"name":"Hero","colour":"red"}]})", {"'Hero'", "colour"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SceneLoadTest, DataAssetCycleIsAnErrorNamingTheChain) {
+    auto dir = std::filesystem::temp_directory_path() / ("brindle-chain-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "data");
+    auto write = [&](const char* name, const char* next) {
+        std::ofstream(dir / "data" / (std::string(name) + ".json"))
+            << R"({"type": "Chain", "next": {"asset": "data/)" << next << R"("}})";
+    };
+    write("Self", "Self");
+    write("A", "B");
+    write("B", "C");
+    write("C", "A");
+    ResourcePath::SetRoot(dir);
+    struct Case {
+        const char* path;
+        const char* cycle;
+    };
+    for (const Case& c : {Case{"data/Self", "'data/Self' -> 'data/Self'"},
+                          Case{"data/A", "'data/A' -> 'data/B' -> 'data/C' -> 'data/A'"}}) {
+        World world;
+        try {
+            world.LoadDataAsset(c.path);
+            FAIL() << c.path << " should not load";
+        } catch (const SceneError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.cycle), std::string::npos) << e.what();
+        }
+    }
+    std::filesystem::remove_all(dir);
+}
 
 TEST_F(SceneLoadTest, MissingSceneNamesThePath) {
     World world;

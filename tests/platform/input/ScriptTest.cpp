@@ -95,6 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ScriptErrors,
     ::testing::Values(
         ScriptErrorCase{"NotJson", R"({"actions": [)", {"not valid JSON"}},
+        ScriptErrorCase{"NumberOverflow", "{\"actions\": [\n{\"t\": 1e400}]}", {"not valid JSON", "line 2", "1e400"}},
         ScriptErrorCase{"NoActions", R"({"steps": []})", {"expected {\"actions\""}},
         ScriptErrorCase{"UnknownTopField", R"({"actions": [], "speed": 2})", {"unknown field 'speed'"}},
         ScriptErrorCase{"UnknownKey", R"({"actions": [{"t": 0, "type": "key", "key": "F13"}]})", {"action 0", "'key' must name a key"}},

@@ -1,5 +1,9 @@
 // The placements configuration: the shipped file and the errors a bad one gives.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "platform/assets/Assets.h"
 #include "platform/sdk/ads/AdsConfig.h"
@@ -93,5 +97,22 @@ INSTANTIATE_TEST_SUITE_P(
         BadConfig{"AdWithBadKind", nullptr, R"({"id": "a", "picture": "p", "line": "x", "kinds": ["video"]})",
                   "houseAds[0] 'a'.kinds[0]"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(AdsConfigFile, TextTheParserRejectsFailsWithTheFileAndPlace) {
+    auto saved = ResourcePath::Root();
+    auto root = std::filesystem::temp_directory_path() / ("brindle_adsjson_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "ads");
+    ResourcePath::SetRoot(root);
+    std::ofstream(root / "ads" / "Over.json") << "{\"placements\": [{\"id\": \"P\",\n\"countdownSeconds\": 1e400}], \"houseAds\": []}";
+    try {
+        AdsConfig::Load("ads/Over");
+        ADD_FAILURE() << "loaded";
+    } catch (const AssetError& e) {
+        std::string m = e.what();
+        EXPECT_NE(m.find("Over.json: not valid JSON: line 2"), std::string::npos) << m;
+    }
+    ResourcePath::SetRoot(saved);
+    std::filesystem::remove_all(root);
+}
 
 }  // namespace
