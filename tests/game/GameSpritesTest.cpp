@@ -197,6 +197,7 @@ const ShippedSprite kSprites[] = {
     {"sprites/game/ui/toggle_back", 96, 96, {}},
     {"sprites/game/ui/toggle_check", 96, 96, {}},
     {"sprites/game/ui/toggle_off", 96, 96, {}},
+    {"sprites/game/ui/veil", 32, 32, {8, 8, 8, 8}},
     {"sprites/game/victory/final", 640, 520, {}},
     {"sprites/game/victory/window", 420, 280, {}},
 // END SPRITES

@@ -1,7 +1,7 @@
 """The field background and its overlays: the move area and the party's line."""
 import math
 import random
-from common import Svg, save, P, OUT, LW, light, dark
+from common import Svg, save, P, OUT, LW, light, dark, star
 
 
 def background():
@@ -64,9 +64,26 @@ def background():
             ang = math.radians(a * 72)
             s.circle(round(x + 5 * math.cos(ang), 1), round(y + 5 * math.sin(ang), 1), 4, fill=col, stroke=None)
         s.circle(round(x), round(y), 3, fill="#f2a33a", stroke=None)
+    # bushes along the far edge of the meadow and the road
+    for x, y, k in ((250, 338, 1.0), (420, 330, 0.8), (760, 334, 0.9), (1120, 330, 1.1), (1480, 336, 0.85), (1800, 332, 1.0)):
+        bush(s, x, y, k)
+    # a banner on the palisade
+    s.rect(60, 200, 10, 150, rx=4, fill=s.shade(P["brown"]), stroke=OUT, sw=4)
+    s.path("M70,208 Q110,200 150,212 Q132,232 150,252 Q110,242 70,252 Z", fill=s.shade(P["blue"]), stroke=OUT, sw=4)
+    s.path(star(108, 230, 10, 4.5), fill=P["gold_l"], stroke=OUT, sw=2)
     # a soft vignette at the bottom
     s.rect(0, 900, 1920, 180, fill=s.lin("vg", [(0, "#000000", 0), (1, "#1a1024", 0.25)], 0, 0, 0, 1), stroke=None)
     return s
+
+
+def bush(s, x, y, k):
+    s.open(f"translate({x} {y}) scale({k})")
+    s.path("M-70,10 Q-80,-24 -46,-30 Q-36,-58 -6,-50 Q20,-70 44,-44 Q78,-44 74,-10 Q86,8 66,14 L-60,14 Q-78,16 -70,10 Z",
+           fill=s.lin("bu", [(0, "#7fcf5e"), (1, "#3f8f3e")]), stroke=OUT, sw=4)
+    s.path("M-40,-24 Q-30,-40 -12,-38", stroke="#ffffff", sw=4, op=0.35)
+    for cx, cy in ((-20, -14), (24, -24), (46, -4)):
+        s.circle(cx, cy, 5, fill="#ff6a7a", stroke=OUT, sw=2)
+    s.close()
 
 
 def move_area():

@@ -20,7 +20,9 @@ def logo():
     # a sword lying behind the name
     s.open("rotate(-8 480 170)")
     s.path("M40,186 L800,186 L860,200 L800,214 L40,214 Z", fill=s.lin("lb", [(0, P["steel_l"]), (1, P["steel_d"])]), stroke=OUT, sw=6)
-    s.rect(-4, 178, 48, 44, rx=10, fill=s.shade(P["gold"]), stroke=OUT, sw=6)
+    s.rect(8, 188, 30, 24, rx=6, fill=s.shade(P["brown"]), stroke=OUT, sw=5)
+    s.circle(8, 200, 13, fill=s.ball(P["gold"]), stroke=OUT, sw=5)
+    s.rect(32, 150, 20, 100, rx=8, fill=s.shade(P["gold"]), stroke=OUT, sw=6)
     s.close()
     d = " ".join(LETTERS)
     s.open("translate(6 12)")

@@ -95,7 +95,14 @@ def toggle(kind):
     return s
 
 
+def veil():
+    s = Svg(32, 32)
+    s.rect(0, 0, 32, 32, fill="#1a1024", stroke=None, op=0.62)
+    return s
+
+
 def build():
+    save("ui/veil", veil(), (8, 8, 8, 8))
     save("ui/panel", panel(), (64, 64, 64, 64))
     save("ui/panel_header", panel_header(), (64, 40, 64, 40))
     for name, c in (("green", P["green"]), ("blue", P["blue"]), ("red", P["red"]), ("gold", P["gold"])):
