@@ -1,6 +1,8 @@
 // A headless 1920 x 1080 frame with 2,000 world sprites and 200 texts, against a
 // bare SDL2 loop copying the same textures to the same places.
 // Target: ratio (ours / bare) <= 1.25.
+// And a frame of ten sprites among 10,000 idle objects against the ten alone
+// (target: ratio <= 1.2).
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -99,26 +101,73 @@ void BM_BareSdlFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_BareSdlFrame)->Unit(benchmark::kMillisecond);
 
-// Both, alternating, so that the ratio compares like with like.
-void BM_FrameToBareRatio(benchmark::State& state) {
-    Scene& s = TheScene();
-    double ours = 0, bare = 0;
+// Runs `measured` and `baseline` in turn, so that their ratio compares like
+// with like; reports both times (in ms) and measured / baseline.
+template <class A, class B>
+void AlternatingRatio(benchmark::State& state, A&& measured, B&& baseline, const char* measuredName, const char* baselineName,
+                      double targetRatio) {
+    double m = 0, b = 0;
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
-        s.render.Draw();
+        measured();
         auto t1 = std::chrono::steady_clock::now();
-        s.BareFrame();
+        baseline();
         auto t2 = std::chrono::steady_clock::now();
-        ours += std::chrono::duration<double>(t1 - t0).count();
-        bare += std::chrono::duration<double>(t2 - t1).count();
+        m += std::chrono::duration<double>(t1 - t0).count();
+        b += std::chrono::duration<double>(t2 - t1).count();
     }
     double n = static_cast<double>(state.iterations());
-    state.counters["ours_ms"] = ours / n * 1000;
-    state.counters["bare_ms"] = bare / n * 1000;
-    state.counters["ratio"] = bare > 0 ? ours / bare : 0;
-    state.counters["target_ratio"] = 1.25;
+    state.counters[measuredName] = m / n * 1000;
+    state.counters[baselineName] = b / n * 1000;
+    state.counters["ratio"] = b > 0 ? m / b : 0;
+    state.counters["target_ratio"] = targetRatio;
+}
+
+void BM_FrameToBareRatio(benchmark::State& state) {
+    Scene& s = TheScene();
+    AlternatingRatio(state, [&] { s.render.Draw(); }, [&] { s.BareFrame(); }, "ours_ms", "bare_ms", 1.25);
 }
 BENCHMARK(BM_FrameToBareRatio)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+// Ten drawn sprites alone, and the same ten among 10,000 idle objects (inactive,
+// each holding a sprite renderer, a camera and a canvas of its own), one whole
+// frame of the loop on a small target so that the drawing does not hide what
+// the frame walks. Target: ratio (among idle / alone) <= 1.2.
+struct IdleScene {
+    World world;
+    FrameLoop loop{world};
+    RenderSystem& render = RenderSystem::Of(world);
+
+    explicit IdleScene(int idle) {
+        render.UseHeadless(192, 108);
+        SceneObject* cam = world.CreateObject("Main Camera");
+        cam->transform()->SetPosition({960, 540, -10});
+        cam->AddComponent<Camera>();
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 48, 48, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 200, 120, 60, 255));
+        SpritePtr sprite = std::make_shared<Sprite>("idle-bench", s);
+        for (int i = 0; i < 10; ++i) {
+            SceneObject* o = world.CreateObject("Drawn" + std::to_string(i));
+            o->transform()->SetPosition({static_cast<float>(100 + i * 170), 540, 0});
+            o->AddComponent<SpriteRenderer>()->SetSprite(sprite);
+        }
+        for (int i = 0; i < idle; ++i) {
+            SceneObject* o = world.CreateObject("Idle" + std::to_string(i), nullptr, i % 10 == 0);
+            o->SetActive(false);
+            o->AddComponent<SpriteRenderer>()->SetSprite(sprite);
+            if (i % 10 == 0) o->AddComponent<Canvas>();
+            if (i % 100 == 0) o->AddComponent<Camera>();
+        }
+        loop.Step();
+    }
+};
+
+void BM_TenSpritesAmongIdleToAlone(benchmark::State& state) {
+    static IdleScene alone(0), crowded(10000);
+    AlternatingRatio(state, [&] { crowded.loop.Step(); }, [&] { alone.loop.Step(); }, "among_idle_ms", "alone_ms", 1.2);
+    state.counters["sprites_drawn"] = crowded.render.LastFrame().sprites;
+}
+BENCHMARK(BM_TenSpritesAmongIdleToAlone)->Unit(benchmark::kMicrosecond)->MinTime(2);
 
 }  // namespace
 

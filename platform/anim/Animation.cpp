@@ -8,12 +8,6 @@ namespace engine {
 
 BRINDLE_REGISTER(Animation)
 
-void Animation::Register() {
-    if (registered_) return;
-    registered_ = true;
-    AnimationSystem::Of(world()).Add(this);
-}
-
 void Animation::EnsureStates() {
     auto add = [this](const AnimationClipPtr& c) {
         if (!c) return;
@@ -31,7 +25,7 @@ void Animation::EnsureStates() {
 
 void Animation::Awake() {
     EnsureStates();
-    Register();
+    AnimationSystem::Of(world());  // steps the live animations from now
 }
 
 void Animation::OnEnable() {
@@ -95,7 +89,6 @@ bool Animation::Play(const std::string& name) {
         if (s.get() != target && s->play_.playing) s->play_.Stop();
     }
     target->play_.Start(Time::FrameCount());
-    Register();
     return true;
 }
 

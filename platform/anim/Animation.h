@@ -92,10 +92,8 @@ public:
 
 private:
     void EnsureStates();
-    void Register();
     bool Dispatch(const AnimationEvent& e, const AnimationState& s);
     std::vector<std::unique_ptr<AnimationState>> states_;
-    bool registered_ = false;
 };
 
 }  // namespace engine

@@ -1,11 +1,8 @@
 #pragma once
-// The world's animation service: advances every animation, animator and particle
-// system once a frame in FramePhase::Tweens (after Update and the sequences,
-// before LateUpdate), by scaled frame time unless the component asks for real
-// time. Components of inactive objects, disabled components and template
-// prototypes are skipped.
-#include <vector>
-
+// The world's animation service: advances every live animation, animator and
+// particle system (enabled, on an active object) once a frame in
+// FramePhase::Tweens (after Update and the sequences, before LateUpdate), by
+// scaled frame time unless the component asks for real time.
 #include "platform/core/World.h"
 
 namespace engine {
@@ -16,19 +13,13 @@ class ParticleSystem;
 
 class AnimationSystem : public WorldSystem {
 public:
-    explicit AnimationSystem(World&) {}
+    explicit AnimationSystem(World& world) : world_(world) {}
     static AnimationSystem& Of(World& world) { return world.GetSystem<AnimationSystem>(); }
-
-    void Add(Animation* a);
-    void Add(Animator* a);
-    void Add(ParticleSystem* p);
 
     void OnPhase(FramePhase phase) override;
 
 private:
-    std::vector<Ref<Animation>> animations_;
-    std::vector<Ref<Animator>> animators_;
-    std::vector<Ref<ParticleSystem>> particles_;
+    World& world_;
 };
 
 }  // namespace engine

@@ -8,12 +8,7 @@ namespace engine {
 
 BRINDLE_REGISTER(Animator)
 
-void Animator::Awake() {
-    if (!registered_) {
-        registered_ = true;
-        AnimationSystem::Of(world()).Add(this);
-    }
-}
+void Animator::Awake() { AnimationSystem::Of(world()); }  // steps the live animators from now
 
 void Animator::OnEnable() { Rebind(); }
 

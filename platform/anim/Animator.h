@@ -73,7 +73,6 @@ private:
     std::set<std::string> triggers_;
     std::set<std::string> warned_;
     uint64_t epoch_ = 0;  // counts rebuilds of layers_
-    bool registered_ = false;
 };
 
 }  // namespace engine

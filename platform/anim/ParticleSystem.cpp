@@ -13,20 +13,13 @@ namespace engine {
 
 BRINDLE_REGISTER(ParticleSystem)
 
-void ParticleSystem::Register() {
-    if (registered_) return;
-    registered_ = true;
-    AnimationSystem::Of(world()).Add(this);
-}
-
-void ParticleSystem::Awake() { Register(); }
+void ParticleSystem::Awake() { AnimationSystem::Of(world()); }  // steps the live particle systems from now
 
 void ParticleSystem::OnEnable() {
     if (playOnAwake) Play();
 }
 
 void ParticleSystem::Play() {
-    Register();
     if (emitting_) return;
     runTime_ = 0;
     emitCarry_ = 0;
@@ -59,7 +52,6 @@ Vector3 ParticleSystem::WorldPosition(const Particle& p) const {
 }
 
 void ParticleSystem::Emit(int n) {
-    Register();
     for (int i = 0; i < n; ++i) EmitOne();
     if (!particles_.empty()) wasAlive_ = true;
 }

@@ -123,7 +123,6 @@ public:
 
 private:
     void EmitOne();
-    void Register();
     void CheckStopped();
     std::vector<Particle> particles_;
     SpritePtr sprite_;
@@ -135,7 +134,6 @@ private:
     bool playing_ = false;
     bool burstsFresh_ = true;  // bursts at the run's current time still due
     bool wasAlive_ = false;
-    bool registered_ = false;
 };
 
 }  // namespace engine

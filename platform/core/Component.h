@@ -7,7 +7,6 @@
 // component is disabled or its object leaves the active hierarchy; OnDestroy at
 // the end of the frame in which Destroy was called. A component of an inactive
 // object, or a disabled one, gets no updates.
-#include <cstdint>
 #include <string>
 
 #include "platform/core/Reflection.h"
@@ -32,6 +31,8 @@ public:
     void SetEnabled(bool enabled);
     // Enabled and on an object that is active in the hierarchy.
     bool IsActiveAndEnabled() const;
+    // OnEnable ran and OnDisable has not: the component takes part in the frame.
+    bool IsLive() const { return enabledCalled_; }
     bool Started() const { return started_; }
     bool Awoken() const { return awoken_; }
     // Destroy was called; the component goes at the end of the frame.
@@ -70,7 +71,6 @@ private:
     bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable
     bool destroyPending_ = false;
     bool startQueued_ = false;
-    size_t listIndex_ = SIZE_MAX;  // place in the lifecycle's behaviour list
-};
+    };
 
 }  // namespace engine

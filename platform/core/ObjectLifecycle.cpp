@@ -19,31 +19,63 @@ std::vector<Component*> ComponentsOf(SceneObject& o) {
 }
 }  // namespace
 
-// --- registration
+// --- the components taking part in the frame
 
-void ObjectLifecycle::Register(Component& c) {
-    if (dynamic_cast<Transform*>(&c)) return;
-    c.listIndex_ = behaviours_.size();
-    behaviours_.push_back(&c);
+namespace {
+bool IsTransform(const Component& c) { return c.gameObject()->transform() == &c; }
+}  // namespace
+
+void ObjectLifecycle::Join(Component& c) {
+    if (walking_ > 0) {
+        joining_.push_back(&c);
+    } else {
+        Insert(c);
+    }
 }
 
-void ObjectLifecycle::Unregister(Component& c) {
-    if (c.listIndex_ < behaviours_.size() && behaviours_[c.listIndex_] == &c) behaviours_[c.listIndex_] = nullptr;
-    c.listIndex_ = SIZE_MAX;
-    compactNeeded_ = true;
+void ObjectLifecycle::Insert(Component& c) {
+    uint64_t id = c.InstanceId();
+    if (behaviours_.empty() || behaviours_.back().id < id) {
+        behaviours_.push_back({id, &c});
+        return;
+    }
+    auto it = std::lower_bound(behaviours_.begin(), behaviours_.end(), id,
+                               [](const Behaviour& b, uint64_t v) { return b.id < v; });
+    if (it != behaviours_.end() && it->id == id) {
+        it->component = &c;
+    } else {
+        behaviours_.insert(it, {id, &c});
+    }
+}
+
+void ObjectLifecycle::Leave(Component& c) {
+    std::erase(joining_, &c);
+    uint64_t id = c.InstanceId();
+    auto it = std::lower_bound(behaviours_.begin(), behaviours_.end(), id,
+                               [](const Behaviour& b, uint64_t v) { return b.id < v; });
+    if (it != behaviours_.end() && it->id == id) {
+        it->component = nullptr;
+        compactNeeded_ = true;
+    }
 }
 
 void ObjectLifecycle::CompactLists() {
-    if (!compactNeeded_) return;
+    if (!compactNeeded_ || walking_ > 0) return;
     compactNeeded_ = false;
-    std::erase(behaviours_, nullptr);
-    for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->listIndex_ = i;
+    std::erase_if(behaviours_, [](const Behaviour& b) { return b.component == nullptr; });
+}
+
+// OnEnable is about to run: the component joins the frame and the services hear of it.
+void ObjectLifecycle::MarkLive(Component& c) {
+    c.enabledCalled_ = true;
+    if (IsTransform(c)) return;
+    Join(c);
+    world_.systems_.ComponentEnabled(c);
 }
 
 // --- callbacks
 
 void ObjectLifecycle::ComponentAdded(Component& c) {
-    Register(c);
     if (building_) return;
     if (c.object_->activeInHierarchy_) CallAwakeEnable(c);
 }
@@ -51,7 +83,7 @@ void ObjectLifecycle::ComponentAdded(Component& c) {
 void ObjectLifecycle::EnabledChanged(Component& c) {
     if (c.enabled_) {
         if (!c.enabledCalled_) {
-            c.enabledCalled_ = true;
+            MarkLive(c);
             World::Guard(&c, "OnEnable", [&] { c.OnEnable(); });
         }
         QueueStart(c);
@@ -67,7 +99,7 @@ void ObjectLifecycle::CallAwakeEnable(Component& c) {
         World::Guard(&c, "Awake", [&] { c.Awake(); });
     }
     if (c.enabled_ && c.object_->activeInHierarchy_ && !c.enabledCalled_ && !c.destroyPending_) {
-        c.enabledCalled_ = true;
+        MarkLive(c);
         World::Guard(&c, "OnEnable", [&] { c.OnEnable(); });
     }
     QueueStart(c);
@@ -76,6 +108,10 @@ void ObjectLifecycle::CallAwakeEnable(Component& c) {
 void ObjectLifecycle::CallDisable(Component& c) {
     if (!c.enabledCalled_) return;
     c.enabledCalled_ = false;
+    if (!IsTransform(c)) {
+        Leave(c);
+        world_.systems_.ComponentDisabled(c);
+    }
     World::Guard(&c, "OnDisable", [&] { c.OnDisable(); });
 }
 
@@ -144,11 +180,17 @@ void ObjectLifecycle::RunPendingStarts() {
 }
 
 void ObjectLifecycle::RunBehaviours(void (Component::*hook)(), const char* hookName) {
-    size_t n = behaviours_.size();
+    ++walking_;
+    const size_t n = behaviours_.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = behaviours_[i];
+        Component* c = behaviours_[i].component;
         if (!c || !c->started_ || !c->enabled_ || !c->object_->activeInHierarchy_) continue;
         World::Guard(c, hookName, [&] { (c->*hook)(); });
+    }
+    if (--walking_ == 0) {
+        std::vector<Component*> joined;
+        joined.swap(joining_);
+        for (Component* c : joined) Insert(*c);
     }
 }
 
@@ -202,10 +244,9 @@ void ObjectLifecycle::Discard(SceneObject& root) {
 }
 
 void ObjectLifecycle::Erase(SceneObject& o) {
-    compactNeeded_ = true;
     for (auto& c : o.components_) {
         c->destroyPending_ = true;
-        Unregister(*c);
+        if (c->enabledCalled_) Leave(*c);
     }
     world_.objects_.Remove(o);
 }
@@ -215,7 +256,7 @@ void ObjectLifecycle::DestroyComponentNow(Component& c) {
     CallDisable(c);
     world_.systems_.ComponentDestroyed(c);
     if (c.awoken_) World::Guard(&c, "OnDestroy", [&] { c.OnDestroy(); });
-    Unregister(c);
+    if (c.enabledCalled_) Leave(c);
     auto& list = o.components_;
     for (auto ci = list.begin(); ci != list.end(); ++ci) {
         if (ci->get() == &c) {
@@ -264,6 +305,7 @@ void ObjectLifecycle::Quit() {
         }
     }
     behaviours_.clear();
+    joining_.clear();
     pendingStart_.clear();
     destroyQueue_.clear();
 }

@@ -6,6 +6,7 @@
 // While a file or a copy is being built (a BuildScope is alive) added components
 // wait: the builder activates the finished tree at once.
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/Object.h"
@@ -65,8 +66,17 @@ public:
     void Quit();
 
 private:
-    void Register(Component& c);
-    void Unregister(Component& c);
+    // The components taking part in the frame, by creation order; a component
+    // that leaves keeps its place empty until the end of the frame, one that
+    // joins while the list is walked waits for the walk to end.
+    struct Behaviour {
+        uint64_t id;
+        Component* component;
+    };
+    void Join(Component& c);
+    void Leave(Component& c);
+    void Insert(Component& c);
+    void MarkLive(Component& c);
     void CallAwakeEnable(Component& c);
     void CallDisable(Component& c);
     void QueueStart(Component& c);
@@ -74,7 +84,9 @@ private:
     void Erase(SceneObject& o);
 
     World& world_;
-    std::vector<Component*> behaviours_;
+    std::vector<Behaviour> behaviours_;
+    std::vector<Component*> joining_;
+    int walking_ = 0;
     std::vector<Ref<Component>> pendingStart_;
     std::vector<Ref<Object>> destroyQueue_;
     bool building_ = false;

@@ -21,6 +21,14 @@ void SystemRegistry::ObjectDeactivated(SceneObject& o) {
     ForEach([&](WorldSystem& sys) { sys.OnObjectDeactivated(o); });
 }
 
+void SystemRegistry::ComponentEnabled(Component& c) {
+    ForEach([&](WorldSystem& sys) { sys.OnComponentEnabled(c); });
+}
+
+void SystemRegistry::ComponentDisabled(Component& c) {
+    ForEach([&](WorldSystem& sys) { sys.OnComponentDisabled(c); });
+}
+
 void SystemRegistry::ComponentDestroyed(Component& c) {
     ForEach([&](WorldSystem& sys) { sys.OnComponentDestroyed(c); });
 }

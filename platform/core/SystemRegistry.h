@@ -38,6 +38,8 @@ public:
     // Every service's phase work; what escapes one is logged and the others still run.
     void RunPhase(FramePhase phase);
     void ObjectDeactivated(SceneObject& o);
+    void ComponentEnabled(Component& c);
+    void ComponentDisabled(Component& c);
     void ComponentDestroyed(Component& c);
     void SceneUnloading();
     // Destroys the services, newest first.

@@ -25,6 +25,11 @@ public:
     // The object left the active hierarchy (itself or an ancestor was deactivated,
     // or it is about to be destroyed while active).
     virtual void OnObjectDeactivated(SceneObject&) {}
+    // The component takes part in the frame from now (just before its OnEnable)...
+    virtual void OnComponentEnabled(Component&) {}
+    // ...and no longer (just before its OnDisable: disabled, its object left the
+    // active hierarchy, or it is being destroyed).
+    virtual void OnComponentDisabled(Component&) {}
     // The component is about to go (its object is destroyed, or it was destroyed).
     virtual void OnComponentDestroyed(Component&) {}
     // The active scene is about to be unloaded for another.

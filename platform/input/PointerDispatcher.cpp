@@ -43,7 +43,7 @@ bool Execute(SceneObject* o, PointerEventData& e, const char* what, F call) {
 
 }  // namespace
 
-SceneObject* PointerDispatcher::Hit(const World& world, Vector2 p) {
+SceneObject* PointerDispatcher::Hit(World& world, Vector2 p) {
     Graphic* g = UiRaycast::Raycast(world, p);
     return g ? g->gameObject() : nullptr;
 }

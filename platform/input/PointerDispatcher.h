@@ -27,7 +27,7 @@ public:
     // Forgets every press (the fingers' events end without ups).
     void Reset() { presses_.clear(); }
     // The object that a press at a canvas point hits (the topmost raycast target), or null.
-    static SceneObject* Hit(const World& world, Vector2 canvasPoint);
+    static SceneObject* Hit(World& world, Vector2 canvasPoint);
 
 private:
     struct Press {

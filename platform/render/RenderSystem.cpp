@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/anim/ParticleSystem.h"
+#include "platform/core/EnabledComponents.h"
 #include "platform/loop/Time.h"
 #include "platform/render/TransformMap.h"
 #include "platform/runtime/Log.h"
@@ -133,11 +134,11 @@ void RenderSystem::Draw() {
         ParticleSystem* particles;
     };
     std::vector<WorldItem> items;
-    for (SpriteRenderer* s : world_.FindObjectsOfType<SpriteRenderer>()) {
-        if (s->Enabled() && s->GetSprite()) items.push_back({s->sortingOrder, s, nullptr});
+    for (SpriteRenderer* s : EnabledComponents<SpriteRenderer>::Of(world_)) {
+        if (s->GetSprite() && !s->DestroyPending()) items.push_back({s->sortingOrder, s, nullptr});
     }
-    for (ParticleSystem* p : world_.FindObjectsOfType<ParticleSystem>()) {
-        if (p->Enabled() && !p->Particles().empty()) items.push_back({p->sortingOrder, nullptr, p});
+    for (ParticleSystem* p : EnabledComponents<ParticleSystem>::Of(world_)) {
+        if (!p->Particles().empty() && !p->DestroyPending()) items.push_back({p->sortingOrder, nullptr, p});
     }
     std::stable_sort(items.begin(), items.end(), [](const WorldItem& a, const WorldItem& b) { return a.order < b.order; });
     for (const WorldItem& it : items) {

@@ -1,8 +1,10 @@
 #pragma once
 // Draws the world each frame in FramePhase::Render: the camera's background,
-// world sprites and particles by sorting order through the camera, then the root canvases by
-// sort order, each in hierarchy order (a parent before its children, siblings
-// in order). Without a target nothing is drawn.
+// world sprites and particles by sorting order through the camera (equal orders
+// in creation order), then the root canvases by sort order, each in hierarchy
+// order (a parent before its children, siblings in order). Without a target
+// nothing is drawn. It visits only the live renderers and canvases (see
+// EnabledComponents), so a frame costs what it draws, not what exists.
 #include <functional>
 #include <memory>
 #include <string>

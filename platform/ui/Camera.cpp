@@ -1,6 +1,6 @@
 #include "platform/ui/Camera.h"
 
-#include "platform/core/World.h"
+#include "platform/core/EnabledComponents.h"
 #include "platform/ui/Canvas.h"
 
 namespace engine {
@@ -39,14 +39,12 @@ Rect Camera::WorldView() const {
     return {a.x, a.y, b.x - a.x, b.y - a.y};
 }
 
-Camera* Camera::Main(const World& world) {
-    Camera* first = nullptr;
-    for (Camera* c : world.FindObjectsOfType<Camera>()) {
-        if (!c->Enabled()) continue;
+Camera* Camera::Main(World& world) {
+    const std::vector<Camera*>& live = EnabledComponents<Camera>::Of(world);
+    for (Camera* c : live) {
         if (c->gameObject()->CompareTag("MainCamera")) return c;
-        if (!first) first = c;
     }
-    return first;
+    return live.empty() ? nullptr : live.front();
 }
 
 Camera* Camera::Main() {

@@ -31,8 +31,9 @@ public:
     // The visible world rect.
     Rect WorldView() const;
 
-    // The first active camera tagged "MainCamera", else the first active camera.
-    static Camera* Main(const World& world);
+    // The first live camera (enabled, on an active object) tagged "MainCamera",
+    // else the first live camera, in creation order.
+    static Camera* Main(World& world);
     static Camera* Main();
 
     template <class V>

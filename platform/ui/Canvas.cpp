@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/core/World.h"
+#include "platform/core/EnabledComponents.h"
 #include "platform/runtime/Log.h"
 
 namespace engine {
@@ -37,23 +37,35 @@ void Canvas::FitRoot() {
 }
 
 namespace {
-// Root canvases below an object; a canvas's subtree belongs to it.
-void CollectCanvases(const SceneObject& o, std::vector<Canvas*>& out) {
-    if (!o.ActiveInHierarchy()) return;
-    if (Canvas* c = o.GetComponent<Canvas>()) {
-        if (c->Enabled()) out.push_back(c);
-        return;
-    }
-    for (Transform* child : o.transform()->Children()) CollectCanvases(*child->gameObject(), out);
+// Where an object stands in the scene: its root's place (the active scene's
+// roots first), then the sibling index on each level down.
+std::vector<int> ScenePlace(const SceneObject& o, const std::vector<SceneObject*>& roots) {
+    std::vector<int> place;
+    const Transform* t = o.transform();
+    for (; t->Parent(); t = t->Parent()) place.push_back(t->GetSiblingIndex());
+    auto it = std::find(roots.begin(), roots.end(), t->gameObject());
+    place.push_back(static_cast<int>(it - roots.begin()));
+    std::reverse(place.begin(), place.end());
+    return place;
 }
 }  // namespace
 
-std::vector<Canvas*> Canvas::RootCanvases(const World& world) {
+std::vector<Canvas*> Canvas::RootCanvases(World& world) {
     std::vector<Canvas*> out;
-    for (SceneObject* root : world.RootObjects(false)) {
-        if (!root->IsPrototype()) CollectCanvases(*root, out);
+    for (Canvas* c : EnabledComponents<Canvas>::Of(world)) {
+        // Those going at the end of the frame no longer draw or catch the pointer.
+        if (c->DestroyPending() || c->transform()->Root()->gameObject()->DestroyPending()) continue;
+        if (c->IsRootCanvas()) out.push_back(c);
     }
-    std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    if (out.size() < 2) return out;
+    std::vector<SceneObject*> roots = world.RootObjects(false);
+    std::vector<std::pair<Canvas*, std::vector<int>>> keyed;
+    for (Canvas* c : out) keyed.emplace_back(c, ScenePlace(*c->gameObject(), roots));
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+        if (a.first->sortingOrder != b.first->sortingOrder) return a.first->sortingOrder < b.first->sortingOrder;
+        return a.second < b.second;
+    });
+    for (size_t i = 0; i < out.size(); ++i) out[i] = keyed[i].first;
     return out;
 }
 

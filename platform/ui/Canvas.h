@@ -22,8 +22,9 @@ public:
     void FitRoot();
     bool IsRootCanvas() const;
 
-    // Active root canvases of the world by sort order (equal orders keep scene order).
-    static std::vector<Canvas*> RootCanvases(const World& world);
+    // Live root canvases of the world by sort order; equal orders keep scene
+    // order (the active scene's roots first, then hierarchy order).
+    static std::vector<Canvas*> RootCanvases(World& world);
 
     template <class V>
     void Reflect(V& v) {

@@ -16,13 +16,13 @@ void Collect(const SceneObject& o, std::vector<Graphic*>& out) {
 }
 }  // namespace
 
-std::vector<Graphic*> UiRaycast::GraphicsInDrawOrder(const World& world) {
+std::vector<Graphic*> UiRaycast::GraphicsInDrawOrder(World& world) {
     std::vector<Graphic*> out;
     for (Canvas* c : Canvas::RootCanvases(world)) Collect(*c->gameObject(), out);
     return out;
 }
 
-std::vector<Graphic*> UiRaycast::RaycastAll(const World& world, Vector2 p) {
+std::vector<Graphic*> UiRaycast::RaycastAll(World& world, Vector2 p) {
     std::vector<Graphic*> drawn = GraphicsInDrawOrder(world);
     std::vector<Graphic*> out;
     for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) {
@@ -31,7 +31,7 @@ std::vector<Graphic*> UiRaycast::RaycastAll(const World& world, Vector2 p) {
     return out;
 }
 
-Graphic* UiRaycast::Raycast(const World& world, Vector2 p) {
+Graphic* UiRaycast::Raycast(World& world, Vector2 p) {
     std::vector<Graphic*> hits = RaycastAll(world, p);
     return hits.empty() ? nullptr : hits.front();
 }

@@ -10,11 +10,11 @@ namespace engine {
 class UiRaycast {
 public:
     // Active, enabled graphics with raycastTarget whose rect holds the point.
-    static std::vector<Graphic*> RaycastAll(const World& world, Vector2 canvasPoint);
+    static std::vector<Graphic*> RaycastAll(World& world, Vector2 canvasPoint);
     // The topmost, or null.
-    static Graphic* Raycast(const World& world, Vector2 canvasPoint);
+    static Graphic* Raycast(World& world, Vector2 canvasPoint);
     // Every active graphic of the canvases in draw order (what the renderer draws).
-    static std::vector<Graphic*> GraphicsInDrawOrder(const World& world);
+    static std::vector<Graphic*> GraphicsInDrawOrder(World& world);
 };
 
 }  // namespace engine
