@@ -34,14 +34,24 @@ MainState& Main_() {
 }
 
 // Damage that moving the file aside can cure: not a database, corrupt, or
-// unreadable. Busy, locked or full databases and other I/O faults are not.
+// shorter than its pages. A sound file that cannot be reached is not damaged.
 bool IsDamage(int code) {
     switch (code & 0xff) {
         case SQLITE_NOTADB:
-        case SQLITE_CORRUPT:
+        case SQLITE_CORRUPT: return true;
+        case SQLITE_IOERR: return code == SQLITE_IOERR_SHORT_READ;
+        default: return false;
+    }
+}
+
+// No right to open, read or write the file or its journal files.
+bool IsAccess(int code) {
+    switch (code & 0xff) {
         case SQLITE_CANTOPEN:
-        case SQLITE_PERM: return true;
-        case SQLITE_IOERR: return code == SQLITE_IOERR_READ || code == SQLITE_IOERR_SHORT_READ;
+        case SQLITE_PERM:
+        case SQLITE_READONLY:
+        case SQLITE_AUTH: return true;
+        case SQLITE_IOERR: return code != SQLITE_IOERR_SHORT_READ;
         default: return false;
     }
 }
@@ -88,6 +98,43 @@ fs::path MoveAside(const fs::path& file) {
     return target;
 }
 
+// Copies the file and its write-ahead log aside; returns the copy's name.
+fs::path CopyAside(const fs::path& file) {
+    std::string stamp = UtcStamp();
+    fs::path target = WithSuffix(file, ".corrupt-" + stamp);
+    for (int n = 2; fs::exists(target) || fs::exists(WithSuffix(target, "-wal")); ++n) {
+        target = WithSuffix(file, ".corrupt-" + stamp + "-" + std::to_string(n));
+    }
+    std::error_code ec;
+    fs::copy_file(file, target, ec);
+    if (!ec && fs::exists(WithSuffix(file, "-wal"))) fs::copy_file(WithSuffix(file, "-wal"), WithSuffix(target, "-wal"), ec);
+    if (ec) throw StoreError("cannot copy damaged settings database " + file.string() + " to " + target.string() + ": " + ec.message());
+    return target;
+}
+
+// Every row of a database opened read-only; empty when it cannot be read.
+std::vector<std::pair<std::string, std::string>> ReadRows(const fs::path& file) {
+    std::vector<std::pair<std::string, std::string>> rows;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* select = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT key, value FROM settings", -1, &select, nullptr) == SQLITE_OK) {
+            int rc;
+            while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
+                auto text = [&](int column) {
+                    auto* p = reinterpret_cast<const char*>(sqlite3_column_text(select, column));
+                    return p ? std::string(p, static_cast<std::size_t>(sqlite3_column_bytes(select, column))) : std::string();
+                };
+                rows.emplace_back(text(0), text(1));
+            }
+            if (rc != SQLITE_DONE) rows.clear();
+        }
+        sqlite3_finalize(select);
+    }
+    sqlite3_close_v2(db);
+    return rows;
+}
+
 // The per-user folder SDL picks for this product (created by SDL).
 fs::path PlatformDataDir() {
     char* pref =
@@ -113,34 +160,86 @@ SettingsStore::SettingsStore(const fs::path& file) : file_(file) { OpenOrRecover
 
 SettingsStore::~SettingsStore() = default;
 
+std::unique_ptr<SettingsStore::Connection> SettingsStore::Connect(const fs::path& file) {
+    auto c = std::make_unique<Connection>(file);
+    // SQLite falls back to reading when it may not write; every Set would then fail.
+    if (sqlite3_db_readonly(c->db.Handle(), "main") == 1) {
+        throw StoreError("cannot write " + file.string() + ": the file is read-only for this user", SQLITE_READONLY);
+    }
+    c->db.Exec("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)");
+    c->get.emplace(c->db, "SELECT value FROM settings WHERE key = ?1");
+    c->has.emplace(c->db, "SELECT 1 FROM settings WHERE key = ?1");
+    c->set.emplace(c->db,
+                   "INSERT INTO settings (key, value) VALUES (?1, ?2) "
+                   "ON CONFLICT (key) DO UPDATE SET value = excluded.value");
+    c->remove.emplace(c->db, "DELETE FROM settings WHERE key = ?1");
+    return c;
+}
+
 void SettingsStore::OpenOrRecover() {
-    auto attempt = [this] {
-        auto c = std::make_unique<Connection>(file_);
-        c->db.Exec("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)");
-        c->get.emplace(c->db, "SELECT value FROM settings WHERE key = ?1");
-        c->has.emplace(c->db, "SELECT 1 FROM settings WHERE key = ?1");
-        c->set.emplace(c->db,
-                       "INSERT INTO settings (key, value) VALUES (?1, ?2) "
-                       "ON CONFLICT (key) DO UPDATE SET value = excluded.value");
-        c->remove.emplace(c->db, "DELETE FROM settings WHERE key = ?1");
-        return c;
-    };
     try {
-        connection_ = attempt();
+        connection_ = Connect(file_);
+        saves_ = true;
         return;
     } catch (const StoreError& e) {
+        if (IsAccess(e.Code())) return OpenInMemory(e);
         if (!IsDamage(e.Code()) || !fs::exists(file_)) {
             throw StoreError("settings database " + file_.string() + ": " + e.what(), e.Code());
         }
+        if (e.Code() == SQLITE_CORRUPT_INDEX && RepairIndex(e)) return;
         fs::path aside = MoveAside(file_);
         Log::Error("settings database " + file_.string() + " is unreadable (" + e.what() + "); moved it to " +
                    aside.string() + " and started a new one");
     }
     try {
-        connection_ = attempt();
+        connection_ = Connect(file_);
+        saves_ = true;
     } catch (const StoreError& e) {
         throw StoreError("cannot create settings database " + file_.string() + ": " + e.what(), e.Code());
     }
+}
+
+bool SettingsStore::RepairIndex(const StoreError& fault) {
+    fs::path copy = CopyAside(file_);
+    try {
+        {
+            SqliteDb db(file_);
+            db.Exec("REINDEX");
+        }
+        connection_ = Connect(file_);
+        saves_ = true;
+    } catch (const StoreError& e) {
+        // Rows the index cannot hold (two under one key): the file goes aside whole.
+        Log::Error("settings database " + file_.string() + ": " + fault.what() + "; rebuilding the index failed (" +
+                   e.what() + "); a copy is at " + copy.string());
+        return false;
+    }
+    Log::Error("settings database " + file_.string() + ": " + fault.what() + "; rebuilt the index from the table, no row lost; "
+               "the damaged file is kept at " + copy.string());
+    return true;
+}
+
+void SettingsStore::OpenInMemory(const StoreError& fault) {
+    auto rows = ReadRows(file_);
+    auto c = Connect(":memory:");
+    {
+        SqliteTransaction t(c->db);
+        for (const auto& [key, value] : rows) {
+            c->set->Reset();
+            c->set->Bind(1, key).Bind(2, value).Run();
+        }
+        t.Commit();
+    }
+    connection_ = std::move(c);
+    saves_ = false;
+    Log::Error("settings database " + file_.string() + " cannot be opened for writing (" + fault.what() +
+               "); nothing is moved or changed, and nothing is saved this run" +
+               (rows.empty() ? std::string() : " (its " + std::to_string(rows.size()) + " stored values were read)"));
+}
+
+bool SettingsStore::Saves() const {
+    std::lock_guard lock(mutex_);
+    return saves_;
 }
 
 void SettingsStore::Reopen(const fs::path& file) {

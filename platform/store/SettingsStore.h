@@ -21,10 +21,19 @@ public:
     // A damaged database is moved aside (see the constructor).
     static std::unique_ptr<SettingsStore> Open(const std::filesystem::path& dir);
 
-    // Opens the database file. One that is not a database, cannot be read or
-    // fails its integrity check is renamed to "<file>.corrupt-<UTC time>" (its
-    // -wal and -shm files too), an error line names both paths, and a fresh
-    // database takes its place. Throws StoreError when that is impossible.
+    // Opens the database file. What happens to a file that is not sound:
+    // - a key index that disagrees with its table: a copy of the file (and of
+    //   its -wal) is kept as "<file>.corrupt-<UTC time>", the index is rebuilt
+    //   from the table and an error line names both paths; no row is lost and
+    //   none can be shadowed by a second row under the same key;
+    // - not a database, or damaged pages: the file is renamed to
+    //   "<file>.corrupt-<UTC time>" (its -wal and -shm files too), an error line
+    //   names both paths, and a fresh database takes its place;
+    // - no access (permissions, a read-only file, a blocked -wal file): nothing
+    //   is moved or changed; the values are read when the file can be read, the
+    //   run goes on with them in memory (Saves() is false) and one error line
+    //   says what is wrong and that nothing is saved.
+    // Throws StoreError for other faults (busy, full disk).
     explicit SettingsStore(const std::filesystem::path& file);
     ~SettingsStore();
     SettingsStore(const SettingsStore&) = delete;
@@ -55,16 +64,23 @@ public:
     void Flush();
 
     const std::filesystem::path& File() const { return file_; }
+    // False when the file could not be opened for writing: Set changes only
+    // this run's values in memory.
+    bool Saves() const;
 
 private:
     struct Connection;
+    static std::unique_ptr<Connection> Connect(const std::filesystem::path& file);
     void OpenOrRecover();
+    bool RepairIndex(const StoreError& fault);
+    void OpenInMemory(const StoreError& fault);
     void Reopen(const std::filesystem::path& file);
     [[noreturn]] void Fail(const StoreError& error, std::string_view operation, std::string_view key) const;
 
     std::filesystem::path file_;
     mutable std::mutex mutex_;
     std::unique_ptr<Connection> connection_;
+    bool saves_ = true;
 };
 
 }  // namespace engine

@@ -22,11 +22,7 @@ SqliteDb::SqliteDb(const std::filesystem::path& file, bool verify) : file_(file)
         SqliteStatement mode(*this, "PRAGMA journal_mode=WAL");
         mode.Step();
         Exec("PRAGMA synchronous=FULL");
-        if (verify) {
-            SqliteStatement check(*this, "PRAGMA quick_check(1)");
-            std::string result = check.Step() ? check.Text(0) : "no answer";
-            if (result != "ok") throw StoreError("integrity check failed: " + result, SQLITE_CORRUPT);
-        }
+        if (verify) Verify();
         sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     } catch (...) {
         sqlite3_close_v2(db_);
@@ -36,6 +32,38 @@ SqliteDb::SqliteDb(const std::filesystem::path& file, bool verify) : file_(file)
 }
 
 SqliteDb::~SqliteDb() { sqlite3_close_v2(db_); }
+
+namespace {
+
+// The faults integrity_check reports when an index and its table disagree.
+bool IsIndexFault(const std::string& line) {
+    for (const char* what : {"missing from index ", "wrong # of entries in index ", "non-unique entry in index "}) {
+        if (line.find(what) != std::string::npos) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void SqliteDb::Verify() {
+    // quick_check never compares an index with its table: a damaged key index
+    // would pass it and make keyed lookups miss rows that exist.
+    std::error_code ec;
+    std::uintmax_t size = std::filesystem::file_size(file_, ec);
+    bool full = ec || size <= kFullCheckBytes;
+    SqliteStatement check(*this, full ? "PRAGMA integrity_check(20)" : "PRAGMA quick_check(20)");
+    std::string report;
+    bool indexOnly = true;
+    while (check.Step()) {
+        std::string line = check.Text(0);
+        if (line == "ok") return;
+        if (!IsIndexFault(line)) indexOnly = false;
+        report += (report.empty() ? "" : "; ") + line;
+    }
+    if (report.empty()) throw StoreError("integrity check failed: no answer", SQLITE_CORRUPT);
+    throw StoreError((indexOnly ? "index does not match its table: " : "integrity check failed: ") + report,
+                     indexOnly ? SQLITE_CORRUPT_INDEX : SQLITE_CORRUPT);
+}
 
 void SqliteDb::Fail(int code, std::string_view what) const {
     std::string message = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);

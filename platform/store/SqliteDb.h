@@ -54,10 +54,15 @@ private:
 
 class SqliteDb {
 public:
+    static constexpr std::uintmax_t kFullCheckBytes = 64 * 1024 * 1024;
+
     // Opens (creating when missing) the database file with WAL journaling,
     // synchronous=FULL and a busy time-out, so a committed write survives a crash.
-    // With verify, also runs quick_check and throws StoreError (SQLITE_CORRUPT)
-    // when it fails; a file that fails is left as it was, write-ahead log included.
+    // With verify, also checks the file's integrity (in full, index against
+    // table, for files up to kFullCheckBytes; the quicker check above that) and
+    // throws StoreError when it fails: SQLITE_CORRUPT_INDEX when only an index
+    // disagrees with its table (REINDEX rebuilds it), SQLITE_CORRUPT otherwise.
+    // A file that fails is left as it was, write-ahead log included.
     explicit SqliteDb(const std::filesystem::path& file, bool verify = false);
     ~SqliteDb();
     SqliteDb(const SqliteDb&) = delete;
@@ -75,6 +80,8 @@ public:
     [[noreturn]] void Fail(int code, std::string_view what) const;
 
 private:
+    void Verify();
+
     std::filesystem::path file_;
     sqlite3* db_ = nullptr;
 };

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <fstream>
 #include <iterator>
 
@@ -188,6 +190,123 @@ INSTANTIATE_TEST_SUITE_P(
                       DamageCase{"JunkHeader",
                                  [](const fs::path&) { return std::string("SQLite format 3\0garbage", 24); }},
                       DamageCase{"DamagedPages", DamagedDatabase}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+const std::string kRecordKey = "!B@r#i$n%d^l&e*";
+const std::string kRecord = R"({"userCommonData":{"bestStage":37,"tryCount":4711}})";
+
+// A store holding the record and a few other keys, folded into the main file.
+std::string StoreWithRecord(const fs::path& file) {
+    {
+        SettingsStore store(file);
+        for (int i = 0; i < 5; ++i) store.SetString("key" + std::to_string(i), "v" + std::to_string(i));
+        store.SetString(kRecordKey, kRecord);
+        store.Flush();
+    }
+    return ReadAll(file);
+}
+
+// How many rows the table holds under a key, read without any index.
+int RowsUnderKey(const fs::path& file, const std::string& key) {
+    SqliteDb db(file);
+    SqliteStatement count(db, "SELECT count(*) FROM settings NOT INDEXED WHERE key = ?1");
+    count.Bind(1, key).Step();
+    return static_cast<int>(count.Int(0));
+}
+
+struct IndexDamageCase {
+    const char* name;
+    void (*damage)(std::string& bytes);
+};
+
+class SettingsStoreIndexDamage : public ::testing::TestWithParam<IndexDamageCase> {};
+
+// The key index disagrees with the table: a keyed lookup would miss the record
+// and the next save would add a second row under its key.
+TEST_P(SettingsStoreIndexDamage, IndexIsRebuiltTheRecordKeptAndACopySetAside) {
+    test::TempDir dir;
+    fs::path file = dir / "settings.db";
+    std::string bytes = StoreWithRecord(file);
+    GetParam().damage(bytes);
+    WriteAll(file, bytes);
+
+    LogCapture log;
+    Log::SetQuiet(true);
+    auto store = SettingsStore::Open(dir.Path());
+    Log::SetQuiet(false);
+    EXPECT_TRUE(store->Saves());
+    EXPECT_EQ(store->GetString(kRecordKey), kRecord);
+    EXPECT_EQ(store->GetString("key0"), "v0");
+    store->SetString(kRecordKey, "saved again");
+    store.reset();
+    EXPECT_EQ(RowsUnderKey(file, kRecordKey), 1) << "the record was shadowed";
+    EXPECT_EQ(SettingsStore::Open(dir.Path())->GetString(kRecordKey), "saved again");
+
+    fs::path copy;
+    for (const auto& entry : fs::directory_iterator(dir.Path())) {
+        if (entry.path().filename().string().starts_with("settings.db.corrupt-")) copy = entry.path();
+    }
+    ASSERT_FALSE(copy.empty()) << "no copy of the damaged file";
+    EXPECT_EQ(ReadAll(copy), bytes);
+    EXPECT_TRUE(log.Contains("index")) << log.Text();
+    EXPECT_TRUE(log.Contains(copy.string())) << log.Text();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SettingsStoreIndexDamage,
+    ::testing::Values(
+        // The key's last copy in the file is the index entry (the table comes first).
+        IndexDamageCase{"FlippedIndexByte", [](std::string& b) { b[b.rfind(kRecordKey) + 3] ^= 0x01; }},
+        IndexDamageCase{"LastByteCut", [](std::string& b) { b.pop_back(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct AccessCase {
+    const char* name;
+    bool asRootToo;                      // root ignores file modes
+    void (*block)(const fs::path& file);  // makes a sound database unreachable
+    void (*unblock)(const fs::path& file);
+    bool valuesReadable;                 // the stored values can still be read
+};
+
+class SettingsStoreAccess : public ::testing::TestWithParam<AccessCase> {};
+
+TEST_P(SettingsStoreAccess, SoundFileIsLeftAloneAndTheRunGoesOnWithoutSaving) {
+    const AccessCase& c = GetParam();
+    if (!c.asRootToo && ::geteuid() == 0) GTEST_SKIP() << "file modes do not stop root";
+    test::TempDir dir;
+    fs::path file = dir / "settings.db";
+    std::string bytes = StoreWithRecord(file);
+    c.block(file);
+
+    LogCapture log;
+    Log::SetQuiet(true);
+    auto store = SettingsStore::Open(dir.Path());
+    Log::SetQuiet(false);
+    EXPECT_FALSE(store->Saves());
+    EXPECT_EQ(store->GetString(kRecordKey), c.valuesReadable ? kRecord : "");
+    store->SetString(kRecordKey, "this run only");
+    EXPECT_EQ(store->GetString(kRecordKey), "this run only");
+    store.reset();
+    EXPECT_EQ(log.Count("nothing is saved"), 1) << log.Text();
+    EXPECT_TRUE(log.Contains(file.string())) << log.Text();
+
+    c.unblock(file);
+    for (const auto& entry : fs::directory_iterator(dir.Path())) {
+        EXPECT_FALSE(entry.path().filename().string().starts_with("settings.db.corrupt-")) << "moved aside: " << entry.path();
+    }
+    EXPECT_EQ(ReadAll(file), bytes);
+    EXPECT_EQ(SettingsStore::Open(dir.Path())->GetString(kRecordKey), kRecord);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SettingsStoreAccess,
+    ::testing::Values(
+        AccessCase{"WalBlockedByAFolder", true, [](const fs::path& f) { fs::create_directory(f.string() + "-wal"); },
+                   [](const fs::path& f) { fs::remove(f.string() + "-wal"); }, false},
+        AccessCase{"ReadOnlyFile", false, [](const fs::path& f) { fs::permissions(f, fs::perms::owner_read); },
+                   [](const fs::path& f) { fs::permissions(f, fs::perms::owner_read | fs::perms::owner_write); }, true},
+        AccessCase{"UnreadableFile", false, [](const fs::path& f) { fs::permissions(f, fs::perms::none); },
+                   [](const fs::path& f) { fs::permissions(f, fs::perms::owner_read | fs::perms::owner_write); }, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SettingsStore, UnusableFolderFailsNamingIt) {
