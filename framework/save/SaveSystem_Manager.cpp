@@ -124,7 +124,9 @@ void SaveSystem_Manager::OnSave_Func() {
         return;
     }
     try {
-        engine::SettingsStore::Main().SetString(SaveKey, record->dump());
+        engine::SettingsStore& store = engine::SettingsStore::Main();
+        store.SetString(SaveKey, record->dump());
+        engine::Log::Note("saved the user record to " + store.File().string());
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("Save: cannot write the user record (key \"") + std::string(SaveKey) + "\"): " + e.what());
     }

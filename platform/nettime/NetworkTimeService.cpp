@@ -320,6 +320,8 @@ void NetworkTimeService::Run() {
         lock.lock();
         running_ = false;
         if (time) {
+            if (failureLogged_) Log::Info("network time: a server answers again");
+            failureLogged_ = false;
             hasTime_ = true;
             fetchedTicks_ = time->Ticks();
             fetchedMonotonic_ = receivedAt;
@@ -333,7 +335,8 @@ void NetworkTimeService::Run() {
 
 std::optional<DateTime> NetworkTimeService::FetchOnce(double& receivedAt) {
     if (settings_.servers.empty()) {
-        Log::Warning("network time: no servers are configured");
+        if (!failureLogged_) Log::Warning("network time: no servers are configured");
+        failureLogged_ = true;
         return std::nullopt;
     }
     std::string failures;
@@ -349,7 +352,11 @@ std::optional<DateTime> NetworkTimeService::FetchOnce(double& receivedAt) {
             failures += server + ": " + error;
         }
     }
-    Log::Warning("network time: no time from any server (" + failures + ")");
+    // Offline, every retry fails the same way: say it once, and once when it recovers.
+    if (!failureLogged_) {
+        Log::Warning("network time: no time from any server (" + failures + "); retrying quietly");
+        failureLogged_ = true;
+    }
     return std::nullopt;
 }
 

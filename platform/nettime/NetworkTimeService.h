@@ -76,6 +76,7 @@ private:
     double fetchedMonotonic_ = 0.0;   // monotonic seconds at receipt
     double lastFailureMonotonic_ = 0.0;
     bool everFailed_ = false;
+    bool failureLogged_ = false;  // worker thread only
     int wakePipe_[2] = {-1, -1};
     std::thread worker_;
 };

@@ -1,6 +1,8 @@
 #include "platform/runtime/Log.h"
 
+#include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <mutex>
 #include <vector>
 
@@ -33,24 +35,43 @@ const char* Prefix(LogLevel level) {
     return "";
 }
 
+// "2026-12-24 13:58:01.123": the local time of a line in the log file.
+const char* LocalTimestamp(char* out, std::size_t size) {
+    auto now = std::chrono::system_clock::now();
+    std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    int millis = static_cast<int>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    std::size_t n = std::strftime(out, size, "%Y-%m-%d %H:%M:%S", &local);
+    std::snprintf(out + n, size - n, ".%03d", millis);
+    return out;
+}
+
 }  // namespace
 
 void Log::Info(std::string_view line) { Write(LogLevel::Info, line); }
 void Log::Warning(std::string_view line) { Write(LogLevel::Warning, line); }
 void Log::Error(std::string_view line) { Write(LogLevel::Error, line); }
 
-void Log::Write(LogLevel level, std::string_view line) {
+void Log::Note(std::string_view line) { Emit(LogLevel::Info, line, false); }
+
+void Log::Write(LogLevel level, std::string_view line) { Emit(level, line, true); }
+
+void Log::Emit(LogLevel level, std::string_view line, bool toStderr) {
     auto& s = State();
     std::lock_guard calling(s.dispatch);
     std::vector<Listener> listeners;
     {
         std::lock_guard lock(s.mutex);
         const char* prefix = Prefix(level);
-        if (!s.quiet) {
+        if (toStderr && !s.quiet) {
             std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(line.size()), line.data());
         }
         if (s.file) {
-            std::fprintf(s.file, "%s%.*s\n", prefix, static_cast<int>(line.size()), line.data());
+            char stamp[40];
+            std::fprintf(s.file, "%s %s%.*s\n", LocalTimestamp(stamp, sizeof stamp), prefix, static_cast<int>(line.size()),
+                         line.data());
             std::fflush(s.file);
         }
         for (auto& [token, l] : s.listeners) listeners.push_back(l);

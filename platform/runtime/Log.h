@@ -1,5 +1,6 @@
 #pragma once
-// Log lines go to stderr and, once a data folder is known, to brindle.log in it.
+// Log lines go to stderr and, once a data folder is known, to brindle.log in it,
+// where each line starts with its local date and time.
 #include <functional>
 #include <mutex>
 #include <string>
@@ -15,6 +16,9 @@ public:
     static void Warning(std::string_view line);
     static void Error(std::string_view line);
     static void Write(LogLevel level, std::string_view line);
+    // A line for the log file (and listeners) only: routine records, such as
+    // each save, that would crowd a terminal.
+    static void Note(std::string_view line);
 
     // Appends every later line to this file as well (empty: stop).
     static void SetFile(const std::string& path);
@@ -27,6 +31,9 @@ public:
     static void RemoveListener(int token);
     // Silences stderr (tests that expect errors); the file and listeners still get lines.
     static void SetQuiet(bool quiet);
+
+private:
+    static void Emit(LogLevel level, std::string_view line, bool toStderr);
 };
 
 // Collects log lines while alive, from any thread; for tests.

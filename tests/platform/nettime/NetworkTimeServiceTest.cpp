@@ -122,6 +122,28 @@ TEST_F(NetworkTime, ResetAndRefetchSucceedsOnceTheServerAnswers) {
     EXPECT_LT((service.UtcNow() - served_).Duration(), TimeSpan::FromMilliseconds(5));
 }
 
+// Offline, every retry fails alike: the log says so once, and once more when a server answers again.
+TEST_F(NetworkTime, AFailureIsLoggedOnceAndSoIsTheRecovery) {
+    Responder responder(served_);
+    responder.SetReply(Reply::Silent);
+    NetworkTimeService service(Fast({responder.Address()}));
+    LogCapture log;
+    for (int i = 0; i < 3; ++i) {
+        service.ResetAttempts();
+        service.Fetch();
+        ASSERT_TRUE(WaitIdle(service));
+        ASSERT_TRUE(service.HasFailedAttempt());
+    }
+    EXPECT_EQ(log.Count("no time from any server"), 1) << log.Text();
+    responder.SetReply(Reply::Valid);
+    for (int i = 0; i < 2; ++i) {
+        service.ResetAttempts();
+        service.Fetch();
+        ASSERT_TRUE(WaitIdle(service));
+    }
+    EXPECT_EQ(log.Count("a server answers again"), 1) << log.Text();
+}
+
 TEST_F(NetworkTime, LaterServersAndRetriesStandInForFailingOnes) {
     DeadPort dead;
     Responder responder(served_);

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <atomic>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -88,6 +93,32 @@ TEST_F(QuietLog, AListenerMayLogAndRemoveItself) {
     Log::Info("first");
     EXPECT_EQ(log.Count("first"), 2);
     EXPECT_EQ(log.Count("said inside a listener"), 1);
+}
+
+// The log file is for a person reading it later: every line says when; notes
+// go there (and to listeners) but not to the terminal.
+TEST(LogFile, LinesStartWithTheirLocalTimeAndNotesStayOutOfStderr) {
+    std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / ("log-" + std::to_string(::getpid()) + ".log");
+    std::filesystem::remove(file);
+    Log::SetFile(file.string());
+    LogCapture capture;
+    ::testing::internal::CaptureStderr();
+    Log::Warning("first line");
+    Log::Note("a routine note");
+    std::string err = ::testing::internal::GetCapturedStderr();
+    Log::SetFile("");
+    std::ifstream in(file);
+    std::vector<std::string> lines;
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    std::filesystem::remove(file);
+    ASSERT_EQ(lines.size(), 2u);
+    const std::regex stamp(R"(^\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}\.\d{3} )");
+    EXPECT_TRUE(std::regex_search(lines[0], stamp)) << lines[0];
+    EXPECT_NE(lines[0].find(" warning: first line"), std::string::npos) << lines[0];
+    EXPECT_TRUE(std::regex_search(lines[1], stamp)) << lines[1];
+    EXPECT_NE(err.find("first line"), std::string::npos);
+    EXPECT_EQ(err.find("a routine note"), std::string::npos) << err;
+    EXPECT_TRUE(capture.Contains("a routine note"));
 }
 
 }  // namespace
