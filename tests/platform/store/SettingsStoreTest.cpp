@@ -244,7 +244,9 @@ TEST_P(SettingsStoreIndexDamage, IndexIsRebuiltTheRecordKeptAndACopySetAside) {
 
     fs::path copy;
     for (const auto& entry : fs::directory_iterator(dir.Path())) {
-        if (entry.path().filename().string().starts_with("settings.db.corrupt-")) copy = entry.path();
+        // The copy of the database itself, not of its write-ahead log beside it.
+        std::string name = entry.path().filename().string();
+        if (name.starts_with("settings.db.corrupt-") && !name.ends_with("-wal")) copy = entry.path();
     }
     ASSERT_FALSE(copy.empty()) << "no copy of the damaged file";
     EXPECT_EQ(ReadAll(copy), bytes);
