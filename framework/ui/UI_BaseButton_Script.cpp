@@ -1,7 +1,10 @@
 #include "framework/ui/UI_BaseButton_Script.h"
 
 #include "framework/data/DataBase_Manager.h"
+#include "framework/sound/SoundSystem_Manager.h"
 #include "framework/time/Sequence_C.h"
+#include "framework/ui/ToastKey.h"
+#include "framework/ui/UI_Toast_Manager.h"
 #include "framework/ui/UI_BaseButton_Manager.h"
 #include "platform/loop/Time.h"
 #include "platform/runtime/Log.h"
@@ -137,8 +140,9 @@ void UI_BaseButton_Script::InvokeBtn_Func() {
 }
 
 void UI_BaseButton_Script::OnPlaySfx_Func() {
-    int sfx = GetSfxType_Func();
-    if (sfx < 0) return;
+    FrameWork::SfxType sfx = GetSfxType_Func();
+    if (sfx.ID < 0) return;
+    if (auto* sound = FrameWork::SoundSystem_Manager::Instance.Get()) sound->PlaySfx_Func(sfx);
 }
 
 void UI_BaseButton_Script::SetBtnAnimatorState_Func(BtnAnimatorState _state) {
@@ -151,7 +155,11 @@ void UI_BaseButton_Script::SetBtnAnimatorState_Func(BtnAnimatorState _state) {
     }
 }
 
-void UI_BaseButton_Script::OnNotify_EnableContinuousButton_Func() {}
+void UI_BaseButton_Script::OnNotify_EnableContinuousButton_Func() {
+    if (UI_Toast_Manager::Instance) {
+        UI_Toast_Manager::Instance->Activate_ToastKey_Func(ToastKey::BtnContinuousAlarm, nullptr, false);
+    }
+}
 
 engine::Sequence UI_BaseButton_Script::ContinuousButton_Cor() {
     const FrameWork::UI_C& ui = Ui();
@@ -167,5 +175,7 @@ engine::Sequence UI_BaseButton_Script::ContinuousButton_Cor() {
         co_await engine::Wait::Seconds(delay);
     }
 }
+
+BRINDLE_REGISTER(UI_BaseButton_Script)
 
 }  // namespace Brindle::UI

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/data/BgmType.h"
 #include "platform/anim/Animator.h"
 #include "platform/sequence/Sequence.h"
 #include "platform/tween/Ease.h"
@@ -27,13 +28,13 @@ class UI_BaseButton_Script : public engine::Component,
     BRINDLE_COMPONENT(UI_BaseButton_Script, engine::Component)
 public:
     enum class BtnAnimatorState { None = 0, Normal = 1, Press = 2, Pressed = 3 };
-    static constexpr int SfxType_UI_Normal = 2000000000;
     // Seconds the preparation waits for the framework data before complaining.
     static constexpr float DataWaitLimit = 10;
 
     std::vector<engine::Ref<engine::Transform>> punchTrfArr;
     engine::Ref<engine::Button> btnClass;
-    int sfxType = SfxType_UI_Normal;
+    // A negative id plays nothing.
+    FrameWork::SfxType sfxType = FrameWork::SfxType::UI_Normal;
     engine::Ref<engine::Animator> animator;
     bool isDefaultSelected = false;
     bool isContinuousBtn = false;
@@ -61,9 +62,10 @@ public:
     void OnPlaySfx_Func();
     void SetBtnAnimatorState_Func(BtnAnimatorState _state);
 
+    // Shows the "BtnContinuousAlarm" toast: the button can be held.
     virtual void OnNotify_EnableContinuousButton_Func();
     virtual void OnPointClick_Func() {}
-    virtual int GetSfxType_Func() { return sfxType; }
+    virtual FrameWork::SfxType GetSfxType_Func() { return sfxType; }
 
     // The tweens exist (the framework data was found).
     bool IsPrepared() const { return isPrepared; }
