@@ -42,4 +42,6 @@ void LoadingSystem_Manager::Deactivate_Func(bool _isInit) {
     }
 }
 
+BRINDLE_REGISTER(LoadingSystem_Manager)
+
 }  // namespace Brindle::Loading

@@ -85,4 +85,6 @@ void UI_Loading_Main_Script::DeactivateDone_Func(bool _isInit) {
     UI_Loading_Script::DeactivateDone_Func(_isInit);
 }
 
+BRINDLE_REGISTER(UI_Loading_Main_Script)
+
 }  // namespace Brindle::Loading

@@ -14,6 +14,8 @@ void UI_Tiling_Script::Init_Func() {
     float ppu = targetImg->pixelsPerUnitMultiplier > 0 ? targetImg->pixelsPerUnitMultiplier : 1;
     imgSize = engine::Vector2{static_cast<float>(sprite->Width()), static_cast<float>(sprite->Height())} / ppu;
     alphaValue = targetImg->Alpha();
+    // Hidden until activated, which fades it in to that alpha.
+    if (enterTime > 0) targetImg->SetAlpha(0);
     engine::RectTransform* rect = targetImg->rectTransform();
     if (!rect) return;
     rect->SetAnchorMin({-2, -2});

@@ -1,7 +1,8 @@
 #pragma once
 // A tiled image that scrolls without end: it covers five times its parent and
 // moves by one sprite size before snapping back, which repeats seamlessly. It
-// fades in when activated and out when deactivated.
+// fades in to the image's own alpha when activated (starting from nothing once
+// initialized) and out when deactivated.
 #include "framework/time/SequenceData.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Image.h"
