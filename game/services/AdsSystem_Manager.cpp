@@ -1,0 +1,3 @@
+#include "game/services/AdsSystem_Manager.h"
+
+BRINDLE_REGISTER(AdsSystem_Manager)
