@@ -1,0 +1,7 @@
+#include "FrameworkUi_Spinner.h"
+
+namespace frameworkui {
+
+BRINDLE_REGISTER(FrameworkUi_Spinner)
+
+}  // namespace frameworkui
