@@ -87,7 +87,7 @@ def button(name, caption, transform, on_click, color=BLUE, continuous=False):
         {"type": "Button", "onClick": on_click},
     ], [label("Caption", caption, STRETCH, 30, "#ffffff", 4, True)])
     o["components"].append({"type": "UI_BaseButton_Script", "punchTrfArr": [ref(o)],
-                            "isContinuousBtn": continuous, "sfxType": -1})
+                            "isContinuousBtn": continuous})
     return o
 
 
@@ -238,9 +238,11 @@ def main():
         "loadingClassDic": [{"key": 1, "value": ref(main_loading, "UI_Loading_Main_Script")},
                             {"key": 2, "value": ref(spinner, "FrameworkUi_Spinner")}]}], rect=False)
     ads = obj("AdsSystem_Manager", None, [{"type": "AdsSystem_Manager"}], rect=False)
+    sound = obj("SoundSystem_Manager", None, [{"type": "Brindle.FrameWork.SoundSystem_Manager"}], rect=False)
 
     systems = [
         {"iInitializer": {"asset": "DataBase_Manager"}, "typeNameStr": "DataBase_Manager"},
+        {"iInitializer": ref(sound, "SoundSystem_Manager"), "typeNameStr": "SoundSystem_Manager"},
         {"iInitializer": ref(pooling, "PoolingSystem_Manager"), "typeNameStr": "PoolingSystem_Manager"},
         {"iInitializer": ref(panel, "UI_Script"), "typeNameStr": "UI_Script"},
         {"iInitializer": ref(toast_manager, "FrameworkUi_Toast_Manager"), "typeNameStr": "UI_Toast_Manager"},
@@ -253,7 +255,7 @@ def main():
                  [{"type": "Camera", "orthographicSize": 540, "backgroundColor": BG}], rect=False)
     camera["tag"] = "MainCamera"
 
-    scene = {"objects": [camera, pooling, loading, ads, canvas, demo_obj, startup]}
+    scene = {"objects": [camera, sound, pooling, loading, ads, canvas, demo_obj, startup]}
     OUT.write_text(json.dumps(scene, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
     print("wrote", OUT.relative_to(ROOT))
 
