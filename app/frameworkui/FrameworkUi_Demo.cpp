@@ -1,8 +1,11 @@
 #include "FrameworkUi_Demo.h"
 
+#include "framework/camera/CameraSystem_Manager.h"
 #include "framework/loading/LoadingSystem_Manager.h"
 #include "framework/sdk/ads/AdsSystem_Manager.h"
+#include "framework/time/Sequence_C.h"
 #include "framework/ui/UI_Toast_Manager.h"
+#include "framework/user/UserSystem_Manager.h"
 #include "platform/runtime/Log.h"
 
 namespace frameworkui {
@@ -87,6 +90,61 @@ void FrameworkUi_Demo::Ad_Func() {
         },
         Brindle::SDK::Ads::AdType::Rewarded);
     Report("ad requested");
+}
+
+void FrameworkUi_Demo::Update() {
+    // An effect that ends by its elements goes back to its pool (hidden) when they are done.
+    if (effect_ && !effect_->gameObject()->ActiveSelf()) {
+        effect_ = nullptr;
+        Report("effect ended by its elements");
+    }
+}
+
+void FrameworkUi_Demo::Language_Func() {
+    auto* user = Brindle::FrameWork::UserSystem_Manager::Instance.Get();
+    if (!user) {
+        Report("language: no user system");
+        return;
+    }
+    auto& common = user->GetCommon();
+    engine::SystemLanguage next = common.GetLanguageType_Func() == engine::SystemLanguage::English
+                                      ? engine::SystemLanguage::Korean
+                                      : engine::SystemLanguage::English;
+    common.SetLanguage_Func(next, true, true);
+    Report(std::string("language ") + (next == engine::SystemLanguage::English ? "English" : "Korean") + ", label '" +
+           (languageLabel ? languageLabel->GetText() : std::string()) + "'");
+}
+
+void FrameworkUi_Demo::Shake_Func() {
+    if (!Brindle::CameraSystem_Manager::Instance) {
+        Report("shake: no camera system");
+        return;
+    }
+    Brindle::CameraSystem_Manager::Instance->OnShake_Func(shakeID);
+    Report("camera shake");
+}
+
+void FrameworkUi_Demo::Zoom_Func() {
+    auto* camera = Brindle::CameraSystem_Manager::Instance.Get();
+    if (!camera) {
+        Report("zoom: no camera system");
+        return;
+    }
+    camera->OnZoom_Func(zoomChange, zoomTime);
+    engine::Ref<FrameworkUi_Demo> self(this);
+    Brindle::Sequence_C::Invoke_Func(
+        [self] {
+            if (self && Brindle::CameraSystem_Manager::Instance) {
+                Brindle::CameraSystem_Manager::Instance->OnZoomDefault_Func(self->zoomTime);
+            }
+        },
+        zoomTime + zoomHold);
+    Report("camera zoom");
+}
+
+void FrameworkUi_Demo::Effect_Func() {
+    effect_ = Brindle::Effect::Effect_Script::Activate_Func(Brindle::Effect::EffectKey(effectKey), effectTarget.Get());
+    Report(effect_ ? "effect following the orb" : "effect: none from the pool");
 }
 
 BRINDLE_REGISTER(FrameworkUi_Demo)

@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 
 #include <array>
+#include <cmath>
 #include <map>
 #include <regex>
 
@@ -66,8 +67,9 @@ protected:
     static void SetUpTestSuite() {
         std::vector<std::string> args = {"scenes/FrameworkUi", "--headless", "--input",
                                          BRINDLE_SOURCE_DIR "/tests/app/fixtures/FrameworkUiScript.json",
-                                         "--until-seconds", "29"};
-        for (double t : {0.3, 0.65, 1.3, 2.2, 4.2, 4.9, 5.5, 6.5, 7.4, 10.3, 11.4, 12.8, 13.3, 28.9}) {
+                                         "--until-seconds", "32", "--lang", "ko", "--seed", "3"};
+        for (double t : {0.3, 0.65, 1.3, 2.2, 4.2, 4.9, 5.5, 6.5, 7.4, 9.8, 10.0, 10.1, 10.65, 11.1, 11.6, 12.9, 13.5,
+                         14.5, 16.0, 16.5, 31.9}) {
             shots[t] = TempPath("frameworkui_" + std::to_string(static_cast<int>(t * 100)) + ".png");
             args.push_back("--screenshot");
             args.push_back(std::to_string(t) + ":" + shots[t].string());
@@ -88,13 +90,13 @@ protected:
 };
 
 TEST_F(FrameworkUi, ThePanelGrowsInWithItsClipAndClosesByPlayingItBackwards) {
-    // The panel's card: 420 x 220 around (340, 710), hidden before the first click; light
+    // The panel's card: 380 x 200 around (255, 720), hidden before the first click; light
     // pixels, as it fades in too.
-    auto panelPixels = [](const Shot& s) { return s.Count(110, 595, 570, 825, [](auto c) { return Brightness(c) > 400; }); };
+    auto panelPixels = [](const Shot& s) { return s.Count(55, 612, 455, 828, [](auto c) { return Brightness(c) > 400; }); };
     int before = panelPixels(At(0.3)), opening = panelPixels(At(0.65)), open = panelPixels(At(1.3)),
         closed = panelPixels(At(2.2));
     EXPECT_LT(before, 200) << "hidden (a few light pixels of the button's edge)";
-    EXPECT_GT(open - before, 50000);
+    EXPECT_GT(open - before, 45000);
     EXPECT_GT(opening - before, 5000);
     EXPECT_LT(opening, open * 3 / 4) << "still growing and fading in 0.13 s in";
     EXPECT_EQ(closed, before);
@@ -114,13 +116,13 @@ TEST_F(FrameworkUi, TheHeldButtonRepeatsFasterAndFaster) {
 }
 
 TEST_F(FrameworkUi, TheGaugePreviewJumpsAndTheAnimatedLayerFollows) {
-    // Inner bar x 1356..1804 on row 730; 70 % ends near x 1670.
+    // Inner bar x 1015..1375 on row 740; 70 % ends near x 1267.
     Shot full(At(4.2)), hit(At(4.9)), settled(At(5.5));
-    EXPECT_NEAR(full.LastX(1340, 1820, 730, GaugeGreen), 1803, 4);
-    EXPECT_NEAR(hit.LastX(1340, 1820, 730, GaugeGreen), 1670, 5) << "the preview is at 70 % at once";
-    EXPECT_GT(hit.LastX(1340, 1820, 730, GaugeOrange), 1760) << "the animated layer still shows most of the old value";
-    EXPECT_NEAR(settled.LastX(1340, 1820, 730, GaugeGreen), 1670, 5);
-    EXPECT_LT(settled.LastX(1340, 1820, 730, GaugeOrange), 0) << "the animated layer has caught up";
+    EXPECT_NEAR(full.LastX(1000, 1390, 740, GaugeGreen), 1374, 4);
+    EXPECT_NEAR(hit.LastX(1000, 1390, 740, GaugeGreen), 1267, 5) << "the preview is at 70 % at once";
+    EXPECT_GT(hit.LastX(1000, 1390, 740, GaugeOrange), 1340) << "the animated layer still shows most of the old value";
+    EXPECT_NEAR(settled.LastX(1000, 1390, 740, GaugeGreen), 1267, 5);
+    EXPECT_LT(settled.LastX(1000, 1390, 740, GaugeOrange), 0) << "the animated layer has caught up";
     EXPECT_TRUE(Reported("gauge 70"));
     EXPECT_TRUE(Reported("gauge 40"));
 }
@@ -128,7 +130,7 @@ TEST_F(FrameworkUi, TheGaugePreviewJumpsAndTheAnimatedLayerFollows) {
 TEST_F(FrameworkUi, TheToastsTouchBlockDimsTheScreenAndStopsTheTapBelow) {
     Shot before(At(6.5)), during(At(7.4));
     // The dim darkens the title and the cards.
-    EXPECT_LT(Brightness(during.At(200, 200)), Brightness(before.At(200, 200))) << "the toast button, dimmed";
+    EXPECT_LT(Brightness(during.At(1540, 630)), Brightness(before.At(1540, 630))) << "the toast button, dimmed";
     EXPECT_LT(during.Count(0, 950, 1920, 1080, [](auto c) { return c[0] > 200 && c[1] > 200; }),
               before.Count(0, 950, 1920, 1080, [](auto c) { return c[0] > 200 && c[1] > 200; }) / 2);
     // The toast in the middle of the screen: its dark body and teal border.
@@ -145,7 +147,7 @@ TEST_F(FrameworkUi, TheToastsTouchBlockDimsTheScreenAndStopsTheTapBelow) {
 }
 
 TEST_F(FrameworkUi, TheMainLoadingScreenWipesInOverItsScrollingTiles) {
-    Shot before(At(6.5)), wiping(At(10.3)), open(At(11.4)), after(At(12.8));
+    Shot before(At(6.5)), wiping(At(13.5)), open(At(14.5)), after(At(16.0));
     // The pattern covers the whole screen, on the dark backdrop.
     int tilesOpen = open.Count(0, 0, 1920, 1080, Tile);
     EXPECT_GT(tilesOpen, 250000);
@@ -160,15 +162,83 @@ TEST_F(FrameworkUi, TheMainLoadingScreenWipesInOverItsScrollingTiles) {
 }
 
 TEST_F(FrameworkUi, TheRewardedAdIsShownOnTheHouseNetworkAndItsResultReported) {
-    Shot card(At(13.3)), result(At(28.9));
+    Shot card(At(16.5)), result(At(31.9));
     // The house ad's card covers the scene: the cards' colour is gone from the middle.
     EXPECT_LT(card.Count(200, 200, 1720, 880, [](auto c) { return Near(c, 0x23, 0x32, 0x47, 4); }), 20000);
     EXPECT_TRUE(Reported("ad requested"));
     EXPECT_TRUE(Reported("ad result True"));
-    // The result line is written in the ads card (x 1320..1840, y 265..355).
-    EXPECT_GT(result.Count(1320, 265, 1840, 355, [](auto c) { return c[0] > 200 && c[1] > 200 && c[2] > 200; }), 400);
+    // The result line is written in the ads card (x 525..925, y 265..355).
+    EXPECT_GT(result.Count(525, 265, 925, 355, [](auto c) { return c[0] > 200 && c[1] > 200 && c[2] > 200; }), 400);
     EXPECT_NE(run.err.find("Brindle Ads) Watch Result : True / (Msg) placementId : Rewarded_Android / State : Completed"),
               std::string::npos);
+}
+
+// Where the pixels of a colour are: their count and centre.
+struct Blob {
+    int n = 0;
+    double x = 0, y = 0;
+};
+template <class Pred>
+Blob Find(const Shot& s, int x0, int y0, int x1, int y1, Pred pred) {
+    Blob b;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            if (pred(s.At(x, y))) {
+                ++b.n;
+                b.x += x;
+                b.y += y;
+            }
+    if (b.n) {
+        b.x /= b.n;
+        b.y /= b.n;
+    }
+    return b;
+}
+bool PostYellow(std::array<int, 3> c) { return Near(c, 0xfb, 0xbf, 0x24, 20); }
+bool OrbPurple(std::array<int, 3> c) { return Near(c, 0xa7, 0x8b, 0xfa, 20); }
+bool HaloPink(std::array<int, 3> c) { return Near(c, 0xf4, 0x72, 0xb6, 24); }
+
+TEST_F(FrameworkUi, TheLabelFollowsTheStoredLanguage) {
+    // Korean on the first launch (--lang ko), English after the button.
+    auto korean = std::find_if(reports.begin(), reports.end(), [](auto& r) { return r.starts_with("language "); });
+    ASSERT_NE(korean, reports.end());
+    EXPECT_EQ(*korean, "language English, label 'Hello! The language is English'");
+    Shot before(At(5.5)), after(At(6.5));
+    auto light = [](auto c) { return Brightness(c) > 500; };
+    int differing = 0;
+    for (int y = 270; y < 350; ++y)
+        for (int x = 1000; x < 1390; ++x) differing += light(before.At(x, y)) != light(after.At(x, y));
+    EXPECT_GT(differing, 800) << "the label was rewritten";
+    EXPECT_GT(before.Count(1000, 270, 1390, 350, light), 400) << "the Korean text was there before";
+}
+
+TEST_F(FrameworkUi, TheCameraShakesAndComesBackThenZooms) {
+    // The two posts under the see-through card, around (1665, 290).
+    auto posts = [](const Shot& s) { return Find(s, 1420, 120, 1920, 470, PostYellow); };
+    Blob still = posts(At(9.8)), a = posts(At(10.0)), b = posts(At(10.1)), back = posts(At(10.65)), zoomed = posts(At(11.1));
+    ASSERT_GT(still.n, 3000);
+    double moved = std::max(std::hypot(a.x - still.x, a.y - still.y), std::hypot(b.x - still.x, b.y - still.y));
+    EXPECT_GT(moved, 2.0) << "shaking";
+    EXPECT_NEAR(back.x, still.x, 1.5) << "the shake decays back to the start";
+    EXPECT_NEAR(back.y, still.y, 1.5);
+    EXPECT_GT(zoomed.n, still.n * 1.08) << "zoomed in: the posts look bigger";
+    EXPECT_TRUE(Reported("camera shake"));
+    EXPECT_TRUE(Reported("camera zoom"));
+}
+
+TEST_F(FrameworkUi, APooledEffectFollowsTheMovingOrbAndEndsByItsElements) {
+    Shot during(At(11.6)), after(At(12.9));
+    Blob orb = Find(during, 1420, 100, 1920, 470, OrbPurple);
+    ASSERT_GT(orb.n, 300);
+    // The halo's ring sits around the orb, which has moved since the effect began.
+    int cx = static_cast<int>(orb.x), cy = static_cast<int>(orb.y);
+    Blob halo = Find(during, cx - 90, cy - 90, cx + 90, cy + 90, HaloPink);
+    EXPECT_GT(halo.n, 800);
+    EXPECT_NEAR(halo.x, orb.x, 20);
+    EXPECT_LT(Find(after, 1420, 100, 1920, 470, HaloPink).n, 50) << "gone once its sparks are done";
+    auto began = std::find(reports.begin(), reports.end(), "effect following the orb");
+    auto ended = std::find(reports.begin(), reports.end(), "effect ended by its elements");
+    EXPECT_TRUE(began < ended && ended != reports.end());
 }
 
 }  // namespace

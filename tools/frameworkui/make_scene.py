@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes assets/scenes/FrameworkUi.json, the scene that shows the framework's UI
 systems: a panel with its clips, a held button repeating, a gauge, a toast over
-its touch block, the main loading screen and a rewarded ad.
+its touch block, the main loading screen, a rewarded ad, a label that follows
+the stored language, the camera's shake and zoom, and a pooled effect.
 
 Run from the repository root after changing the layout: python3 tools/frameworkui/make_scene.py
 """
@@ -105,30 +106,30 @@ def main():
     def call(op):
         return [{"target": {"ref": demo_id, "component": "FrameworkUi_Demo"}, "operation": op}]
 
-    # ---- cards, laid out on a 3 x 2 grid
-    cw, ch = 560, 380
-    cols = [340, 960, 1580]
-    rows = [690, 270]
+    # ---- cards, laid out on a 4 x 2 grid
+    cw, ch = 440, 380
+    cols = [255, 725, 1195, 1665]
+    rows = [700, 270]
 
     # Panel: a button opens and closes the panel; the panel grows in with its clip, and
     # closes by playing that clip backwards.
-    panel_card = obj("Card", local(0, 0, 420, 220), [image("sprites/frameworkui/panel", "#ffffff", 1)], [
-        label("Heading", "패널 · Panel", local(0, 40, 380, 56), 40, INK, 4, True),
-        label("Body", "열기/닫기 클립 · open and close clips", local(0, -30, 380, 40), 24, "#3e5a80"),
+    panel_card = obj("Card", local(0, 0, 380, 200), [image("sprites/frameworkui/panel", "#ffffff", 1)], [
+        label("Heading", "패널 · Panel", local(0, 36, 340, 56), 38, INK, 4, True),
+        label("Body", "열기/닫기 클립 · open/close clips", local(0, -30, 340, 40), 22, "#3e5a80"),
     ])
     panel_group = obj("Group", STRETCH, children=[panel_card])
-    panel = obj("Panel", local(0, 20, 420, 220), [
+    panel = obj("Panel", local(0, 20, 380, 200), [
         {"type": "Animation", "playAutomatically": False},
         {"type": "UI_Script", "isRewind": True, "activateClip": "clips/frameworkui/PanelOpen"},
     ], [panel_group])
     panel["components"][1]["groupObj"] = ref(panel_group)
     panel["components"][1]["anim"] = ref(panel, "Animation")
-    panel_btn = button("PanelButton", "패널 열기/닫기 · Panel", local(0, -140, 320, 76), call("TogglePanel_Func"))
+    panel_btn = button("PanelButton", "열기/닫기 · Panel", local(0, -135, 300, 76), call("TogglePanel_Func"))
     card_panel = card("PanelCard", "패널 Panel", (cols[0], rows[0]), (cw, ch), [panel, panel_btn])
 
     # Hold to repeat: the held button clicks again and again, faster and faster.
-    repeat_label = label("Repeats", "반복 Repeats × 0", local(0, 40, 480, 60), 40, TEXT, 4, True)
-    hold_btn = button("HoldButton", "길게 누르기 · Hold", local(0, -90, 320, 96), call("Repeat_Func"), GREEN, True)
+    repeat_label = label("Repeats", "반복 Repeats × 0", local(0, 40, 400, 60), 38, TEXT, 4, True)
+    hold_btn = button("HoldButton", "길게 누르기 · Hold", local(0, -90, 300, 96), call("Repeat_Func"), GREEN, True)
     card_hold = card("HoldCard", "연속 버튼 Hold to repeat", (cols[1], rows[0]), (cw, ch), [repeat_label, hold_btn])
 
     # Gauge: the preview layer jumps to the new value, the animated layer follows.
@@ -136,32 +137,80 @@ def main():
                                          fillAmount=1)])
     front = obj("Front", STRETCH, [image("sprites/frameworkui/bar_fill", GREEN, 3, fillMethod=0, fillOrigin=0,
                                          fillAmount=1)])
-    bar = obj("Bar", local(0, 40, 460, 48), [image("sprites/frameworkui/bar_bg", "#ffffff", 1)], [
+    bar = obj("Bar", local(0, 40, 372, 48), [image("sprites/frameworkui/bar_bg", "#ffffff", 1)], [
         obj("Fills", {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5],
                       "anchoredPosition": [0, 0], "sizeDelta": [-12, -12]}, children=[trail, front])])
-    gauge_label = label("Value", "HP 100 / 100", local(0, -20, 460, 44), 28, MUTED)
-    gauge_btn = button("HitButton", "피해 -30 · Hit", local(0, -110, 320, 76), call("Gauge_Func"), ORANGE)
+    gauge_label = label("Value", "HP 100 / 100", local(0, -20, 380, 44), 28, MUTED)
+    gauge_btn = button("HitButton", "피해 -30 · Hit", local(0, -110, 300, 76), call("Gauge_Func"), ORANGE)
     card_gauge = card("GaugeCard", "게이지 Gauge", (cols[2], rows[0]), (cw, ch), [bar, gauge_label, gauge_btn])
 
     # Toast: shown over a touch block, which stops the tap button below from being pressed.
-    tap_label = label("Taps", "눌림 Taps × 0", local(0, 70, 480, 50), 34, TEXT, 4, True)
-    toast_btn = button("ToastButton", "토스트 · Toast", local(-130, -60, 230, 76), call("Toast_Func"), BLUE)
-    tap_btn = button("TapButton", "누르기 · Tap", local(130, -60, 230, 76), call("Tap_Func"), GREEN)
-    card_toast = card("ToastCard", "토스트 Toast", (cols[0], rows[1]), (cw, ch), [tap_label, toast_btn, tap_btn])
+    tap_label = label("Taps", "눌림 Taps × 0", local(0, 60, 400, 50), 34, TEXT, 4, True)
+    toast_btn = button("ToastButton", "토스트 · Toast", local(-102, -70, 190, 76), call("Toast_Func"), BLUE)
+    tap_btn = button("TapButton", "누르기 · Tap", local(102, -70, 190, 76), call("Tap_Func"), GREEN)
+    card_toast = card("ToastCard", "토스트 Toast", (cols[3], rows[0]), (cw, ch), [tap_label, toast_btn, tap_btn])
 
     # Loading: the main loading screen.
-    loading_hint = label("Hint", "입장 클립 · 타일 배경 · 와이프", local(0, 40, 480, 44), 26, MUTED)
-    loading_hint2 = label("Hint2", "entry clip · tiled background · wipe", local(0, 0, 480, 40), 24, MUTED)
-    loading_btn = button("LoadingButton", "로딩 열기 · Loading", local(0, -100, 340, 76), call("Loading_Func"), BLUE)
-    card_loading = card("LoadingCard", "로딩 화면 Loading", (cols[1], rows[1]), (cw, ch),
+    loading_hint = label("Hint", "입장 클립 · 타일 배경 · 와이프", local(0, 40, 400, 40), 24, MUTED)
+    loading_hint2 = label("Hint2", "entry clip · tiles · wipe", local(0, 2, 400, 40), 24, MUTED)
+    loading_btn = button("LoadingButton", "로딩 · Loading", local(0, -100, 300, 76), call("Loading_Func"), BLUE)
+    card_loading = card("LoadingCard", "로딩 화면 Loading", (cols[0], rows[1]), (cw, ch),
                         [loading_hint, loading_hint2, loading_btn])
 
     # Ads: a rewarded ad through the wrapper on the house network, its result on screen.
-    ad_label = label("Result", "광고 결과 · Ad result: —", local(0, 40, 520, 90), 26, TEXT)
-    ad_btn = button("AdButton", "광고 보기 · Watch ad", local(0, -100, 340, 76), call("Ad_Func"), ORANGE)
-    card_ads = card("AdsCard", "광고 Rewarded ad", (cols[2], rows[1]), (cw, ch), [ad_label, ad_btn])
+    ad_label = label("Result", "광고 결과 · Ad result: —", local(0, 40, 400, 90), 26, TEXT)
+    ad_btn = button("AdButton", "광고 보기 · Watch ad", local(0, -100, 300, 76), call("Ad_Func"), ORANGE)
+    card_ads = card("AdsCard", "광고 Rewarded ad", (cols[1], rows[1]), (cw, ch), [ad_label, ad_btn])
+
+    # Language: a label that rewrites itself when the stored language changes.
+    lang_label = obj("Label", local(0, 36, 400, 100), [text("", 30, TEXT, 4, True)])
+    lang_label["components"].append({"type": "LczPreview_Script",
+                                     "tmpLczData": {"lczKey": "FrameworkUi_Language", "tmp": ref(lang_label, "Text")}})
+    lang_btn = button("LanguageButton", "언어 · Language", local(0, -100, 300, 76), call("Language_Func"), BLUE)
+    card_lang = card("LanguageCard", "현지화 Localization", (cols[2], rows[1]), (cw, ch), [lang_label, lang_btn])
+
+    # World: sprites under a see-through card, with the camera's shake and zoom and a
+    # pooled effect that follows the moving orb and ends when its particles are done.
+    world_btns = [
+        button("ShakeButton", "흔들기 Shake", local(-140, -140, 128, 64), call("Shake_Func"), BLUE),
+        button("ZoomButton", "줌 Zoom", local(0, -140, 128, 64), call("Zoom_Func"), GREEN),
+        button("EffectButton", "이펙트 FX", local(140, -140, 128, 64), call("Effect_Func"), ORANGE),
+    ]
+    for b in world_btns:
+        b["children"][0]["components"][0]["fontSize"] = 22
+    card_world = obj("WorldCard", at(cols[3], rows[1], cw, ch), [image("sprites/frameworkui/frame", "#ffffff", 1)],
+                     [label("Title", "카메라 · 이펙트 Camera · FX", local(0, ch / 2 - 42, cw - 40, 50), 30, ACCENT, 4, True)]
+                     + world_btns)
 
     title = label("Title", "Brindle 프레임워크 UI · Framework UI", at(960, 1020, 1600, 70), 48, TEXT, 4, True)
+
+    # ---- the world under the see-through card
+    wx, wy = cols[3], rows[1] + 20
+    posts = [obj("Post" + str(i), {"localPosition": [wx + dx, wy, 0]},
+                 [{"type": "SpriteRenderer", "sprite": "sprites/frameworkui/post", "sortingOrder": 1}], rect=False)
+             for i, dx in enumerate((-170, 170))]
+    orb_world = obj("Orb", {"localPosition": [wx - 110, wy - 10, 0]},
+                    [{"type": "SpriteRenderer", "sprite": "sprites/frameworkui/orb", "sortingOrder": 2},
+                     {"type": "FrameworkUi_Mover", "from": [wx - 110, wy - 10, 0], "to": [wx + 110, wy - 10, 0],
+                      "period": 2.4}], rect=False)
+
+    # The effect template (pooled by its key): a halo and a burst of sparks that follow
+    # the target; it ends when the sparks are done.
+    sparks = obj("Sparks", None, [{
+        "type": "ParticleSystem", "playOnAwake": False, "looping": False, "duration": 0.8,
+        "startLifetime": 0.5, "startSpeed": 150, "startSize": 18, "endSizeMultiplier": 0.2,
+        "startColor": "#f9a8d4", "endColor": "#ffffff00", "direction": 90, "spread": 360,
+        "shapeRadius": 20, "rateOverTime": 60, "worldSpace": False, "sortingOrder": 4,
+        "sprite": "sprites/spark"}, {"type": "Effect_Element_ParticleSystem_Script"}], rect=False)
+    sparks["components"][1].update({"ps": ref(sparks, "ParticleSystem"), "psRenderer": ref(sparks, "ParticleSystem")})
+    halo = obj("Halo", None, [{"type": "SpriteRenderer", "sprite": "sprites/frameworkui/halo", "sortingOrder": 3}],
+               rect=False)
+    effect_template = obj("Effect_Sparks", None, [
+        {"type": "Effect_OneShot_Script", "effectType": 1, "isFollowPos": True},
+        {"type": "Effect_SetPos_Trf_Script"},
+    ], [halo, sparks], active=False, rect=False)
+    effect_template["components"][0].update({"setPosClass": ref(effect_template, "Effect_SetPos_Trf_Script"),
+                                            "elementClassArr": [ref(sparks, "Effect_Element_ParticleSystem_Script")]})
 
     demo_obj = obj("FrameworkUi_Demo", None, [{
         "type": "FrameworkUi_Demo",
@@ -171,6 +220,9 @@ def main():
         "repeatLabel": ref(repeat_label, "Text"),
         "tapLabel": ref(tap_label, "Text"),
         "adLabel": ref(ad_label, "Text"),
+        "languageLabel": ref(lang_label, "Text"),
+        "effectTarget": ref(orb_world, "Transform"),
+        "effectKey": 1,
     }], oid=demo_id, rect=False)
 
     # ---- toasts: the manager's "Group" holds the touch block and "Elem_Group"
@@ -225,14 +277,16 @@ def main():
     spinner["components"][1].update({"groupObj": ref(spinner), "anim": ref(spinner, "Animation")})
 
     canvas = obj("Canvas", None, [{"type": "Canvas"}],
-                 [title, card_panel, card_hold, card_gauge, card_toast, card_loading, card_ads,
-                  toast_manager, main_loading, spinner])
+                 [title, card_panel, card_hold, card_gauge, card_toast, card_loading, card_ads, card_lang,
+                  card_world, toast_manager, main_loading, spinner])
 
     # ---- systems
     pooling = obj("PoolingSystem_Manager", None, [{"type": "PoolingSystem_Manager",
                                                    "baseToastData": {"basePooler": ref(toast_template, "UI_BaseToast_Script"),
-                                                                     "loadCount": 2}}],
-                  [toast_template], rect=False)
+                                                                     "loadCount": 2},
+                                                   "effectDataArr": [{"basePooler": ref(effect_template, "Effect_OneShot_Script"),
+                                                                      "loadCount": 2}]}],
+                  [toast_template, effect_template], rect=False)
     loading = obj("LoadingSystem_Manager", None, [{
         "type": "LoadingSystem_Manager",
         "loadingClassDic": [{"key": 1, "value": ref(main_loading, "UI_Loading_Main_Script")},
@@ -240,8 +294,24 @@ def main():
     ads = obj("AdsSystem_Manager", None, [{"type": "AdsSystem_Manager"}], rect=False)
     sound = obj("SoundSystem_Manager", None, [{"type": "Brindle.FrameWork.SoundSystem_Manager"}], rect=False)
 
+    # The camera under its rig: the rig carries pushes and follows, "Shake" the shake.
+    camera = obj("Main Camera", {"localPosition": [0, 0, -10]},
+                 [{"type": "Camera", "orthographicSize": 540, "backgroundColor": BG}], rect=False)
+    camera["tag"] = "MainCamera"
+    shake = obj("Shake", None, children=[camera], rect=False)
+    rig = obj("CameraRig", {"localPosition": [960, 540, 0]}, [{"type": "CameraSystem_Manager"}], [shake], rect=False)
+    rig["components"][0].update({"cameraTrf": ref(rig, "Transform"), "shakeTrf": ref(shake, "Transform"),
+                                 "thisCamera": ref(camera, "Camera")})
+    save = obj("SaveSystem_Manager", None, [{"type": "SaveSystem_Manager"}], rect=False)
+    user = obj("UserSystem_Manager", None, [{"type": "UserSystem_Manager"}], rect=False)
+    localize = obj("LocalizeSystem_Manager", None, [{"type": "LocalizeSystem_Manager"}], rect=False)
+
     systems = [
         {"iInitializer": {"asset": "DataBase_Manager"}, "typeNameStr": "DataBase_Manager"},
+        {"iInitializer": ref(save, "SaveSystem_Manager"), "typeNameStr": "SaveSystem_Manager"},
+        {"iInitializer": ref(user, "UserSystem_Manager"), "typeNameStr": "UserSystem_Manager"},
+        {"iInitializer": ref(localize, "LocalizeSystem_Manager"), "typeNameStr": "LocalizeSystem_Manager"},
+        {"iInitializer": ref(rig, "CameraSystem_Manager"), "typeNameStr": "CameraSystem_Manager"},
         {"iInitializer": ref(sound, "SoundSystem_Manager"), "typeNameStr": "SoundSystem_Manager"},
         {"iInitializer": ref(pooling, "PoolingSystem_Manager"), "typeNameStr": "PoolingSystem_Manager"},
         {"iInitializer": ref(panel, "UI_Script"), "typeNameStr": "UI_Script"},
@@ -251,11 +321,8 @@ def main():
     ]
     startup = obj("GameSystem_Manager", None, [{"type": "GameSystem_Manager2", "iInitDataArr": systems}], rect=False)
 
-    camera = obj("Main Camera", {"localPosition": [960, 540, -10]},
-                 [{"type": "Camera", "orthographicSize": 540, "backgroundColor": BG}], rect=False)
-    camera["tag"] = "MainCamera"
-
-    scene = {"objects": [camera, sound, pooling, loading, ads, canvas, demo_obj, startup]}
+    scene = {"objects": [rig, save, user, localize, sound, pooling, loading, ads] + posts + [orb_world, canvas, demo_obj,
+                                                                                        startup]}
     OUT.write_text(json.dumps(scene, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
     print("wrote", OUT.relative_to(ROOT))
 
