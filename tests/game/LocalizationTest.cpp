@@ -145,4 +145,33 @@ TEST_F(LocalizationTest, FormattedLabelsUseTheKeyedTextAsTheFormat) {
     EXPECT_TRUE(log.Contains("the key 'Nowhere' for 'Score'"));
 }
 
+TEST_F(LocalizationTest, ALabelMadeBeforeTheSystemsCatchesUpAtItsStart) {
+    // A scene may list its labels before its start-up object.
+    engine::World world;
+    engine::FrameLoop loop{world};
+    engine::SceneObject* o = world.CreateObject("EarlyLabel", nullptr, true);
+    engine::Text* text = o->AddComponent<engine::Text>();
+    LczPreview_Script* label = o->AddComponent<LczPreview_Script>();
+    label->tmpLczData.lczKey = "Hello";
+    label->gameObject()->SetActive(false);
+    label->gameObject()->SetActive(true);
+    EXPECT_EQ(text->text, "Lcz Manager Not Found");
+
+    engine::SceneObject* systems = world.CreateObject("Systems");
+    ::DataBase_Manager* db = ::DataBase_Manager::Instance();
+    auto* save = systems->AddComponent<::SaveSystem_Manager>();
+    auto* user = systems->AddComponent<::UserSystem_Manager>();
+    auto* lcz = systems->AddComponent<::LocalizeSystem_Manager>();
+    for (int layer = 0; layer < 3; ++layer) {
+        db->Init_Func(layer);
+        save->Init_Func(layer);
+        user->Init_Func(layer);
+        lcz->Init_Func(layer);
+    }
+    loop.Step();
+    EXPECT_EQ(text->text, "안녕");
+    user->common.SetLanguage_Func(SystemLanguage::English, true, false);
+    EXPECT_EQ(text->text, "Hello");
+}
+
 }  // namespace
