@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include <unistd.h>
 
 #include <fstream>
@@ -244,9 +246,9 @@ TEST_P(SettingsStoreIndexDamage, IndexIsRebuiltTheRecordKeptAndACopySetAside) {
 
     fs::path copy;
     for (const auto& entry : fs::directory_iterator(dir.Path())) {
-        // The copy of the database itself, not of its write-ahead log beside it.
-        std::string name = entry.path().filename().string();
-        if (name.starts_with("settings.db.corrupt-") && !name.ends_with("-wal")) copy = entry.path();
+        // The copy of the database itself, not of the journal files copied beside it.
+        static const std::regex kCopy(R"(settings\.db\.corrupt-\d{8}T\d{6}Z(-\d+)?)");
+        if (std::regex_match(entry.path().filename().string(), kCopy)) copy = entry.path();
     }
     ASSERT_FALSE(copy.empty()) << "no copy of the damaged file";
     EXPECT_EQ(ReadAll(copy), bytes);
