@@ -1,0 +1,61 @@
+#pragma once
+// A tab's panel (a panel base) and its button; a project supplies both.
+#include "framework/ui/UI_Script.h"
+#include "platform/runtime/Log.h"
+
+namespace Brindle::FrameWork::Extras {
+
+template <class TabType>
+class TabManager;
+
+template <class TabType>
+class UI_Tab_Script : public UI::UI_Script {
+    BRINDLE_COMPONENT(UI_Tab_Script, UI::UI_Script)
+public:
+    TabManager<TabType>* tabContainer = nullptr;  // the manager, set when it initializes
+    virtual TabType GetTabType() const = 0;
+};
+
+template <class TabType>
+class UI_TabBtn_Script : public engine::Component {
+    BRINDLE_COMPONENT(UI_TabBtn_Script, engine::Component)
+public:
+    TabType GetTabType() const { return tabType; }
+    TabManager<TabType>* GetTabManager() const { return tabContainer; }
+
+    virtual void Init_Func(TabManager<TabType>* _tabContainer, TabType _tabType) {
+        tabContainer = _tabContainer;
+        tabType = _tabType;
+    }
+    // Shows the button as selected, or as not selected.
+    virtual void Activate_Func() = 0;
+    virtual void Deactivate_Func(bool _isInit) = 0;
+    // Bound in the scene to the button's click.
+    void CallBtn_Func();
+
+    template <class V>
+    void Reflect(V& v) {
+        v.Method("CallBtn_Func", &UI_TabBtn_Script::CallBtn_Func);
+    }
+
+protected:
+    TabManager<TabType>* tabContainer = nullptr;
+    TabType tabType{};
+};
+
+}  // namespace Brindle::FrameWork::Extras
+
+#include "framework/extras/TabManager.h"
+
+namespace Brindle::FrameWork::Extras {
+
+template <class TabType>
+void UI_TabBtn_Script<TabType>::CallBtn_Func() {
+    if (tabContainer) {
+        tabContainer->OnSelect_Func(this);
+    } else {
+        engine::Log::Warning("UI_TabBtn_Script on '" + gameObject()->name + "': pressed before its tab manager initialized it");
+    }
+}
+
+}  // namespace Brindle::FrameWork::Extras
