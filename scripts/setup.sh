@@ -15,6 +15,11 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 
+# The clang build (sanitizers, fuzz harnesses) needs clang and its libFuzzer.
+if [[ " $* " == *clang* || " $* " == *-DBRINDLE_FUZZ=ON* ]]; then
+  packages+=(clang libclang-rt-14-dev)
+fi
+
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

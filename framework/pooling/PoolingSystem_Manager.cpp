@@ -13,7 +13,8 @@ PoolingSystem::PoolingContainerBase::FindPooler SameClassAs(const engine::Compon
     const std::type_info* type = &typeid(templateComponent);
     return [type](engine::SceneObject& o) -> engine::Component* {
         for (auto& c : o.Components()) {
-            if (!c->DestroyPending() && typeid(*c) == *type) return c.get();
+            const engine::Component& component = *c;
+            if (!component.DestroyPending() && typeid(component) == *type) return c.get();
         }
         return nullptr;
     };

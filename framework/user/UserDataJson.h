@@ -104,7 +104,7 @@ void ReadValue(const UserJson& j, T& v, const std::string& path) {
         if (!j.is_boolean()) Fail(path, "true or false", j);
         v = j.get<bool>();
     } else if constexpr (std::is_enum_v<T> || std::is_integral_v<T>) {
-        using I = std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
+        using I = typename std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
         long long n = 0;
         if (j.is_number_integer()) {
             n = j.get<long long>();

@@ -17,6 +17,11 @@ using Json = nlohmann::json;
 
 constexpr double kMaxEffectLength = 30;
 constexpr double kMaxMusicLength = 600;
+// Synthesis costs one voice per sounding pitch: a few small fields could
+// otherwise ask for minutes of work at load.
+constexpr std::size_t kMaxChord = 8;
+constexpr std::size_t kMaxTracks = 16;
+constexpr double kMaxVoiceSeconds = 1200;
 
 std::string Fmt(double v) {
     std::string s = std::to_string(v);
@@ -227,6 +232,7 @@ MusicDefinition ParseMusic(ObjectReader& r) {
     const Json* tracks = r.Get("tracks");
     if (!tracks) r.Fail("tracks", "is missing");
     if (!tracks->is_array() || tracks->empty()) r.Fail("tracks", "must be a non-empty list of tracks");
+    if (tracks->size() > kMaxTracks) r.Fail("tracks", "at most " + std::to_string(kMaxTracks) + " tracks are mixed");
     double longest = 0;
     for (std::size_t i = 0; i < tracks->size(); ++i) {
         ObjectReader tr((*tracks)[i], r.File(), "tracks[" + std::to_string(i) + "]");
@@ -281,6 +287,17 @@ MusicDefinition ParseMusic(ObjectReader& r) {
         r.Fail("beats", Fmt(m.beats) + " is shorter than the longest track (" + Fmt(longest) + " beats)");
     }
     if (m.Length() > kMaxMusicLength) r.Fail("", "music must be at most 600 s long (got " + Fmt(m.Length()) + ")");
+    double voiceSeconds = 0;
+    for (const TrackDefinition& t : m.tracks) {
+        const InstrumentDefinition& in = m.instruments.at(t.instrument);
+        for (const NoteEvent& n : t.notes) {
+            voiceSeconds += double(n.pitches.size()) * (n.beats * 60.0 / double(m.tempo) * in.gate + in.release);
+        }
+    }
+    if (voiceSeconds > kMaxVoiceSeconds) {
+        r.Fail("", "the notes sound for " + Fmt(voiceSeconds) + " voice-seconds in all (each pitch of a chord counts); at most " +
+                       Fmt(kMaxVoiceSeconds) + " are synthesized");
+    }
     return m;
 }
 
@@ -357,6 +374,7 @@ std::vector<NoteEvent> ParseNoteText(std::string_view text, double step, int tra
                 n += transpose;
                 if (n < 0 || n > 127) bad("transposed out of range");
                 ev.pitches.push_back(n);
+                if (ev.pitches.size() > kMaxChord) bad("a chord of more than " + std::to_string(kMaxChord) + " pitches");
                 if (plus == std::string_view::npos) break;
                 start = plus + 1;
             }

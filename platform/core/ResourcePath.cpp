@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 
 namespace engine {
 namespace {
@@ -56,10 +55,17 @@ std::filesystem::path ResourcePath::Find(std::string_view path, std::initializer
 std::string ResourcePath::ReadFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) throw AssetError("cannot read " + file.string());
-    std::ostringstream ss;
-    ss << in.rdbuf();
+    std::string text;
+    char chunk[65536];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+        text.append(chunk, static_cast<std::size_t>(in.gcount()));
+        if (text.size() > kMaxFileBytes) {
+            throw AssetError(file.string() + " holds more than " + std::to_string(kMaxFileBytes / (1024 * 1024)) +
+                             " MB, the most a data file may hold");
+        }
+    }
     if (in.bad()) throw AssetError("error while reading " + file.string());
-    return ss.str();
+    return text;
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 // Resources paths: a path below the asset root without extension ("sprites/hero").
+#include <cstddef>
 #include <filesystem>
 #include <initializer_list>
 #include <stdexcept>
@@ -26,7 +27,11 @@ public:
     static std::filesystem::path Find(std::string_view path, std::initializer_list<std::string_view> extensions);
     // Like Find, but an empty path when missing (still throws for an unsafe path).
     static std::filesystem::path TryFind(std::string_view path, std::initializer_list<std::string_view> extensions);
-    // Reads a whole file; throws AssetError naming the file when it cannot be read.
+    // Largest data file read: far above any scene or definition we ship, and
+    // a clear error instead of memory growing without end (/dev/zero).
+    static constexpr std::size_t kMaxFileBytes = 16 * 1024 * 1024;
+    // Reads a whole file; throws AssetError naming the file when it cannot be
+    // read or holds more than kMaxFileBytes.
     static std::string ReadFile(const std::filesystem::path& file);
 };
 

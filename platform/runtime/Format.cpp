@@ -13,6 +13,10 @@ constexpr int kDoubleCustomPrecision = 15;
 constexpr int kFloatCustomPrecision = 7;
 constexpr int kDoubleGeneralPrecision = 15;
 constexpr int kFloatGeneralPrecision = 7;
+// "N99999999" would build a string of a hundred million digits.
+constexpr int kMaxPrecision = 99;
+// Widest field a composite item pads to.
+constexpr int kMaxAlignment = 1000;
 
 [[noreturn]] void Fail(std::string_view format, const std::string& why) {
     throw FormatError("format \"" + std::string(format) + "\": " + why);
@@ -33,6 +37,9 @@ std::optional<Standard> ParseStandard(std::string_view format) {
     for (std::size_t i = 1; i < format.size(); ++i) {
         if (format[i] < '0' || format[i] > '9') return std::nullopt;
         precision = (precision < 0 ? 0 : precision * 10) + (format[i] - '0');
+    }
+    if (precision > kMaxPrecision) {
+        Fail(format, "precision " + std::to_string(precision) + " is above " + std::to_string(kMaxPrecision));
     }
     return Standard{c, precision};
 }
@@ -586,7 +593,7 @@ std::string Format::CompositeList(std::string_view format, std::initializer_list
             bool alignDigits = false;
             while (i < format.size() && format[i] >= '0' && format[i] <= '9') {
                 alignment = alignment * 10 + (format[i] - '0');
-                if (alignment > 1'000'000) fail(itemStart, "alignment too large");
+                if (alignment > kMaxAlignment) fail(itemStart, "alignment above " + std::to_string(kMaxAlignment));
                 alignDigits = true;
                 ++i;
             }

@@ -57,7 +57,7 @@ bool IsSequenceRunning(SequenceHandle handle) {
 
 // --- the runner
 
-SequenceRunner::SequenceRunner(World& world) : world_(world) {}
+SequenceRunner::SequenceRunner(World&) {}
 
 SequenceRunner::~SequenceRunner() {
     for (auto& [id, run] : byId_) {

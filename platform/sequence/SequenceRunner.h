@@ -58,7 +58,6 @@ private:
     void Sweep();
     void Unlink(RunningSequence& run);
 
-    World& world_;
     uint64_t nextId_ = 1;
     std::unordered_map<uint64_t, std::unique_ptr<RunningSequence>> byId_;
     std::unordered_map<const Component*, std::vector<uint64_t>> byOwner_;

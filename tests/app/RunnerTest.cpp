@@ -42,6 +42,7 @@ const ExitCase kExitCases[] = {
     {"unknown component", {kFixtures + "UnknownComponent.json", "--headless", "--until-seconds", "0.1"}, 3, "NoSuchComponentType"},
     {"missing sprite", {kFixtures + "MissingSprite.json", "--headless", "--until-seconds", "0.1"}, 3, "sprites/no_such_sprite"},
     {"missing input script", {kFixtures + "Tiny.json", "--headless", "--input", "/no/such/script.json"}, 3, "/no/such/script.json"},
+    {"endless input script", {kFixtures + "Tiny.json", "--headless", "--input", "/dev/zero"}, 3, "/dev/zero holds more than 16 MB"},
     {"malformed input script", {kFixtures + "Tiny.json", "--headless", "--input", kFixtures + "BadScript.json"}, 3, "BadScript.json"},
     {"screenshot never due", {kFixtures + "Tiny.json", "--headless", "--until-seconds", "0.1", "--screenshot", "5:" + TempPath("never.png").string()}, 1, "before 1 screenshot"},
     {"screenshot not writable", {kFixtures + "Tiny.json", "--headless", "--until-seconds", "0.1", "--screenshot", "0:/no/such/dir/x.png"}, 2, "/no/such/dir/x.png: folder /no/such/dir: No such file or directory"},

@@ -28,7 +28,7 @@ struct PanelFixture : UiFixture {
     engine::SceneObject* group = UiObject("Group", {}, {100, 100}, panelObj->transform());
     Brindle::UI::UI_Script* panel = panelObj->AddComponent<Brindle::UI::UI_Script>();
 
-    void Setup(bool withAnim, bool openClip, bool closeClip, bool rewind) {
+    void Prepare(bool withAnim, bool openClip, bool closeClip, bool rewind) {
         panel->groupObj = group;
         if (withAnim) {
             auto* anim = panelObj->AddComponent<engine::Animation>();
@@ -43,7 +43,7 @@ struct PanelFixture : UiFixture {
 };
 
 TEST_F(PanelFixture, InitHidesTheGroupOnlyAtLayerZero) {
-    Setup(false, false, false, true);
+    Prepare(false, false, false, true);
     EXPECT_FALSE(group->ActiveSelf());
     group->SetActive(true);
     panel->Init_Func(1);
@@ -107,7 +107,7 @@ TEST_F(PanelFixture, OpenAndCloseWithEveryClipSetUp) {
 }
 
 TEST_F(PanelFixture, TheOpenClipRewoundPlaysItsPoseBackwards) {
-    Setup(true, true, false, true);
+    Prepare(true, true, false, true);
     panel->Activate_Func();
     Run(0.4);
     EXPECT_NEAR(group->transform()->LocalScale().x, 1, 1e-4);
@@ -120,7 +120,7 @@ TEST_F(PanelFixture, TheOpenClipRewoundPlaysItsPoseBackwards) {
 }
 
 TEST_F(PanelFixture, AnimationKeysAnswerAndOnlyChangeTheStateThatDiffers) {
-    Setup(false, false, false, true);
+    Prepare(false, false, false, true);
     EXPECT_TRUE(panel->CallAni_Func("ActivateDone"));
     EXPECT_TRUE(panel->IsActivate());
     EXPECT_FALSE(group->ActiveSelf()) << "finishing an opening does not show the group";

@@ -123,6 +123,22 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadCase{R"({"kind": "effect", "wave": "square",)", "malformed JSON"},
         BadCase{R"({"kind": "effect", "wave": "square", "frequency": 1e400})", "1e400"},
+        BadCase{R"({"kind": "music", "tempo": 120, "instruments": {"a": {"wave": "sine"}},
+                    "tracks": [{"instrument": "a", "notes": "C4+D4+E4+F4+G4+A4+B4+C5+D5"}]})",
+                "field 'tracks[0].notes': note 1 'C4+D4+E4+F4+G4+A4+B4+C5+D5': a chord of more than 8 pitches"},
+        BadCase{R"({"kind": "music", "tempo": 120, "instruments": {"a": {"wave": "sine"}}, "tracks": [
+                    {"instrument": "a", "notes": "C4"}, {"instrument": "a", "notes": "C4"}, {"instrument": "a", "notes": "C4"},
+                    {"instrument": "a", "notes": "C4"}, {"instrument": "a", "notes": "C4"}, {"instrument": "a", "notes": "C4"},
+                    {"instrument": "a", "notes": "C4"}, {"instrument": "a", "notes": "C4"}, {"instrument": "a", "notes": "C4"},
+                    {"instrument": "a", "notes": "C4"}, {"instrument": "a", "notes": "C4"}, {"instrument": "a", "notes": "C4"},
+                    {"instrument": "a", "notes": "C4"}, {"instrument": "a", "notes": "C4"}, {"instrument": "a", "notes": "C4"},
+                    {"instrument": "a", "notes": "C4"}, {"instrument": "a", "notes": "C4"}]})",
+                "field 'tracks': at most 16 tracks"},
+        // A small file asking for long synthesis: 4 tracks of 8-pitch chords held for 600 s.
+        BadCase{R"({"kind": "music", "tempo": 20, "instruments": {"a": {"wave": "sine"}}, "tracks": [
+                    {"instrument": "a", "notes": "C4+D4+E4+F4+G4+A4+B4+C5:200"}, {"instrument": "a", "notes": "C3+D3+E3+F3+G3+A3+B3+C4:200"},
+                    {"instrument": "a", "notes": "C2+D2+E2+F2+G2+A2+B2+C3:200"}, {"instrument": "a", "notes": "C5+D5+E5+F5+G5+A5+B5+C6:200"}]})",
+                "voice-seconds"},
         BadCase{R"([1, 2])", "must be an object"},
         BadCase{R"({"wave": "square"})", "field 'kind': is missing"},
         BadCase{R"({"kind": "tune"})", "field 'kind'"},

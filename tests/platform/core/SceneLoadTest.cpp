@@ -151,6 +151,20 @@ TEST_F(SceneLoadTest, DataAssetCycleIsAnErrorNamingTheChain) {
     std::filesystem::remove_all(dir);
 }
 
+TEST_F(SceneLoadTest, ReadingStopsAtTheDataFileCap) {
+    // An endless file: without the cap the read would grow until memory runs out.
+    try {
+        ResourcePath::ReadFile("/dev/zero");
+        FAIL() << "read without end";
+    } catch (const AssetError& e) {
+        EXPECT_NE(std::string(e.what()).find("/dev/zero holds more than 16 MB"), std::string::npos) << e.what();
+    }
+    auto file = std::filesystem::temp_directory_path() / ("brindle-cap-" + std::to_string(::getpid()) + ".json");
+    std::ofstream(file) << std::string(ResourcePath::kMaxFileBytes, ' ');
+    EXPECT_EQ(ResourcePath::ReadFile(file).size(), ResourcePath::kMaxFileBytes);
+    std::filesystem::remove(file);
+}
+
 TEST_F(SceneLoadTest, MissingSceneNamesThePath) {
     World world;
     try {

@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 namespace engine {
@@ -135,6 +136,30 @@ TEST(Composite, FormatsItemsAlignmentAndEscapes) {
         {"{0:D3}{1}", "007x", Format::Composite("{0:D3}{1}", 7, std::string("x"))},
     };
     for (const auto& c : cases) EXPECT_EQ(c.actual, c.expected) << c.format;
+}
+
+// Formats whose output would be out of all proportion to their text.
+TEST(Format, PrecisionAndAlignmentHaveCaps) {
+    EXPECT_EQ(FormatArg(1.5).ToString("N99").size(), 2u + 99u);
+    EXPECT_EQ(Format::Composite("{0,1000}", 7).size(), 1000u);
+    struct Bad {
+        std::function<std::string()> format;
+        const char* fault;
+    };
+    const Bad cases[] = {
+        {[] { return FormatArg(1.5).ToString("N99999999"); }, "format \"N99999999\": precision 99999999 is above 99"},
+        {[] { return FormatArg(7).ToString("D100"); }, "format \"D100\": precision 100 is above 99"},
+        {[] { return Format::Composite("{0,1001}", 7); }, "alignment above 1000"},
+        {[] { return Format::Composite("{0,-999999}", 7); }, "alignment above 1000"},
+    };
+    for (const auto& c : cases) {
+        try {
+            std::string text = c.format();
+            ADD_FAILURE() << "gave " << text.size() << " characters";
+        } catch (const FormatError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.fault), std::string::npos) << e.what();
+        }
+    }
 }
 
 TEST(Composite, MalformedFormatsNameTheFault) {
