@@ -10,11 +10,12 @@
 #include "platform/physics/PhysicsBody.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/Mathf.h"
 
 namespace engine {
 namespace {
 constexpr float kToMetres = 1.0f / PhysicsWorld::kPixelsPerMetre;
-constexpr float kDegToRad = 3.14159265358979f / 180.0f;
+constexpr float kDegToRad = Mathf::PI / 180.0f;
 // Box2D needs some extent; a collider scaled to nothing keeps a speck.
 constexpr float kMinExtentMetres = 1e-4f;
 
