@@ -2,10 +2,6 @@
 // The generic singleton base of components: the one instance of T, found in the
 // loaded scenes or created on first use, kept across scene loads. `instance` is a
 // weak handle, so it reads empty once its component is gone.
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
 #include <string>
 #include <typeinfo>
 
@@ -17,11 +13,7 @@ namespace Brindle {
 
 namespace detail {
 // "Brindle::Sequence_C::SequenceRunner_C" for a type.
-inline std::string FullTypeName(const std::type_info& type) {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
-    return status == 0 && name ? std::string(name.get()) : std::string(type.name());
-}
+std::string FullTypeName(const std::type_info& type);
 }  // namespace detail
 
 template <class T>

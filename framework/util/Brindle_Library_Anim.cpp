@@ -1,5 +1,6 @@
 // The animation and collider part of the framework helper class.
 #include "framework/util/Brindle_Library.h"
+#include "framework/util/ClipPlay.h"
 #include "platform/anim/Animation.h"
 #include "platform/anim/AnimationClip.h"
 #include "platform/anim/Animator.h"
@@ -17,17 +18,7 @@ void Brindle_Library::Play_Func(engine::Animation* animation, const std::shared_
     if (!animation->State(name)) animation->AddClip(clip, name);
     engine::AnimationState* state = animation->State(name);
     if (!state) return;
-    float time = 0;
-    if (isImmediatly) {
-        speed = 0;
-        if (!isRewind) time = state->Length();
-    } else if (isRewind) {
-        time = state->Length();
-        speed = -speed;
-    }
-    state->SetSpeed(speed);
-    state->SetTime(time);
-    animation->Play(name);
+    PlayClipState(*animation, *state, name, isRewind, isImmediatly, speed);
 }
 
 void Brindle_Library::Play_Func(engine::Animation* animation, bool isRewind, bool isImmediatly, float speed) {

@@ -3,6 +3,7 @@
 
 #include "framework/util/Brindle_Library.h"
 #include "platform/assets/Sprite.h"
+#include "platform/core/ErrorPolicy.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
@@ -14,21 +15,23 @@
 namespace Brindle {
 
 void Brindle_Library::SetFade_Func(engine::Graphic* target, float alpha) {
-    if (target) target->SetColor(GetNaturalAlphaColor_Func(target->GetColor(), alpha));
+    BRINDLE_RETURN_IF(!target, "Brindle_Library::SetFade_Func", "the graphic is null");
+    target->SetColor(GetNaturalAlphaColor_Func(target->GetColor(), alpha));
 }
 
 void Brindle_Library::SetFade_Func(engine::SpriteRenderer* target, float alpha) {
-    if (target) target->SetColor(GetNaturalAlphaColor_Func(target->GetColor(), alpha));
+    BRINDLE_RETURN_IF(!target, "Brindle_Library::SetFade_Func", "the sprite renderer is null");
+    target->SetColor(GetNaturalAlphaColor_Func(target->GetColor(), alpha));
 }
 
 void Brindle_Library::SetColorOnBaseAlpha_Func(engine::Image* image, engine::Color color) {
-    if (!image) return;
+    BRINDLE_RETURN_IF(!image, "Brindle_Library::SetColorOnBaseAlpha_Func", "the image is null");
     color.a = image->GetColor().a;
     image->SetColor(color);
 }
 
 void Brindle_Library::SetNativeSize_Func(engine::Image* image, std::shared_ptr<engine::Sprite> sprite) {
-    if (!image) return;
+    BRINDLE_RETURN_IF(!image, "Brindle_Library::SetNativeSize_Func", "the image is null");
     image->SetSprite(std::move(sprite));
     image->SetNativeSize();
 }
@@ -44,20 +47,22 @@ std::shared_ptr<SDL_Surface> Brindle_Library::GetTexture_Func(const std::shared_
 }
 
 void Brindle_Library::SetFill(engine::Image* image, float amount) {
-    if (image) image->SetFillAmount(amount);
+    BRINDLE_RETURN_IF(!image, "Brindle_Library::SetFill", "the image is null");
+    image->SetFillAmount(amount);
 }
 
 void Brindle_Library::SetText_Func(engine::Text* text, int value) {
-    if (text) text->SetText(engine::Format::General(value));
+    BRINDLE_RETURN_IF(!text, "Brindle_Library::SetText_Func", "the text is null");
+    text->SetText(engine::Format::General(value));
 }
 
 void Brindle_Library::SetText_Func(engine::Text* text, float value, int digitNum) {
-    if (!text) return;
+    BRINDLE_RETURN_IF(!text, "Brindle_Library::SetText_Func", "the text is null");
     text->SetText(digitNum == -1 ? engine::Format::General(value) : ToString_Func(value, digitNum));
 }
 
 void Brindle_Library::SetText_Func(engine::Text* text, int value, bool isContainComma) {
-    if (!text) return;
+    BRINDLE_RETURN_IF(!text, "Brindle_Library::SetText_Func", "the text is null");
     text->SetText(isContainComma ? ToString_Func(value) : engine::Format::General(value));
 }
 
@@ -89,7 +94,7 @@ float Brindle_Library::SetScrollRtrfHeightDynamic_Func(const engine::VerticalLay
 }
 
 void Brindle_Library::SetScrollValue_Func(engine::ScrollRect* scrollRect, float value, ScrollRectDir dir) {
-    if (!scrollRect) return;
+    BRINDLE_RETURN_IF(!scrollRect, "Brindle_Library::SetScrollValue_Func", "the scroll rect is null");
     if (dir == ScrollRectDir::Horizontal) scrollRect->SetHorizontalNormalizedPosition(value);
     if (dir == ScrollRectDir::Vertical) scrollRect->SetVerticalNormalizedPosition(value);
 }

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/core/ErrorPolicy.h"
+#include "platform/core/World.h"
 #include "platform/runtime/Log.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/tween/Tweens.h"
@@ -12,11 +14,19 @@ namespace Brindle {
 namespace {
 float defaultPower = std::numeric_limits<float>::quiet_NaN();
 float defaultDuration = std::numeric_limits<float>::quiet_NaN();
+
+// The punch tweens of one world by transform; an entry goes with its transform.
+struct PunchTweens : engine::WorldSystem {
+    explicit PunchTweens(engine::World&) {}
+    void OnComponentDestroyed(engine::Component& c) override {
+        if (auto* t = dynamic_cast<engine::Transform*>(&c)) dic.erase(t);
+    }
+    std::unordered_map<const engine::Transform*, Tween_C::TweenData> dic;
+};
 }  // namespace
 
 std::unordered_map<const engine::Transform*, Tween_C::TweenData>& Tween_C::TweenDic() {
-    static std::unordered_map<const engine::Transform*, TweenData> dic;
-    return dic;
+    return engine::World::Current().GetSystem<PunchTweens>().dic;
 }
 
 void Tween_C::SetDefault_Func(float twn_Power, float twn_Duraion) {
@@ -26,7 +36,7 @@ void Tween_C::SetDefault_Func(float twn_Power, float twn_Duraion) {
 
 void Tween_C::OnPunch_Func(engine::Transform* transform, float punchPower, float duration, float originScale,
                            std::function<void()> del) {
-    if (!transform) return;
+    BRINDLE_RETURN_IF(!transform, "Tween_C::OnPunch_Func", "the transform is null");
     if (punchPower == -1) punchPower = defaultPower;
     if (duration == -1) duration = defaultDuration;
     if (std::isnan(punchPower) || std::isnan(duration)) {
@@ -38,7 +48,7 @@ void Tween_C::OnPunch_Func(engine::Transform* transform, float punchPower, float
     // Every tween of the transform (its punch and any other) back to its start.
     engine::TweenSystem::Of(transform->world()).Rewind(transform);
 
-    auto& dic = TweenDic();
+    auto& dic = transform->world().GetSystem<PunchTweens>().dic;
     auto it = dic.find(transform);
     if (it != dic.end() && (it->second.target.Get() != transform || !it->second.twn.IsActive())) {
         dic.erase(it);

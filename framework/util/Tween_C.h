@@ -1,6 +1,6 @@
 #pragma once
-// A scale punch on a transform: one paused tween kept per transform and
-// restarted on every call.
+// A scale punch on a transform: one paused tween kept per transform (by the
+// transform's world) and restarted on every call.
 #include <functional>
 #include <unordered_map>
 
@@ -29,6 +29,7 @@ public:
     // The UI defines' twn_Power and twn_Duraion, set by the data tables.
     static void SetDefault_Func(float twn_Power, float twn_Duraion);
 
+    // The running world's punches by transform (an entry goes with its transform).
     static std::unordered_map<const engine::Transform*, TweenData>& TweenDic();
 };
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "framework/util/ClipPlay.h"
 #include "framework/util/Math_C.h"
 #include "platform/anim/Animation.h"
 #include "platform/runtime/NumberParse.h"
@@ -17,17 +18,7 @@ void Brindle_Library::Play_Func(engine::Animation* animation, const std::string&
     if (!animation) throw std::invalid_argument("애니메이션 컴포넌트가 비어있습니다. : ");
     engine::AnimationState* state = animation->State(clipName);
     if (!state) throw std::invalid_argument("애니메이션 클립이 없습니다. : " + clipName);
-    float time = 0;
-    if (isImmediatly) {
-        speed = 0;
-        if (!isRewind) time = state->Length();
-    } else if (isRewind) {
-        time = state->Length();
-        speed = -speed;
-    }
-    state->SetSpeed(speed);
-    state->SetTime(time);
-    animation->Play(clipName);
+    Brindle::PlayClipState(*animation, *state, clipName, isRewind, isImmediatly, speed);
 }
 
 void Brindle_Library::SetFade_Func(engine::Graphic* target, float alpha) {

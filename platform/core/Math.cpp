@@ -2,10 +2,12 @@
 
 #include <cstdio>
 
+#include "platform/runtime/Mathf.h"
+
 namespace engine {
 namespace {
-constexpr float kDeg2Rad = 3.14159265358979f / 180.0f;
-constexpr float kRad2Deg = 180.0f / 3.14159265358979f;
+constexpr float kDeg2Rad = Mathf::PI / 180.0f;
+constexpr float kRad2Deg = 180.0f / Mathf::PI;
 
 float Wrap360(float deg) {
     float r = std::fmod(deg, 360.0f);

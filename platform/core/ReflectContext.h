@@ -47,12 +47,21 @@ struct ReadContext {
         std::function<bool(Object*)> assign;  // false: the target has no fitting type
     };
     std::vector<Fixup> fixups;
+    // Checks that need the whole file (they run after the references are
+    // resolved); each returns what is wrong, or an empty text.
+    struct Check {
+        std::string where;
+        std::function<std::string()> problem;
+    };
+    std::vector<Check> checks;
     // Resolve {"template": path} and {"asset": path}; set by the loader.
     std::function<Object*(const std::string&)> resolveTemplate;
     std::function<Object*(const std::string&)> resolveAsset;
 
     std::string Where() const;
     [[noreturn]] void Fail(const std::string& what) const;
+    // Runs the checks; throws SceneError for the first that fails.
+    void RunChecks();
 };
 
 struct WriteContext {

@@ -27,6 +27,15 @@ std::string ReadContext::Where() const {
 
 void ReadContext::Fail(const std::string& what) const { throw SceneError(Where() + ": " + what); }
 
+void ReadContext::RunChecks() {
+    std::vector<Check> pending;
+    pending.swap(checks);
+    for (const Check& c : pending) {
+        std::string problem = c.problem();
+        if (!problem.empty()) throw SceneError(c.where + ": " + problem);
+    }
+}
+
 void JsonReadVisitor::CheckUnknown(std::initializer_list<std::string_view> alsoKnown) const {
     for (auto it = obj_.begin(); it != obj_.end(); ++it) {
         const std::string& key = it.key();

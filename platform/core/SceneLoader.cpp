@@ -158,6 +158,7 @@ void SceneLoader::ResolveFixups() {
         }
     }
     ctx_.fixups.clear();
+    ctx_.RunChecks();
 }
 
 void SceneLoader::Build(const std::function<void()>& build) {

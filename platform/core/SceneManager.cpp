@@ -130,6 +130,7 @@ Reflectable* SceneManager::LoadDataAsset(const std::string& path) {
     asset->Accept(v);
     v.CheckUnknown({"type"});
     if (!ctx.fixups.empty()) throw SceneError(ctx.fixups.front().where + ": a data asset cannot refer to scene objects by id");
+    ctx.RunChecks();
     Reflectable* raw = asset.get();
     dataAssets_[path] = std::move(asset);
     return raw;

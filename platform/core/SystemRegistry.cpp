@@ -13,6 +13,8 @@ void SystemRegistry::RunPhase(FramePhase phase) {
             sys.OnPhase(phase);
         } catch (const std::exception& e) {
             Log::Error(std::string("engine service failed: ") + e.what());
+        } catch (...) {
+            Log::Error("engine service failed: unknown exception");
         }
     });
 }

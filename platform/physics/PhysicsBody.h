@@ -23,8 +23,8 @@ struct PhysicsBody {
     std::vector<Collider2D*> colliders;
     b2Body* body = nullptr;
     size_t index = 0;  // place in the world's body list
-    bool moving = false;
-    int appliedType = 0;  // the rigidbody's body type when its velocity was applied  // has a rigidbody with a velocity: objects follow it after steps
+    bool moving = false;  // has a rigidbody with a velocity: objects follow it after steps
+    int appliedType = 0;  // the rigidbody's body type when its velocity was applied
 
     // What the body last took from its object: the transforms from the object
     // up to its root with their move stamps (-1: not recorded, look again),

@@ -10,11 +10,12 @@
 #include "platform/physics/PhysicsBody.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/Mathf.h"
 
 namespace engine {
 namespace {
 constexpr float kToMetres = 1.0f / PhysicsWorld::kPixelsPerMetre;
-constexpr float kDegToRad = 3.14159265358979f / 180.0f;
+constexpr float kDegToRad = Mathf::PI / 180.0f;
 // Box2D needs some extent; a collider scaled to nothing keeps a speck.
 constexpr float kMinExtentMetres = 1e-4f;
 
@@ -79,18 +80,38 @@ private:
     PhysicsWorld& owner_;
 };
 
-size_t PhysicsWorld::PairHash::operator()(const PairKey& k) const noexcept {
-    auto a = reinterpret_cast<uintptr_t>(k.a);
-    auto b = reinterpret_cast<uintptr_t>(k.b);
-    return std::hash<uintptr_t>{}(a ^ (b * 0x9E3779B97F4A7C15ull));
-}
+namespace {
+// A collider pair, the lower address first.
+struct PairKey {
+    const Collider2D* a;
+    const Collider2D* b;
+    bool operator==(const PairKey&) const = default;
+};
+struct PairHash {
+    size_t operator()(const PairKey& k) const noexcept {
+        auto a = reinterpret_cast<uintptr_t>(k.a);
+        auto b = reinterpret_cast<uintptr_t>(k.b);
+        return std::hash<uintptr_t>{}(a ^ (b * 0x9E3779B97F4A7C15ull));
+    }
+};
+PairKey KeyOf(const Collider2D* a, const Collider2D* b) { return a < b ? PairKey{a, b} : PairKey{b, a}; }
+}  // namespace
 
-PhysicsWorld::PairKey PhysicsWorld::KeyOf(const Collider2D* a, const Collider2D* b) {
-    return a < b ? PairKey{a, b} : PairKey{b, a};
-}
+struct PhysicsWorld::Contacts {
+    // A begun overlap to report after the step, if both colliders are still the same.
+    struct Pending {
+        Ref<Collider2D> a, b;
+        uint32_t generationA, generationB;
+    };
+    std::unordered_map<PairKey, int, PairHash> touching;  // touching fixture pairs per collider pair
+    std::vector<Pending> pending;
+};
 
 PhysicsWorld::PhysicsWorld(World& world)
-    : world_(world), b2world_(std::make_unique<b2World>(b2Vec2(0, 0))), listener_(std::make_unique<ContactListener>(*this)) {
+    : world_(world),
+      b2world_(std::make_unique<b2World>(b2Vec2(0, 0))),
+      listener_(std::make_unique<ContactListener>(*this)),
+      contacts_(std::make_unique<Contacts>()) {
     b2world_->SetContactListener(listener_.get());
     // Sleeping bodies stop updating their contacts, and a body moved by code
     // must be seen at once; sensors need no continuous collision.
@@ -241,7 +262,7 @@ void PhysicsWorld::RemoveCollider(Collider2D& c) {
     c.fixtureCount_ = 0;
     c.body_ = nullptr;
     std::erase(b->colliders, &c);
-    std::erase_if(touching_, [&c](const auto& e) { return e.first.a == &c || e.first.b == &c; });
+    std::erase_if(contacts_->touching, [&c](const auto& e) { return e.first.a == &c || e.first.b == &c; });
     ReleaseIfUnused(*b);
 }
 
@@ -322,20 +343,20 @@ void PhysicsWorld::Step(float seconds) {
 }
 
 void PhysicsWorld::Begin(Collider2D* a, Collider2D* b) {
-    if (++touching_[KeyOf(a, b)] == 1) pending_.push_back({Ref<Collider2D>(a), Ref<Collider2D>(b), a->generation_, b->generation_});
+    if (++contacts_->touching[KeyOf(a, b)] == 1) contacts_->pending.push_back({Ref<Collider2D>(a), Ref<Collider2D>(b), a->generation_, b->generation_});
 }
 
 void PhysicsWorld::End(Collider2D* a, Collider2D* b) {
-    auto it = touching_.find(KeyOf(a, b));
-    if (it != touching_.end() && --it->second <= 0) touching_.erase(it);
+    auto it = contacts_->touching.find(KeyOf(a, b));
+    if (it != contacts_->touching.end() && --it->second <= 0) contacts_->touching.erase(it);
 }
 
-bool PhysicsWorld::IsTouching(const Collider2D& a, const Collider2D& b) const { return touching_.contains(KeyOf(&a, &b)); }
+bool PhysicsWorld::IsTouching(const Collider2D& a, const Collider2D& b) const { return contacts_->touching.contains(KeyOf(&a, &b)); }
 
 void PhysicsWorld::Dispatch() {
-    std::vector<Pending> list;
-    list.swap(pending_);
-    for (const Pending& p : list) {
+    std::vector<Contacts::Pending> list;
+    list.swap(contacts_->pending);
+    for (const Contacts::Pending& p : list) {
         // Both still in the world and still in the stay that began this overlap
         // (one switched off and on again reports anew at the next step).
         auto valid = [&p] {

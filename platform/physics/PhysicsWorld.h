@@ -54,22 +54,10 @@ public:
     void RemoveRigidbody(Rigidbody2D& rb);
     void ApplyVelocity(Rigidbody2D& rb);
 
-    struct PairKey {
-        const Collider2D* a;
-        const Collider2D* b;
-        bool operator==(const PairKey&) const = default;
-    };
-    struct PairHash {
-        size_t operator()(const PairKey& k) const noexcept;
-    };
-    struct Pending {
-        Ref<Collider2D> a, b;
-        uint32_t generationA, generationB;
-    };
-
 private:
     class ContactListener;
     friend class ContactListener;
+    struct Contacts;  // touching pairs and begun overlaps to report
 
     PhysicsBody& BodyFor(SceneObject& object);
     void ReleaseIfUnused(PhysicsBody& body);
@@ -80,15 +68,13 @@ private:
     void Dispatch();
     void Begin(Collider2D* a, Collider2D* b);
     void End(Collider2D* a, Collider2D* b);
-    static PairKey KeyOf(const Collider2D* a, const Collider2D* b);
 
     World& world_;
     std::unique_ptr<b2World> b2world_;
     std::unique_ptr<ContactListener> listener_;
     std::vector<std::unique_ptr<PhysicsBody>> bodies_;
     std::unordered_map<const SceneObject*, PhysicsBody*> byObject_;
-    std::unordered_map<PairKey, int, PairHash> touching_;  // touching fixture pairs per collider pair
-    std::vector<Pending> pending_;
+    std::unique_ptr<Contacts> contacts_;
     int stepCount_ = 0;
     bool stepping_ = false;
 };

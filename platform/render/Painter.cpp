@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/runtime/Mathf.h"
+
 namespace engine {
 namespace {
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
@@ -168,7 +170,7 @@ std::vector<Vector2> Radial360(float amount, int origin, bool clockwise) {
     float sweep = 360 * amount * (clockwise ? -1 : 1);
     // A point of the square [-1, 1]^2 boundary seen from its centre at an angle.
     auto edge = [](float deg) {
-        float rad = deg * 3.14159265358979f / 180;
+        float rad = deg * Mathf::PI / 180;
         float c = std::cos(rad), s = std::sin(rad);
         float m = std::max(std::abs(c), std::abs(s));
         return Vector2{(c / m + 1) / 2, (s / m + 1) / 2};

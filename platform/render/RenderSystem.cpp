@@ -10,6 +10,7 @@
 #include "platform/loop/Time.h"
 #include "platform/render/TransformMap.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/Mathf.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
@@ -190,7 +191,7 @@ void RenderSystem::DrawParticles(ParticleSystem& ps, const Camera* cam) {
     }
     for (const Particle& p : ps.Particles()) {
         Vector3 w = ps.WorldPosition(p);
-        float rad = p.rotation * 3.14159265358979f / 180;
+        float rad = p.rotation * Mathf::PI / 180;
         float c = std::cos(rad) * p.size, s = std::sin(rad) * p.size;
         Affine2D m = Compose(view, {c, s, -s, c, w.x, w.y});
         painter_->DrawQuad(tex, tw, th, m, {{-0.5f, -0.5f, 1, 1}}, p.color);

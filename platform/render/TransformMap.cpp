@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/runtime/Mathf.h"
+
 namespace engine {
 namespace {
 // A transform's world frame when every turn is about z: position, angle and the
@@ -16,7 +18,7 @@ bool Turned(float deg) { return std::fmod(deg, 360.0f) != 0; }
 
 Vector2 Rotate(Vector2 v, float degrees) {
     if (!Turned(degrees)) return v;
-    float rad = degrees * 3.14159265358979f / 180;
+    float rad = degrees * Mathf::PI / 180;
     float c = std::cos(rad), s = std::sin(rad);
     return {c * v.x - s * v.y, s * v.x + c * v.y};
 }

@@ -125,6 +125,8 @@ WaitAwaiter FixedStep();
 WaitAwaiter EndOfFrame();
 // Resumes in the first later frame in which the condition holds (checked after Update).
 WaitAwaiter Until(std::function<bool()> condition);
+// Resumes in the first later frame in which the condition no longer holds
+// (checked after Update): Until of the negated condition.
 WaitAwaiter While(std::function<bool()> condition);
 // Resumes when the started sequence has ended (at once when it already has).
 WaitAwaiter For(SequenceHandle other);

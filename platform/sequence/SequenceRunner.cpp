@@ -12,6 +12,24 @@ namespace {
 constexpr double kTimeTolerance = 1e-6;
 }  // namespace
 
+// What the runner keeps of one sequence.
+struct RunningSequence {
+    uint64_t id = 0;
+    SequenceRunner* runner = nullptr;
+    Sequence::Handle root;
+    std::coroutine_handle<> resumePoint;
+    Ref<Component> owner;
+    bool hasOwner = false;
+    SceneObject* ownerObject = nullptr;  // valid while the owner lives
+    WaitRequest wait;
+    double until = 0;
+    int registeredFrame = 0;
+    bool executing = false;
+    bool stopped = false;
+    bool done = false;
+    std::vector<RunningSequence*> waiters;  // sequences waiting for this one
+};
+
 // --- waits
 
 bool WaitAwaiter::await_suspend(std::coroutine_handle<Sequence::promise_type> h) {

@@ -11,23 +11,6 @@
 
 namespace engine {
 
-struct RunningSequence {
-    uint64_t id = 0;
-    SequenceRunner* runner = nullptr;
-    Sequence::Handle root;
-    std::coroutine_handle<> resumePoint;
-    Ref<Component> owner;
-    bool hasOwner = false;
-    SceneObject* ownerObject = nullptr;  // valid while the owner lives
-    WaitRequest wait;
-    double until = 0;
-    int registeredFrame = 0;
-    bool executing = false;
-    bool stopped = false;
-    bool done = false;
-    std::vector<RunningSequence*> waiters;  // sequences waiting for this one
-};
-
 class SequenceRunner : public WorldSystem {
 public:
     explicit SequenceRunner(World& world);

@@ -2,10 +2,12 @@
 
 #include <cmath>
 
+#include "platform/runtime/Mathf.h"
+
 namespace engine {
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
+constexpr float kPi = Mathf::PI;
 constexpr float kBack = 1.70158f;
 constexpr float kElasticPeriod = 0.3f;
 

@@ -5,6 +5,7 @@
 
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
+#include "platform/runtime/Mathf.h"
 
 namespace engine::detail {
 namespace {
@@ -155,8 +156,7 @@ void PunchScaleTween::Capture() {
 void PunchScaleTween::Write(float eased) {
     Transform* t = transform_.Get();
     if (!t) return;
-    constexpr float kPi = 3.14159265358979f;
-    float wave = std::sin(kPi * static_cast<float>(vibrato_) * eased);
+    float wave = std::sin(Mathf::PI * static_cast<float>(vibrato_) * eased);
     if (wave < 0) wave *= elasticity_;
     t->SetLocalScale(start_ + strength_ * ((1 - eased) * wave));
 }

@@ -6,33 +6,42 @@
 
 namespace engine {
 
-bool ButtonCall::Invoke() const {
+namespace {
+// Why `entry` (of `owner`) cannot take `arg`, or an empty text.
+std::string Mismatch(const MethodTable::Entry* entry, const std::string& owner, const std::string& operation, const Arg& arg) {
+    if (!entry) return owner + " has no operation '" + operation + "'";
+    if (!entry->accepts(arg)) return owner + "." + operation + " does not take the argument " + ArgText(arg);
+    return {};
+}
+}  // namespace
+
+std::string ButtonCall::Problem() const {
     Object* t = target.Get();
-    if (!t) {
-        Log::Warning("Button: the target of '" + operation + "' is gone or was never set");
+    if (!t) return "the target of '" + operation + "' is gone or was never set";
+    Arg a = argObject.WasSet() ? Arg{argObject.Get()} : arg;
+    if (auto* obj = dynamic_cast<SceneObject*>(t)) {
+        std::string first;
+        for (auto& c : obj->Components()) {
+            if (c->DestroyPending()) continue;
+            std::string why = Mismatch(c->Methods().Find(operation), c->DebugName(), operation, a);
+            if (why.empty()) return {};
+            if (first.empty() && c->Methods().Find(operation)) first = why;
+        }
+        return first.empty() ? "no component of '" + obj->PathName() + "' has the operation '" + operation + "'" : first;
+    }
+    auto* r = dynamic_cast<Reflectable*>(t);
+    if (!r) return t->DebugName() + " takes no operations";
+    return Mismatch(r->Methods().Find(operation), r->DebugName(), operation, a);
+}
+
+bool ButtonCall::Invoke() const {
+    if (std::string why = Problem(); !why.empty()) {
+        Log::Warning("Button: " + why);
         return false;
     }
     Arg a = argObject.WasSet() ? Arg{argObject.Get()} : arg;
-    if (auto* obj = dynamic_cast<SceneObject*>(t)) {
-        if (obj->SendMessage(operation, a) == 0) {
-            Log::Warning("Button: no component of '" + obj->PathName() + "' has the operation '" + operation + "'");
-            return false;
-        }
-        return true;
-    }
-    auto* r = dynamic_cast<Reflectable*>(t);
-    if (!r) return false;
-    switch (r->Invoke(operation, a)) {
-        case InvokeResult::Ok:
-            return true;
-        case InvokeResult::NotFound:
-            Log::Warning("Button: " + r->DebugName() + " has no operation '" + operation + "'");
-            return false;
-        case InvokeResult::BadArgument:
-            Log::Warning("Button: " + r->DebugName() + "." + operation + " does not take the argument " + ArgText(a));
-            return false;
-    }
-    return false;
+    if (auto* obj = dynamic_cast<SceneObject*>(target.Get())) return obj->SendMessage(operation, a) > 0;
+    return dynamic_cast<Reflectable*>(target.Get())->Invoke(operation, a) == InvokeResult::Ok;
 }
 
 void FieldTraits<ButtonCall>::Read(const Json& j, ButtonCall& v, ReadContext& ctx) {
@@ -60,6 +69,8 @@ void FieldTraits<ButtonCall>::Read(const Json& j, ButtonCall& v, ReadContext& ct
         }
         ctx.fieldPath.pop_back();
     }
+    // Once every reference of the file is resolved, the target must take the call.
+    ctx.checks.push_back({ctx.Where(), [&v] { return v.Problem(); }});
 }
 
 Json FieldTraits<ButtonCall>::Write(const ButtonCall& v, WriteContext& ctx) {

@@ -3,7 +3,8 @@
 // components), an operation name and an optional argument:
 //   {"target": {"ref": 3, "component": "Shop"}, "operation": "Buy_Func", "arg": 5}
 // A target object without a component receives the call as a message on all its
-// components; an "arg" may also be a reference ({"ref": id}).
+// components; an "arg" may also be a reference ({"ref": id}). A handler whose
+// target has no such operation, or not for that argument, fails the load.
 #include <string>
 
 #include "platform/core/Reflection.h"
@@ -19,6 +20,9 @@ struct ButtonCall {
     // Calls the operation; logs (naming the target and the operation) when it
     // cannot be called. Returns whether it was called.
     bool Invoke() const;
+    // Why the operation cannot be called now (naming the target and the
+    // operation), or an empty text. Scene loading checks it for every handler.
+    std::string Problem() const;
 };
 
 template <>

@@ -14,6 +14,7 @@
 #include "platform/device/BuildInfo.h"
 #include "platform/runtime/Log.h"
 #include "platform/sdk/analytics/AnalyticsEventQueue.h"
+#include "platform/sdk/analytics/AnalyticsPump.h"
 #include "platform/sdk/analytics/CollectorClient.h"
 #include "platform/store/SettingsStore.h"
 
@@ -115,65 +116,38 @@ AnalyticsService& AnalyticsService::Instance() {
     return service;
 }
 
-AnalyticsService::AnalyticsService(SettingsStore& store) : store_(store) {
-    worker_ = std::thread([this] { WorkerLoop(); });
+namespace {
+// The live services, for PollAll (main thread only).
+std::vector<AnalyticsService*>& LiveServices() {
+    static std::vector<AnalyticsService*> live;
+    return live;
 }
+}  // namespace
+
+AnalyticsService::AnalyticsService(SettingsStore& store) : store_(store) { LiveServices().push_back(this); }
 
 AnalyticsService::~AnalyticsService() {
-    {
-        std::lock_guard lock(mutex_);
-        stop_ = true;
-    }
+    std::erase(LiveServices(), this);
     abort_ = true;
-    wake_.notify_all();
-    worker_.join();
 }
 
+void AnalyticsService::PollAll() {
+    std::vector<AnalyticsService*> live = LiveServices();
+    for (AnalyticsService* s : live) s->Poll();
+}
+
+// The running world (of the main thread; none on the worker) completes the work once a frame.
 void AnalyticsService::PostJob(std::function<void()> job) {
-    {
-        std::lock_guard lock(mutex_);
-        jobs_.push_back(std::move(job));
-    }
-    wake_.notify_all();
+    AnalyticsPump::AttendRunningWorld();
+    mailbox_.Post(std::move(job));
 }
 
 void AnalyticsService::PostResult(std::function<void()> done) {
-    std::lock_guard lock(mutex_);
-    results_.push_back(std::move(done));
+    AnalyticsPump::AttendRunningWorld();
+    mailbox_.Reply(std::move(done));
 }
 
-void AnalyticsService::WorkerLoop() {
-    for (;;) {
-        std::function<void()> job;
-        {
-            std::unique_lock lock(mutex_);
-            wake_.wait(lock, [this] { return stop_ || !jobs_.empty(); });
-            if (stop_) return;
-            job = std::move(jobs_.front());
-            jobs_.pop_front();
-        }
-        job();
-    }
-}
-
-void AnalyticsService::Poll() {
-    std::deque<std::function<void()>> results;
-    {
-        std::lock_guard lock(mutex_);
-        results.swap(results_);
-    }
-    for (std::size_t i = 0; i < results.size(); ++i) {
-        try {
-            results[i]();
-        } catch (...) {
-            // A throwing callback reaches the caller; the rest come on the next Poll.
-            std::lock_guard lock(mutex_);
-            results_.insert(results_.begin(), std::make_move_iterator(results.begin() + static_cast<long>(i) + 1),
-                            std::make_move_iterator(results.end()));
-            throw;
-        }
-    }
-}
+void AnalyticsService::Poll() { mailbox_.Drain(); }
 
 AnalyticsTask<> AnalyticsService::InitializeAsync() {
     if (initStarted_) return initPromise_.Task();

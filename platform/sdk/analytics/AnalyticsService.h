@@ -6,18 +6,18 @@
 // is durable when it returns. A flush posts the queue as JSON to the collector
 // URL (env BRINDLE_ANALYTICS_URL, else the store key "analytics.collectorUrl")
 // on a worker thread and removes events only once the collector answered 2xx.
-// Results complete their tasks on the main thread, inside Poll().
+// Results complete their tasks on the main thread, inside Poll(), which the
+// running world calls once a frame (AnalyticsPump) once the service has started
+// work in it.
 #include <atomic>
-#include <condition_variable>
-#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
+
+#include "platform/runtime/Mailbox.h"
 
 #include "platform/sdk/analytics/AnalyticsErrors.h"
 #include "platform/sdk/analytics/AnalyticsEvent.h"
@@ -76,6 +76,8 @@ public:
     // thread, every frame. An exception from a callback propagates; what is
     // left is delivered by the next Poll.
     void Poll();
+    // Poll of every live service (the pump's frame work).
+    static void PollAll();
 
     // What is waiting to be sent, oldest first.
     std::vector<QueuedEvent> QueuedEvents();
@@ -88,7 +90,6 @@ private:
     AnalyticsEventQueue& WorkerQueue(const std::filesystem::path& file);
     void PostJob(std::function<void()> job);
     void PostResult(std::function<void()> done);
-    void WorkerLoop();
     FlushResult RunFlush(const FlushJob& job);
     std::vector<std::string> RequiredConsents() const;  // throws ConsentCheckException
     std::string ConsentState(const std::string& identifier) const;
@@ -101,13 +102,8 @@ private:
     AnalyticsPromise<> initPromise_;
     bool toldNoCollector_ = false;
 
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::deque<std::function<void()>> jobs_;
-    std::deque<std::function<void()>> results_;
-    bool stop_ = false;
     std::atomic<bool> abort_{false};
-    std::thread worker_;
+    Mailbox mailbox_;  // last: its worker stops before the rest goes
 };
 
 }  // namespace engine

@@ -228,6 +228,26 @@ TEST_F(UiFixture, PunchReusesOneTweenPerTransformAndEndsOnTheOriginScale) {
     EXPECT_EQ(t->LocalScale(), (Vector3{2, 2, 2}));
 }
 
+TEST_F(UiFixture, PunchesBelongToTheWorldAndGoWithTheirTransforms) {
+    engine::SceneObject* o = world.CreateObject("Button");
+    Brindle::Tween_C::OnPunch_Func(o->transform(), 0.3f, 0.5f, 1.0f);
+    ASSERT_EQ(Brindle::Tween_C::TweenDic().size(), 1u);
+    {
+        // Another world has punches of its own.
+        engine::World other;
+        EXPECT_TRUE(Brindle::Tween_C::TweenDic().empty());
+    }
+    world.Destroy(o);
+    loop.Step();
+    EXPECT_TRUE(Brindle::Tween_C::TweenDic().empty());
+
+    engine::Log::SetQuiet(true);
+    engine::LogCapture log;
+    Brindle::Tween_C::OnPunch_Func(static_cast<engine::Transform*>(nullptr));
+    engine::Log::SetQuiet(false);
+    EXPECT_TRUE(log.Contains("Tween_C::OnPunch_Func: the transform is null")) << log.Text();
+}
+
 TEST_F(UiFixture, PunchRewindsOtherTweensOfTheTransform) {
     engine::Transform* t = world.CreateObject("Badge")->transform();
     engine::Tween grow = engine::Tweens::ScaleTo(t, 3.0f, 1.0f);

@@ -244,4 +244,45 @@ TEST_F(FrameOrder, ExceptionsInHooksAreLoggedAndTheFrameGoesOn) {
     EXPECT_EQ(capture.Count("Update of Bad on 'bad': update failed"), 2);
 }
 
+// A service whose frame work throws, in each of the ways code can throw.
+struct ThrowingService : WorldSystem {
+    explicit ThrowingService(World&) {}
+    std::function<void()> fail;
+    void OnPhase(FramePhase phase) override {
+        if (phase == FramePhase::AfterUpdate && fail) fail();
+    }
+};
+struct CountingService : WorldSystem {
+    explicit CountingService(World&) {}
+    int afterUpdates = 0;
+    void OnPhase(FramePhase phase) override { afterUpdates += phase == FramePhase::AfterUpdate; }
+};
+struct NotAnException {};
+
+TEST_F(FrameOrder, AServiceThatThrowsAnythingIsLoggedAndTheOthersAndTheFrameGoOn) {
+    auto& bad = world.GetSystem<ThrowingService>();
+    auto& counter = world.GetSystem<CountingService>();
+    Make("x");
+    struct {
+        const char* kind;
+        std::function<void()> fail;
+        const char* logged;
+    } cases[] = {
+        {"std::exception", [] { throw std::runtime_error("service broke"); }, "engine service failed: service broke"},
+        {"int", [] { throw 7; }, "engine service failed: unknown exception"},
+        {"own type", [] { throw NotAnException{}; }, "engine service failed: unknown exception"},
+    };
+    for (auto& c : cases) {
+        bad.fail = c.fail;
+        int before = counter.afterUpdates, updates = Count("x.Update");
+        LogCapture capture;
+        Log::SetQuiet(true);
+        loop.Step();
+        Log::SetQuiet(false);
+        EXPECT_EQ(capture.Count(c.logged), 1) << c.kind << ": " << capture.Text();
+        EXPECT_EQ(counter.afterUpdates, before + 1) << c.kind;
+        EXPECT_EQ(Count("x.Update"), updates + 1) << c.kind;
+    }
+}
+
 }  // namespace

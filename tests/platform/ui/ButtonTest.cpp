@@ -146,6 +146,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadHandlers,
                                            BadCall{"no target", R"({"operation": "X"})", "target"},
                                            BadCall{"unknown member", R"({"target": {"ref": 1}, "operation": "X", "args": 1})", "args"},
                                            BadCall{"array argument", R"({"target": {"ref": 1}, "operation": "X", "arg": [1]})", "argument"},
-                                           BadCall{"not an object", R"("Press")", "expected"}));
+                                           BadCall{"not an object", R"("Press")", "expected"},
+                                           BadCall{"unknown operation", R"({"target": {"ref": 1}, "operation": "Nope_Func"})", "Nope_Func"},
+                                           BadCall{"unknown operation of a component", R"({"target": {"ref": 1, "component": "Button"}, "operation": "Nope_Func"})", "has no operation 'Nope_Func'"},
+                                           BadCall{"argument that does not fit", R"({"target": {"ref": 1, "component": "Button"}, "operation": "Press", "arg": 3})", "Press does not take the argument"}));
 
 }  // namespace

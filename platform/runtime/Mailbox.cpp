@@ -1,0 +1,63 @@
+#include "platform/runtime/Mailbox.h"
+
+#include <iterator>
+
+namespace engine {
+
+Mailbox::Mailbox() { worker_ = std::thread([this] { Run(); }); }
+
+Mailbox::~Mailbox() {
+    {
+        std::lock_guard lock(mutex_);
+        stop_ = true;
+    }
+    wake_.notify_all();
+    worker_.join();
+}
+
+void Mailbox::Post(Job job) {
+    {
+        std::lock_guard lock(mutex_);
+        jobs_.push_back(std::move(job));
+    }
+    wake_.notify_all();
+}
+
+void Mailbox::Reply(Job reply) {
+    std::lock_guard lock(mutex_);
+    replies_.push_back(std::move(reply));
+}
+
+void Mailbox::Run() {
+    for (;;) {
+        Job job;
+        {
+            std::unique_lock lock(mutex_);
+            wake_.wait(lock, [this] { return stop_ || !jobs_.empty(); });
+            if (stop_) return;
+            job = std::move(jobs_.front());
+            jobs_.pop_front();
+        }
+        job();
+    }
+}
+
+void Mailbox::Drain() {
+    std::deque<Job> replies;
+    {
+        std::lock_guard lock(mutex_);
+        replies.swap(replies_);
+    }
+    for (std::size_t i = 0; i < replies.size(); ++i) {
+        try {
+            replies[i]();
+        } catch (...) {
+            std::lock_guard lock(mutex_);
+            replies_.insert(replies_.begin(), std::make_move_iterator(replies.begin() + static_cast<long>(i) + 1),
+                            std::make_move_iterator(replies.end()));
+            throw;
+        }
+    }
+}
+
+}  // namespace engine
