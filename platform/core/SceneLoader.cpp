@@ -153,8 +153,8 @@ void SceneLoader::ResolveFixups() {
             throw SceneError(f.where + ": dangling reference: no object in this file has id " + std::to_string(f.id));
         }
         if (!f.assign(it->second)) {
-            std::string what = f.componentType.empty() ? "part of the field's type" : "component '" + f.componentType + "'";
-            throw SceneError(f.where + ": object " + std::to_string(f.id) + " ('" + it->second->PathName() + "') has no " + what);
+            throw SceneError(f.where + ": object " + std::to_string(f.id) + " ('" + it->second->PathName() + "') " +
+                             detail::MissingPartText(it->second, f.componentType, f.fieldType));
         }
     }
     ctx_.fixups.clear();
