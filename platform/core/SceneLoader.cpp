@@ -44,7 +44,9 @@ std::vector<SceneObject*> SceneLoader::BuildScene(const Json& doc) {
         throw SceneError(ctx_.file + ": a scene file needs an \"objects\" array");
     }
     for (auto it = doc.begin(); it != doc.end(); ++it) {
-        if (it.key() != "objects") throw SceneError(ctx_.file + ": unknown member '" + it.key() + "'");
+        if (it.key() != "objects" && it.key() != "needsBuildScenes") {
+            throw SceneError(ctx_.file + ": unknown member '" + it.key() + "'");
+        }
     }
     Build([&] {
         for (const Json& j : doc["objects"]) roots_.push_back(BuildObject(j, nullptr));
