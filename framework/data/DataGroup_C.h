@@ -1,6 +1,7 @@
 #pragma once
 // A data table: records keyed by text, also reachable by position. Missing
-// keys and positions past the end answer the first record.
+// keys and positions past the end answer the first record. The count and the
+// lookups hold from the moment the asset is loaded.
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -10,6 +11,7 @@
 #include "framework/data/DataDictionary.h"
 #include "framework/data/Data_C.h"
 #include "platform/core/DataAsset.h"
+#include "platform/runtime/Log.h"
 
 namespace Brindle::DB::TableImporter {
 
@@ -21,9 +23,9 @@ public:
     DataDictionary<T> dataDic;
     std::vector<std::string> keyArr;
 
-    const std::vector<std::shared_ptr<T>>& GetDataArr() const { return dataArr; }
+    const std::vector<std::shared_ptr<T>>& GetDataArr() const { return Lined(); }
     const DataDictionary<T>& GetDataDic() const { return dataDic; }
-    int GetDataNum() const { return static_cast<int>(dataArr.size()); }
+    int GetDataNum() const { return static_cast<int>(Lined().size()); }
     const std::vector<std::string>& GetKeyArr() const { return keyArr; }
 
     // Initializes every record in the dictionary's order and lines them up by position.
@@ -34,6 +36,7 @@ public:
             record->Init_Func();
             dataArr.push_back(record);
         }
+        initialized_ = true;
         Init_Library_Func();
         Init_Project_Func();
     }
@@ -42,7 +45,7 @@ public:
     T* GetData_Func(int id) const {
         if (id < 0) throw std::out_of_range(DebugName() + ": record index " + std::to_string(id) + " is negative");
         if (id >= GetDataNum()) return First();
-        return dataArr[static_cast<size_t>(id)].get();
+        return Lined()[static_cast<size_t>(id)].get();
     }
     T* GetData_Func(std::string_view key) const {
         if (T* found = dataDic.Find(key)) return found;
@@ -67,12 +70,31 @@ protected:
     virtual void Init_Project_Func() {}
 
 private:
+    // The records by position. Before Init_Func they are the asset's records in
+    // file order (not yet initialized), with one warning naming the table.
+    const std::vector<std::shared_ptr<T>>& Lined() const {
+        if (initialized_) return dataArr;
+        if (!warnedUninitialized_) {
+            warnedUninitialized_ = true;
+            engine::Log::Warning(DebugName() +
+                                 ": read before its data manager initialized it; answering its records as loaded");
+        }
+        if (loaded_.size() != dataDic.Count()) {
+            loaded_.clear();
+            for (const auto& [key, record] : dataDic) loaded_.push_back(record);
+        }
+        return loaded_;
+    }
     T* First() const {
-        if (!dataArr.empty()) return dataArr.front().get();
+        if (!Lined().empty()) return Lined().front().get();
         if (dataDic.Count() > 0) return dataDic.Entries().front().second.get();
         throw std::out_of_range(DebugName() + ": the table has no records");
     }
     static bool IsBlank(std::string_view key) { return key.find_first_not_of(" \t\r\n") == std::string_view::npos; }
+
+    bool initialized_ = false;
+    mutable bool warnedUninitialized_ = false;
+    mutable std::vector<std::shared_ptr<T>> loaded_;
 };
 
 }  // namespace Brindle::DB::TableImporter

@@ -13,7 +13,7 @@ public:
     Value GetJustOneValue_Func() override { return Value(1); }
     // curveNum <= quantity, on the whole part.
     bool IsEqualOrBig_Func(int curveNum, Value quantity) override { return curveNum <= quantity; }
-    // The long division by the int; left itself for 1; 0 below 1.
+    // left / right without the digits below left's window; left itself for 1; 0 below 1.
     Value GetDivide_Func(Value left, int right) override;
     // 0 when right is not less than left.
     Value GetSubtract_Func(Value left, Value right) override;

@@ -255,7 +255,10 @@ Infinite Infinite::Multiplication(const Infinite& calcInf) {
 Infinite Infinite::Division(int divideValue, int digit) const {
     if (divideValue <= 0) return Infinite();
     const int offset = digit >= 2 ? 1 - digit : digit >= 0 ? -1 : -1 - digit;
-    const std::int64_t d = divideValue;
+    return DivideGroups(divideValue, offset);
+}
+
+Infinite Infinite::DivideGroups(std::int64_t d, int offset) const {
     Infinite r;
     std::int64_t rem = 0;
     for (int i = 0; i < IntArrangement::Length; ++i) {
@@ -271,7 +274,9 @@ Infinite Infinite::Division(int divideValue, int digit) const {
 }
 
 Infinite Infinite::Quotient(const Infinite& a, int b) {
-    if (b > 1) return a.Division(b, 3);
+    // As the divisor b taken as a number: b units are b * 1000 thousandths, so
+    // the dividend's own thousandths are divided too.
+    if (b > 1) return a.DivideGroups(static_cast<std::int64_t>(b) * 1000, -1);
     if (b == 1) return a;
     return Infinite();
 }

@@ -132,6 +132,8 @@ struct Infinite {
     static Infinite Quotient(const Infinite& a, int b);
 
 private:
+    // The long division by d, the quotient of the group at index k placed at k + offset.
+    Infinite DivideGroups(std::int64_t d, int offset) const;
     // Group subtract; false when the number was cleared.
     bool SubGroup(std::int64_t value, int digit);
     // While the top group is 0: one index lower, window up (0 when all are 0).

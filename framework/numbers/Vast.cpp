@@ -266,17 +266,17 @@ Vast Vast::CastFromString(std::string_view text) {
     return v;
 }
 
-Vast::Vast(const Vast& other) : Vast(other.body_) {}
+Vast::Vast(const Vast& other) {
+    if (other.body_) *this = VastSystemManager::Spawn(other);
+}
 Vast::Vast(Vast&& other) noexcept : body_(std::exchange(other.body_, nullptr)) {}
 
 Vast& Vast::operator=(const Vast& other) {
-    if (body_ != other.body_) {
-        if (other.body_) other.body_->handles.fetch_add(1, std::memory_order_relaxed);
-        Release();
-        body_ = other.body_;
-    }
+    if (this != &other) *this = Vast(other);
     return *this;
 }
+
+Vast Vast::Share() const { return Vast(body_); }
 
 Vast& Vast::operator=(Vast&& other) noexcept {
     if (this != &other) {
@@ -343,7 +343,7 @@ Vast Vast::ToFloor() const {
 Vast Vast::ToFloor(bool isCopy) {
     if (isCopy) return static_cast<const Vast&>(*this).ToFloor();
     Vals()[0] = 0;
-    return *this;
+    return Share();
 }
 
 int Vast::GetInt(int start) const { return ReadInt(Vals(), start); }
@@ -562,11 +562,12 @@ Vast Vast::Multiplication(const Vast& a, int b) {
 }
 
 Vast Vast::Division(const Vast& a, int b) {
-    Vast r = VastSystemManager::Spawn();
-    const Groups& av = a.Vals();
-    if (b <= 0) return r;
-    LongDivision(r.Vals(), av, 3, b, true);
-    return r;
+    // As the divisor taken as a number, so the dividend's thousandths are divided too.
+    if (b <= 0) {
+        a.Vals();  // a missing number still throws
+        return VastSystemManager::Spawn();
+    }
+    return Division(a, Vast(b), true);
 }
 
 Vast operator+(const Vast& a, const Vast& b) { return Vast::Addition(a, b, true); }

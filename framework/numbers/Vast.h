@@ -5,11 +5,12 @@
 // units as VastSystemManager has unit names (52 by default). A result too large
 // becomes full (every group 999); one below zero becomes 0.
 //
-// A Vast is a handle to a pooled number, with the reference semantics of its
-// design: copying a handle shares the number, Copy() makes a new one. Every
-// operator takes its result from the pool (VastSystemManager). Dispose() hands
-// the number back to the pool once; when the last handle of a number that was
-// never disposed goes away, the number goes back to the pool as well. A handle
+// A Vast is a handle to a pooled number. Copying one makes a new pooled number
+// with the same value (as Copy() does); moving hands the number over; only
+// Share() gives a second handle on the same number. Every operator takes its
+// result from the pool (VastSystemManager). Dispose() hands the number back to
+// the pool once; when the last handle of a number that was never disposed goes
+// away, the number goes back to the pool as well. A handle
 // made from nullptr is a missing number: comparisons with it are false,
 // IsEmpty() is true and other operations throw std::logic_error.
 //
@@ -64,6 +65,8 @@ public:
     bool IsDispose() const;
     bool IsNull() const { return body_ == nullptr; }
     bool IsSameNumber(const Vast& other) const { return body_ == other.body_; }
+    // A second handle on this number: a change through either shows in both.
+    Vast Share() const;
 
     // ---- reading
     // The entry at digit; a negative digit reads the top group (-1 for zero).
@@ -76,7 +79,7 @@ public:
     const std::vector<int>& Values() const;
     // A pooled copy without decimals.
     Vast ToFloor() const;
-    // isCopy false: drops this number's decimals and returns it.
+    // isCopy false: drops this number's decimals and returns a handle sharing it.
     Vast ToFloor(bool isCopy);
     // The integer read from group `start` up (four groups at most);
     // 2,147,483,647 when the number reaches that at this group.

@@ -87,7 +87,8 @@ bool SaveSystem_Manager::IsHaveSaveData_Func() {
     }
 }
 
-std::string SaveSystem_Manager::KeepUnreadableUserData_Func(std::string_view _text, std::string_view _reason) {
+std::string SaveSystem_Manager::KeepUnreadableUserData_Func(std::string_view _text, std::string_view _reason,
+                                                            bool _isPartlyRead) {
     try {
         engine::SettingsStore& store = engine::SettingsStore::Main();
         std::string key = std::string(SaveKey) + std::string(UnreadableSuffix);
@@ -95,6 +96,13 @@ std::string SaveSystem_Manager::KeepUnreadableUserData_Func(std::string_view _te
             key = std::string(SaveKey) + std::string(UnreadableSuffix) + "." + std::to_string(n);
         }
         store.SetString(key, _text);
+        if (_isPartlyRead) {
+            engine::Log::Error("Save: members of the saved user record (key \"" + std::string(SaveKey) + "\" in " +
+                               store.File().string() + ") cannot be read (" + std::string(_reason) +
+                               "); they take their defaults, every other member is kept. The old text is kept under key \"" +
+                               key + "\".");
+            return key;
+        }
         engine::Log::Error("Save: the saved user record (key \"" + std::string(SaveKey) + "\" in " + store.File().string() +
                            ") cannot be read (" + std::string(_reason) + "); starting with the default record. The old text is kept under key \"" +
                            key + "\".");

@@ -48,7 +48,8 @@ public:
     static bool IsHaveSaveData_Func();
     // Keeps unreadable saved text under a key of its own, so that it is never
     // lost; returns the key (empty when the store cannot take it).
-    static std::string KeepUnreadableUserData_Func(std::string_view _text, std::string_view _reason);
+    static std::string KeepUnreadableUserData_Func(std::string_view _text, std::string_view _reason,
+                                                   bool _isPartlyRead = false);
 
     // Pause, resume and quit: tell the subscribers, then save at once.
     void OnApplicationEvent_Func();

@@ -20,6 +20,14 @@ void GameSystem_Manager::Init_Func() {
     engine::Time::SetTargetFrameRate(60);
     StartupClock::Init_Func();
 
+    // A restart reloads the scene that holds the start-up: the one kept from the
+    // previous load gives way to this one, so they do not pile up.
+    for (GameSystem_Manager* kept : world().FindObjectsOfType<GameSystem_Manager>(true)) {
+        if (kept != this && kept->gameObject() != gameObject() && kept->gameObject()->SceneId() == 0) {
+            world().Destroy(kept->gameObject());
+        }
+    }
+
     for (int layer = 0; layer < kLayerCount; ++layer) {
         for (size_t i = 0; i < iInitDataArr.size(); ++i) {
             if (IInitializer* system = iInitDataArr[i].iInitializer.Get()) system->Init_Func(layer);

@@ -3,6 +3,9 @@
 // then initializes every listed system in three passes, layers 0, 1 and 2, and
 // removes the in-game log viewer.
 //
+// A start-up kept from an earlier scene load (isDontDestroy) is removed when a
+// new one starts: a reloaded scene leaves one start-up object.
+//
 // Layer 0: a system registers its static Instance and builds its own
 // containers, touching no other system. Layer 1: it reads what others prepared
 // in layer 0. Layer 2: it connects to other systems (events, settings).

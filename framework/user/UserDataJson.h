@@ -3,7 +3,8 @@
 // Reflect member; writing gives every member by name; reading takes the members
 // present, keeps the defaults of the missing ones (a null counts as missing) and
 // ignores unknown ones. A member of the wrong kind throws UserDataJsonError
-// naming the member path ("userCommonData.tryCount").
+// naming the member path ("userCommonData.tryCount"), or, while a
+// UserJsonMemberErrors is alive, keeps its default and is listed there.
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -51,6 +52,25 @@ template <class T>
 UserJson WriteValue(const T& v);
 }  // namespace detail
 
+// While alive on a thread, a member that cannot be read keeps its default and
+// its reason is listed here instead of ending the whole read.
+class UserJsonMemberErrors {
+public:
+    UserJsonMemberErrors() : previous_(current_) { current_ = this; }
+    ~UserJsonMemberErrors() { current_ = previous_; }
+    UserJsonMemberErrors(const UserJsonMemberErrors&) = delete;
+    UserJsonMemberErrors& operator=(const UserJsonMemberErrors&) = delete;
+
+    const std::vector<std::string>& Errors() const { return errors_; }
+    static UserJsonMemberErrors* Current() { return current_; }
+    void Add(std::string error) { errors_.push_back(std::move(error)); }
+
+private:
+    inline static thread_local UserJsonMemberErrors* current_ = nullptr;
+    UserJsonMemberErrors* previous_;
+    std::vector<std::string> errors_;
+};
+
 class UserJsonReader {
 public:
     UserJsonReader(const UserJson& obj, std::string path) : obj_(obj), path_(std::move(path)) {}
@@ -58,7 +78,20 @@ public:
     void Field(std::string_view name, T& value) {
         auto it = obj_.find(name);
         if (it == obj_.end() || it->is_null()) return;
-        detail::ReadValue(*it, value, detail::Join(path_, name));
+        UserJsonMemberErrors* errors = UserJsonMemberErrors::Current();
+        if (!errors) {
+            detail::ReadValue(*it, value, detail::Join(path_, name));
+            return;
+        }
+        // Read into a copy: a member that fails half-way keeps its default whole.
+        T read = value;
+        try {
+            detail::ReadValue(*it, read, detail::Join(path_, name));
+        } catch (const UserDataJsonError& e) {
+            errors->Add(e.what());
+            return;
+        }
+        value = std::move(read);
     }
 
 private:

@@ -27,7 +27,8 @@ void UserSystem_Manager::Init_Func(int _layer) {
         Instance = this;
         SaveSystem_Manager::userDataProvider = this;
     } else if (_layer == 1) {
-        LoadUserData_Func();
+        // A system listed twice keeps the record its first pass built.
+        if (!GetUserData()) LoadUserData_Func();
     }
     GetCommon().Init_Func(_layer);
 }
@@ -42,7 +43,11 @@ void UserSystem_Manager::LoadUserData_Func() {
     std::optional<std::string> text;
     if (SaveSystem_Manager::TryGetUserData_Func(text) && text) {
         std::string error;
-        if (OnLoadUserDataStr_Func(*text, error)) return;
+        if (OnLoadUserDataStr_Func(*text, error)) {
+            // Members that could not be read took their defaults; the text is kept as it was.
+            if (!error.empty()) SaveSystem_Manager::KeepUnreadableUserData_Func(*text, error, true);
+            return;
+        }
         SaveSystem_Manager::KeepUnreadableUserData_Func(*text, error);
     }
     std::shared_ptr<UserData_C> record;
@@ -95,12 +100,15 @@ bool UserSystem_Manager::TryParseUserData_Func(const std::string& _text, UserDat
         _error = "the text holds no record (" + std::string(json.type_name()) + ")";
         return false;
     }
+    UserJsonMemberErrors errors;
     try {
         _record.FromJson_Func(json);
     } catch (const UserDataJsonError& e) {
         _error = e.what();
         return false;
     }
+    _error.clear();
+    for (const std::string& e : errors.Errors()) _error += (_error.empty() ? "" : "; ") + e;
     return true;
 }
 
@@ -110,14 +118,16 @@ bool UserSystem_Manager::TryParseUserData_Func(const std::string& _text, UserDat
 UserSystem_Manager::Common_C::~Common_C() = default;
 
 void UserSystem_Manager::Common_C::Init_Func(int _layer) {
+    // A repeated pass (a system listed twice) keeps what the first one made.
     if (_layer == 0) {
-        langChangedObs = std::make_unique<Observer_Action<engine::SystemLanguage>>();
-        bgmChnagedObs = std::make_unique<Observer_Action<bool>>();
-        sfxChnagedObs = std::make_unique<Observer_Action<bool>>();
-        dayPassedObs = std::make_unique<Observer_Action<>>();
+        if (!langChangedObs) langChangedObs = std::make_unique<Observer_Action<engine::SystemLanguage>>();
+        if (!bgmChnagedObs) bgmChnagedObs = std::make_unique<Observer_Action<bool>>();
+        if (!sfxChnagedObs) sfxChnagedObs = std::make_unique<Observer_Action<bool>>();
+        if (!dayPassedObs) dayPassedObs = std::make_unique<Observer_Action<>>();
         return;
     }
     if (_layer != 2) return;
+    Disconnect_Func();
     SetLastOffTime_Func(true);
     // The clock outlives the scene: its callbacks reach the owner through a weak handle.
     engine::Ref<UserSystem_Manager> owner(&owner_);

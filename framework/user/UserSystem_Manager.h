@@ -110,12 +110,14 @@ public:
     // Asks the save system for a save when there is one.
     static void Save_Func(bool _isImmediately);
     // Reads saved text into `_record`; false with the reason when the text is
-    // not JSON, not an object, or has a member of the wrong kind.
+    // not JSON or not an object. A member that cannot be read (wrong kind, out
+    // of range) keeps its default: true, with `_error` naming each such member.
     static bool TryParseUserData_Func(const std::string& _text, UserData_C& _record, std::string& _error);
 
 protected:
     // Builds the record from saved JSON text; false (with the reason) when the
-    // text gives no record: the default record is then used.
+    // text gives no record: the default record is then used. True with a
+    // reason: the record was built, the members named there took their defaults.
     virtual bool OnLoadUserDataStr_Func(const std::string& _text, std::string& _error) = 0;
     virtual void OnLoadDefaultUserData_Func(std::shared_ptr<UserData_C> _record) = 0;
 

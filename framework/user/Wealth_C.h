@@ -40,7 +40,7 @@ public:
     virtual void Init_Func(int _layer) {
         if (_layer != 0) return;
         iWealthDataDic.clear();
-        quantityChangedObs = std::make_unique<QuantityObs>();
+        if (!quantityChangedObs) quantityChangedObs = std::make_unique<QuantityObs>();  // kept by a repeated pass
     }
 
     // Adds every entry under its wealth type; a type given twice keeps its first entry.

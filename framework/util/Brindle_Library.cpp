@@ -6,6 +6,7 @@
 
 #include "framework/util/Math_C.h"
 #include "framework/util/StringBuilder_C.h"
+#include "framework/util/WhiteSpace.h"
 #include "platform/core/SceneObject.h"
 #include "platform/runtime/Mathf.h"
 #include "platform/runtime/NumberParse.h"
@@ -100,12 +101,7 @@ std::string Brindle_Library::ToString_Fill_Func(int value, int fillZero) {
     return Format::ToString(value, Format::Composite(Format_D, fillZero));
 }
 
-bool Brindle_Library::IsNullOrWhiteSpace_Func(std::string_view text) {
-    for (char c : text) {
-        if (!std::isspace(static_cast<unsigned char>(c))) return false;
-    }
-    return true;
-}
+bool Brindle_Library::IsNullOrWhiteSpace_Func(std::string_view text) { return WhiteSpace::IsBlank(text); }
 
 // ---- dates and times
 
@@ -131,8 +127,34 @@ bool Brindle_Library::IsPassedDay_Func(DateTime dt, DateTime target) {
     return dt.Day() < target.Day() || dt.Month() < target.Month() || dt.Year() < target.Year();
 }
 
+namespace {
+// The clock text of hours (not limited to a day), minutes, seconds and milliseconds.
+std::string ClockText(std::int64_t h, int m, int s, int ms, bool isIncludeMinuteToHour, bool isIncludeMilliSecond,
+                      bool isIncludeHour, bool isIncludeSecondToMinute) {
+    if (isIncludeMinuteToHour) {
+        const std::int64_t minutes = m + 60 * h;
+        if (isIncludeSecondToMinute) {
+            const std::int64_t seconds = minutes * 60 + s;
+            return isIncludeMilliSecond ? Format::Composite(Brindle_Library::TimeFormat_Sms, seconds, ms)
+                                        : Format::Composite(Brindle_Library::TimeFormat_S, seconds);
+        }
+        return isIncludeMilliSecond ? Format::Composite(Brindle_Library::TimeFormat_MSms, minutes, s, ms)
+                                    : Format::Composite(Brindle_Library::TimeFormat_MS, minutes, s);
+    }
+    if (isIncludeMilliSecond) {
+        return isIncludeHour ? Format::Composite(Brindle_Library::TimeFormat_HMSms, h, m, s, ms)
+                             : Format::Composite(Brindle_Library::TimeFormat_MSms, m, s, ms);
+    }
+    return isIncludeHour ? Format::Composite(Brindle_Library::TimeFormat_HMS, h, m, s)
+                         : Format::Composite(Brindle_Library::TimeFormat_MS, m, s);
+}
+}  // namespace
+
 std::string Brindle_Library::ToString_HMS_Func(TimeSpan span, bool isIncludeHour, bool isIncludeMilliSecond) {
-    return ToString_Time_Func(ToDateTime_Func(span), false, isIncludeMilliSecond, isIncludeHour, false);
+    // A span of a day or more shows its total hours ("25:30:00"), as a clock never would.
+    const TimeSpan t(span.Ticks() < 0 ? 0 : span.Ticks());
+    return ClockText(t.Ticks() / TimeSpan::TicksPerHour, t.Minutes(), t.Seconds(), t.Milliseconds(), false,
+                     isIncludeMilliSecond, isIncludeHour, false);
 }
 
 std::string Brindle_Library::ToString_HMS_Func(DateTime dt, bool isIncludeMilliSecond, bool isIncludeHour) {
@@ -149,21 +171,8 @@ DateTime Brindle_Library::ToDateTime_Func(TimeSpan span) {
 
 std::string Brindle_Library::ToString_Time_Func(DateTime value, bool isIncludeMinuteToHour, bool isIncludeMilliSecond,
                                                 bool isIncludeHour, bool isIncludeSecondToMinute) {
-    const int h = value.Hour(), m = value.Minute(), s = value.Second(), ms = value.Millisecond();
-    if (isIncludeMinuteToHour) {
-        const int minutes = m + 60 * h;
-        if (isIncludeSecondToMinute) {
-            const int seconds = minutes * 60 + s;
-            return isIncludeMilliSecond ? Format::Composite(TimeFormat_Sms, seconds, ms)
-                                        : Format::Composite(TimeFormat_S, seconds);
-        }
-        return isIncludeMilliSecond ? Format::Composite(TimeFormat_MSms, minutes, s, ms)
-                                    : Format::Composite(TimeFormat_MS, minutes, s);
-    }
-    if (isIncludeMilliSecond) {
-        return isIncludeHour ? Format::Composite(TimeFormat_HMSms, h, m, s, ms) : Format::Composite(TimeFormat_MSms, m, s, ms);
-    }
-    return isIncludeHour ? Format::Composite(TimeFormat_HMS, h, m, s) : Format::Composite(TimeFormat_MS, m, s);
+    return ClockText(value.Hour(), value.Minute(), value.Second(), value.Millisecond(), isIncludeMinuteToHour,
+                     isIncludeMilliSecond, isIncludeHour, isIncludeSecondToMinute);
 }
 
 void Brindle_Library::LogPickError(int pickNum, int length) {

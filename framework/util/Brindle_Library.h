@@ -158,10 +158,16 @@ public:
         }
         return out;
     }
+    // By position; for an int array GetRemove_Func(arr, n) is by item, and this is the by-position form.
     template <class T>
-    static std::vector<T> GetRemove_Func(const std::vector<T>& arr, int index) {
+    static std::vector<T> GetRemoveAt_Func(const std::vector<T>& arr, int index) {
         if (index < 0 || index >= static_cast<int>(arr.size())) return arr;
         return GetRemove_Func(arr, arr[static_cast<size_t>(index)]);
+    }
+    template <class T>
+        requires(!std::is_same_v<T, int>)
+    static std::vector<T> GetRemove_Func(const std::vector<T>& arr, int index) {
+        return GetRemoveAt_Func(arr, index);
     }
     template <class T>
     static std::vector<T> InsertFirst_Func(const std::vector<T>& arr, const T& item) {

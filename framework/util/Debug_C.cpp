@@ -5,21 +5,21 @@
 
 namespace Brindle {
 
-engine::Ref<Debug_C::IDebug_C>& Debug_C::Filter() {
-    static engine::Ref<IDebug_C> filter;
+Debug_C::FilterSlot& Debug_C::Filter() {
+    static FilterSlot filter;
     return filter;
 }
 
 void Debug_C::Init_Func(IDebug_C* filter) {
-    Filter() = engine::Ref<IDebug_C>(filter);
-    if (filter && !Filter().WasSet()) {
-        engine::Log::Error("Debug_C.Init_Func) the log filter is no engine object (a data asset or a component): "
-                           "it is not kept and every tag stays off");
-    }
+    FilterSlot& slot = Filter();
+    slot.watched = engine::Ref<IDebug_C>(filter);
+    // An engine object is watched and forgotten when it goes; any other filter is the caller's to keep alive.
+    slot.plain = slot.watched.WasSet() ? nullptr : filter;
 }
 
 bool Debug_C::IsLogType_Func(PrintLogType type) {
-    IDebug_C* filter = Filter().Get();
+    const FilterSlot& slot = Filter();
+    IDebug_C* filter = slot.watched.WasSet() ? slot.watched.Get() : slot.plain;
     return filter && filter->IsLogType_Func(type);
 }
 

@@ -50,8 +50,9 @@ public:
         virtual bool IsLogType_Func(PrintLogType type) = 0;
     };
 
-    // The filter is an engine object (a data asset or a component); it is
-    // forgotten when that object goes.
+    // Keeps the filter (null: none). A filter that is an engine object (a data
+    // asset or a component) is forgotten when that object goes; any other
+    // filter must outlive its use.
     static void Init_Func(IDebug_C* filter);
     static bool IsLogType_Func(PrintLogType type);
 
@@ -67,7 +68,11 @@ public:
     static std::string GetLine_Func(std::string_view text, PrintLogType type);
 
 private:
-    static engine::Ref<IDebug_C>& Filter();
+    struct FilterSlot {
+        engine::Ref<IDebug_C> watched;
+        IDebug_C* plain = nullptr;
+    };
+    static FilterSlot& Filter();
 };
 
 constexpr Debug_C::PrintLogType operator|(Debug_C::PrintLogType a, Debug_C::PrintLogType b) {

@@ -2,13 +2,11 @@
 
 #include <charconv>
 
+#include "framework/util/WhiteSpace.h"
+
 namespace Brindle::detail {
 
-std::string_view TrimSpaces(std::string_view text) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
-    return text;
-}
+std::string_view TrimSpaces(std::string_view text) { return WhiteSpace::Trim(text); }
 
 std::vector<std::string> SplitEnumNames(std::string_view list) {
     std::vector<std::string> out;

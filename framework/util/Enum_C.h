@@ -8,6 +8,7 @@
 
 #include "framework/util/EnumCompare.h"
 #include "framework/util/EnumNames.h"
+#include "framework/util/WhiteSpace.h"
 #include "platform/runtime/FormatError.h"
 
 namespace Brindle {
@@ -80,12 +81,7 @@ public:
         }
 
     private:
-        static bool IsBlank(std::string_view text) {
-            for (char c : text) {
-                if (!std::isspace(static_cast<unsigned char>(c))) return false;
-            }
-            return true;
-        }
+        static bool IsBlank(std::string_view text) { return WhiteSpace::IsBlank(text); }
     };
 
     template <NamedEnum T>

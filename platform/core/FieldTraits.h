@@ -174,7 +174,8 @@ struct FieldTraits<Ref<T>> {
                                       if (!part) return false;
                                       *target = Ref<T>::Cast(part);
                                       return true;
-                                  }});
+                                  },
+                                  detail::ReadableTypeName(typeid(T))});
             return;
         }
         Object* base = nullptr;
@@ -191,7 +192,7 @@ struct FieldTraits<Ref<T>> {
             ctx.Fail("expected {\"ref\": id}, {\"template\": path} or {\"asset\": path}, got " + JsonText::Excerpt(j));
         }
         Object* part = base ? detail::FindPart(base, componentType, isT) : nullptr;
-        if (!part) ctx.Fail("'" + path + "' has no " + (componentType.empty() ? std::string("part of the field's type") : componentType));
+        if (!part) ctx.Fail("'" + path + "' " + detail::MissingPartText(base, componentType, detail::ReadableTypeName(typeid(T))));
         v = Ref<T>::Cast(part);
     }
     static Json Write(const Ref<T>& v, WriteContext& ctx) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <unordered_map>
 #include <variant>
 #include <vector>
@@ -45,6 +46,7 @@ struct ReadContext {
         std::string componentType;
         std::string where;
         std::function<bool(Object*)> assign;  // false: the target has no fitting type
+        std::string fieldType;                // the referenced type, readable
     };
     std::vector<Fixup> fixups;
     // Checks that need the whole file (they run after the references are
@@ -93,6 +95,11 @@ void RemapField(T& v, const RemapContext& c) {
 
 // Finds, on a scene object (or an asset), the first part that is a T.
 Object* FindPart(Object* target, std::string_view componentType, const std::function<bool(Object*)>& isT);
+// "Brindle::FrameWork::GameSystem_Manager::IInitializer" for its type_info.
+std::string ReadableTypeName(const std::type_info& type);
+// Why FindPart found nothing: "has no component 'X'", or "has component 'X',
+// but it is not a <fieldType>".
+std::string MissingPartText(Object* target, std::string_view componentType, std::string_view fieldType);
 std::string TypeNameOf(const Object* o);
 std::string AssetPathOf(const Object* o);
 }  // namespace detail

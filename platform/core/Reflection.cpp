@@ -1,7 +1,11 @@
 #include "platform/core/Reflection.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <map>
+#include <memory>
 #include <mutex>
 
 #include "platform/core/DataAsset.h"
@@ -60,6 +64,26 @@ int64_t WriteContext::IdOf(const Object* o) const {
 }
 
 namespace detail {
+
+std::string ReadableTypeName(const std::type_info& type) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    return status == 0 && name ? std::string(name.get()) : std::string(type.name());
+}
+
+std::string MissingPartText(Object* target, std::string_view componentType, std::string_view fieldType) {
+    const std::string wanted = componentType.empty() ? std::string("part of the field's type") : "component '" + std::string(componentType) + "'";
+    bool hasNamed = false;
+    if (!componentType.empty()) {
+        if (auto* o = dynamic_cast<SceneObject*>(target)) {
+            for (auto& c : o->Components()) hasNamed = hasNamed || c->IsA(componentType);
+        } else if (auto* r = dynamic_cast<Reflectable*>(target)) {
+            hasNamed = r->IsA(componentType);
+        }
+    }
+    if (!hasNamed) return "has no " + wanted;
+    return "has " + wanted + ", but it is not a " + std::string(fieldType.empty() ? "part of the field's type" : fieldType);
+}
 
 Object* FindPart(Object* target, std::string_view componentType, const std::function<bool(Object*)>& isT) {
     if (!target) return nullptr;

@@ -44,7 +44,9 @@ std::vector<SceneObject*> SceneLoader::BuildScene(const Json& doc) {
         throw SceneError(ctx_.file + ": a scene file needs an \"objects\" array");
     }
     for (auto it = doc.begin(); it != doc.end(); ++it) {
-        if (it.key() != "objects") throw SceneError(ctx_.file + ": unknown member '" + it.key() + "'");
+        if (it.key() != "objects" && it.key() != "needsBuildScenes") {
+            throw SceneError(ctx_.file + ": unknown member '" + it.key() + "'");
+        }
     }
     Build([&] {
         for (const Json& j : doc["objects"]) roots_.push_back(BuildObject(j, nullptr));
@@ -153,8 +155,8 @@ void SceneLoader::ResolveFixups() {
             throw SceneError(f.where + ": dangling reference: no object in this file has id " + std::to_string(f.id));
         }
         if (!f.assign(it->second)) {
-            std::string what = f.componentType.empty() ? "part of the field's type" : "component '" + f.componentType + "'";
-            throw SceneError(f.where + ": object " + std::to_string(f.id) + " ('" + it->second->PathName() + "') has no " + what);
+            throw SceneError(f.where + ": object " + std::to_string(f.id) + " ('" + it->second->PathName() + "') " +
+                             detail::MissingPartText(it->second, f.componentType, f.fieldType));
         }
     }
     ctx_.fixups.clear();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/DataAsset.h"
+#include "platform/core/ResourcePath.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/runtime/Log.h"
 
@@ -64,9 +65,58 @@ void SceneManager::UnloadActive() {
     }
 }
 
+std::vector<std::string> SceneManager::ReadBuildList(const std::filesystem::path& file) {
+    Json j = SceneLoader::ParseFile(file);
+    auto it = j.is_object() ? j.find("scenes") : j.end();
+    if (!j.is_object() || it == j.end() || !it->is_array()) {
+        throw AssetError(file.string() + ": expected {\"scenes\": [\"scenes/Name\", ...]}");
+    }
+    std::vector<std::string> out;
+    for (size_t i = 0; i < it->size(); ++i) {
+        if (!(*it)[i].is_string()) throw AssetError(file.string() + ": scenes[" + std::to_string(i) + "] is not a scene path");
+        out.push_back((*it)[i].get<std::string>());
+    }
+    return out;
+}
+
+void SceneManager::CheckNeededBuildScenes(const Json& doc, const std::filesystem::path& file) {
+    auto needed = doc.is_object() ? doc.find("needsBuildScenes") : doc.end();
+    if (!doc.is_object() || needed == doc.end()) return;
+    const std::string where = file.string() + ": needsBuildScenes: ";
+    if (!needed->is_array()) throw SceneError(where + "expected an array of build indexes, got " + needed->dump());
+    std::string listFile = "the build list set by the game";
+    if (buildScenes_.empty()) {
+        const std::filesystem::path list = ResourcePath::TryFind(kBuildListPath, {".json"});
+        if (list.empty()) {
+            throw SceneError(where + "the scene loads scenes by build index, but there is no build list (" +
+                             (ResourcePath::Root() / kBuildListPath).string() + ".json)");
+        }
+        try {
+            buildScenes_ = ReadBuildList(list);
+        } catch (const AssetError& e) {
+            throw SceneError(where + e.what());
+        }
+        listFile = list.string();
+    }
+    for (const Json& index : *needed) {
+        if (!index.is_number_integer()) throw SceneError(where + "expected a build index, got " + index.dump());
+        const auto i = index.get<long long>();
+        if (i < 0 || i >= static_cast<long long>(buildScenes_.size())) {
+            throw SceneError(where + "build index " + std::to_string(i) + " is not in " + listFile + " (" +
+                             std::to_string(buildScenes_.size()) + " scenes)");
+        }
+        const std::string& scene = buildScenes_[static_cast<size_t>(i)];
+        if (ResourcePath::TryFind(scene, {".json"}).empty()) {
+            throw SceneError(where + "build index " + std::to_string(i) + " is '" + scene + "' (" + listFile +
+                             "), and that scene does not exist");
+        }
+    }
+}
+
 void SceneManager::LoadInto(const std::string& path, int sceneId) {
     auto file = SceneLoader::ResolveFile(path);
     Json doc = SceneLoader::ParseFile(file);
+    CheckNeededBuildScenes(doc, file);
     SceneLoader loader(world_, file, sceneId);
     auto roots = loader.BuildScene(doc);
     for (SceneObject* r : roots) {

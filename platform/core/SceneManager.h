@@ -2,11 +2,14 @@
 // The world's scenes, templates and data assets: the build list, the active
 // scene, a scene load requested for the end of the frame, the cache of
 // template prototypes and of data assets.
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 #include <unordered_set>
 #include <vector>
+
+#include "platform/core/ReflectContext.h"
 
 namespace engine {
 
@@ -23,6 +26,9 @@ public:
     // Loads a scene file into the active scene now, replacing nothing.
     void LoadNow(const std::string& path);
     void SetBuildScenes(std::vector<std::string> scenePaths) { buildScenes_ = std::move(scenePaths); }
+    // The build list file: {"scenes": ["scenes/Game", ...]}; AssetError naming the file and the entry.
+    static std::vector<std::string> ReadBuildList(const std::filesystem::path& file);
+    static constexpr const char* kBuildListPath = "scenes/BuildSettings";
     const std::vector<std::string>& BuildScenes() const { return buildScenes_; }
     // Requests, for the end of the frame, that the active scene be replaced.
     void Request(int buildIndex);
@@ -42,6 +48,10 @@ public:
 private:
     int BuildIndexOf(const std::string& path) const;
     void LoadInto(const std::string& path, int sceneId);
+    // A scene's "needsBuildScenes": [0, ...]: the build indexes it loads by number
+    // must be in the build list (read from kBuildListPath when none is set) and
+    // their scene files must exist, or the scene fails to load.
+    void CheckNeededBuildScenes(const Json& doc, const std::filesystem::path& file);
     void UnloadActive();
 
     World& world_;

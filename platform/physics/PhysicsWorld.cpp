@@ -365,22 +365,24 @@ void PhysicsWorld::Dispatch() {
             return a && b && a->body_ && b->body_ && a->generation_ == p.generationA && b->generation_ == p.generationB;
         };
         auto deliver = [&](const Ref<Collider2D>& self, const Ref<Collider2D>& other) {
+            Collider2D* me = self.Get();
+            if (!me) return;
             std::vector<Ref<Component>> receivers;
-            for (auto& c : self->gameObject()->Components()) receivers.emplace_back(c.get());
+            for (auto& c : me->gameObject()->Components()) receivers.emplace_back(c.get());
             for (auto& r : receivers) {
-                if (!valid()) return;
                 Component* c = r.Get();
-                if (!c || c->DestroyPending()) continue;
                 Collider2D* o = other.Get();
+                if (!c || !o || c->DestroyPending()) continue;
                 World::Guard(c, "OnTriggerEnter2D", [&] { c->OnTriggerEnter2D(o); });
             }
         };
         // An object being destroyed takes part in no further overlap (a shot
-        // removed at its first hit hits nothing more); both sides of a pair
-        // that has begun hear it.
+        // removed at its first hit hits nothing more). A pair that was in the
+        // world at the step is heard by both sides, whatever the first side's
+        // handlers do (switch a collider off, deactivate an object): which side
+        // Box2D lists first must not decide whether the other hears it.
         if (!valid() || Going(*p.a) || Going(*p.b)) continue;
         deliver(p.a, p.b);
-        if (!valid()) continue;
         deliver(p.b, p.a);
     }
 }

@@ -109,10 +109,33 @@ TEST_F(GameServicesTest, ADuplicateWealthEntryKeepsTheFirstQuantity) {
     EXPECT_TRUE(log.Contains("twice")) << log.Text();
 }
 
+TEST_F(GameServicesTest, AnUnreadableMemberTakesItsDefaultAndEveryOtherMemberIsKept) {
+    const std::string text = R"({"userCommonData": {"bestStage": 7, "tryCount": "many", "isTutorialDone": true},
+                                 "isBgmOn": false, "playtime": 95, "lastOffTime": {"tick": -5},
+                                 "userWealthDataList": [{"wealthType": 1, "quantity": 50}]})";
+    Store().SetString(Key(), text);
+    LogCapture log;
+    Log::SetQuiet(true);
+    GameRun run;
+    Log::SetQuiet(false);
+    const UserData& d = *run.user->userData;
+    EXPECT_EQ(d.userCommonData.bestStage, 7);
+    EXPECT_TRUE(d.userCommonData.isTutorialDone);
+    EXPECT_EQ(d.userCommonData.tryCount, 0);  // the bad member alone takes its default
+    EXPECT_FALSE(d.isBgmOn);
+    EXPECT_EQ(d.playtime, 95);
+    EXPECT_EQ(d.lastOffTime.tick, now.Ticks());  // its default, then the start-up stamp
+    EXPECT_EQ(run.user->wealth.GetQuantity_Func(WealthType::Gold), 50);
+    EXPECT_EQ(Store().GetString(Key() + ".unreadable"), text);
+    EXPECT_TRUE(log.Contains("userCommonData.tryCount")) << log.Text();
+    EXPECT_TRUE(log.Contains("lastOffTime.tick")) << log.Text();
+}
+
 struct CorruptCase {
     const char* name;
     std::string text;
     const char* reason;  // part of the logged reason
+    bool isRecordLost = true;  // false: one member is bad, the rest of the (here empty) record is read
 };
 
 class CorruptRecord : public GameServicesTest, public ::testing::WithParamInterface<CorruptCase> {};
@@ -128,7 +151,10 @@ TEST_P(CorruptRecord, StartsFromTheDefaultRecordAndKeepsTheTextAside) {
         ASSERT_NE(run.user->userData, nullptr);
         EXPECT_EQ(run.user->userData->userCommonData.bestStage, 1);
         EXPECT_EQ(run.user->userData->userCommonData.tryCount, 0);
-        EXPECT_EQ(run.user->userData->langTypeID, static_cast<int>(SystemLanguage::Korean));
+        // A default record takes the device's language; a read record keeps its own (here the member's default).
+        if (c.isRecordLost) {
+            EXPECT_EQ(run.user->userData->langTypeID, static_cast<int>(SystemLanguage::Korean));
+        }
         run.loop.StepFrames(2);
     }
     EXPECT_EQ(Store().GetString(Key() + ".unreadable"), c.text);
@@ -145,9 +171,10 @@ INSTANTIATE_TEST_SUITE_P(Game, CorruptRecord,
                                            CorruptCase{"array", "[1, 2, 3]", "no record"},
                                            CorruptCase{"number", "42", "no record"},
                                            CorruptCase{"wrong_kind", R"({"userCommonData": {"tryCount": "many"}})",
-                                                       "userCommonData.tryCount"},
-                                           CorruptCase{"tick_out_of_range", R"({"lastOffTime": {"tick": -5}})", "lastOffTime.tick"},
-                                           CorruptCase{"overflowing_int", R"({"playtime": 99999999999})", "playtime"},
+                                                       "userCommonData.tryCount", false},
+                                           CorruptCase{"tick_out_of_range", R"({"lastOffTime": {"tick": -5}})", "lastOffTime.tick",
+                                                       false},
+                                           CorruptCase{"overflowing_int", R"({"playtime": 99999999999})", "playtime", false},
                                            CorruptCase{"number_overflow", R"({"playtime": 1e400})", "1e400"},
                                            CorruptCase{"deep_member",
                                                        R"({"userCommonData": {"tryCount": )" + std::string(47000, '[') +
@@ -156,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(Game, CorruptRecord,
                                            CorruptCase{"deep_but_allowed",
                                                        R"({"userCommonData": {"tryCount": )" + std::string(200, '[') +
                                                            std::string(200, ']') + "}}",
-                                                       "userCommonData.tryCount"}),
+                                                       "userCommonData.tryCount", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

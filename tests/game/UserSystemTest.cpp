@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/save/Application_C.h"
+#include "framework/time/TimeSystem_Manager.h"
 #include "platform/core/World.h"
 #include "tests/game/GameServicesFixture.h"
 
@@ -44,6 +45,38 @@ TEST_F(GameServicesTest, ARecordRoundTripsThroughTheStoreIntoANewStartup) {
     EXPECT_EQ(d.playtime, 95);
     EXPECT_EQ(second.user->wealth.GetQuantity_Func(WealthType::Gold), 30);
     ASSERT_EQ(d.userWealthDataList.size(), 1u);
+}
+
+TEST_F(GameServicesTest, AUserSystemListedTwiceKeepsOneRecordOneWealthMapAndOneOfEachSubscription) {
+    {
+        GameRun run;
+        run.user->wealth.TryGetWealthControl_Func(Control::Earn, WealthType::Gold, 50, false, true, true);
+        run.loop.StepSeconds(3.2);
+    }
+    World world;
+    FrameLoop loop(world);
+    ::DataBase_Manager* db = ::DataBase_Manager::Instance();
+    SceneObject* o = world.CreateObject("Systems");
+    auto* save = o->AddComponent<::SaveSystem_Manager>();
+    auto* user = o->AddComponent<::UserSystem_Manager>();
+    for (int layer = 0; layer < 3; ++layer) {
+        if (db) db->Init_Func(layer);
+        save->Init_Func(layer);
+        user->Init_Func(layer);
+        user->Init_Func(layer);  // listed twice
+    }
+    user->wealth.TryGetWealthControl_Func(Control::Earn, WealthType::Gold, 10, false, true, true);
+    EXPECT_EQ(user->wealth.GetQuantity_Func(WealthType::Gold), 60);
+    ASSERT_EQ(user->userData->userWealthDataList.size(), 1u);
+    EXPECT_EQ(user->userData->userWealthDataList[0]->quantity, 60);
+    loop.StepSeconds(3.2);
+    EXPECT_EQ(Json::parse(Store().GetString(Key()))["userWealthDataList"][0]["quantity"], 60);
+
+    Brindle::TimeSystem_Manager* clock = Brindle::TimeSystem_Manager::Instance();
+    EXPECT_EQ(clock->timerObsDic[10000].GetSubscriberNum_Func(), 1);
+    EXPECT_EQ(clock->midnightObs.GetSubscriberNum_Func(), 1);
+    ASSERT_NE(save->quitObs, nullptr);
+    EXPECT_EQ(save->quitObs->GetSubscriberNum_Func(), 1);
 }
 
 TEST_F(GameServicesTest, AStartedGameReachesTheStoreWithinOneSaveInterval) {

@@ -2,6 +2,8 @@
 
 #include "framework/time/Sequence_C.h"
 #include "framework/util/Brindle_Library.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/World.h"
 #include "platform/runtime/Log.h"
 #include "platform/sequence/SequenceRunner.h"
 
@@ -10,21 +12,35 @@ namespace Brindle::TimeSystem {
 using engine::DateTime;
 namespace Wait = engine::Wait;
 
+namespace {
+// The clock's own sequences run under this component on the framework runner's
+// object: stopping all of the runner's sequences leaves the clock running.
+class ClockSequences : public engine::Component {
+    BRINDLE_COMPONENT(ClockSequences, engine::Component)
+};
+}  // namespace
+
 TimeSystem_Manager::TimeSystem_Manager() { StartClock_Func(); }
 
 TimeSystem_Manager::~TimeSystem_Manager() {
     // The sequences hold this clock; stop them while their world still runs.
-    if (engine::Component* runner = runner_.Get()) {
-        auto& engineRunner = engine::SequenceRunner::Of(runner->world());
+    if (engine::Component* host = runner_.Get()) {
+        auto& engineRunner = engine::SequenceRunner::Of(host->world());
         for (engine::SequenceHandle h : sequences_) engineRunner.Stop(h);
+        host->world().Destroy(host);
     }
 }
 
 void TimeSystem_Manager::StartClock_Func() {
-    runner_ = Sequence_C::GetRunner();
-    sequences_.push_back(Sequence_C::StartSequence_Func(MidnightWatcher_Cor()));
+    runner_ = Sequence_C::GetRunner()->gameObject()->AddComponent<ClockSequences>();
+    StartSequence(MidnightWatcher_Cor());
     StartTimer(kDefaultTimerMilSec);
     playTimeTick = DateTimeTick(Now());
+}
+
+void TimeSystem_Manager::StartSequence(engine::Sequence sequence) {
+    engine::Component* host = runner_.Get();
+    sequences_.push_back(engine::SequenceRunner::Of(host->world()).Start(host, std::move(sequence)));
 }
 
 bool TimeSystem_Manager::IsRunning_Func() const { return static_cast<bool>(runner_); }
@@ -74,7 +90,7 @@ void TimeSystem_Manager::Unsubscribe_Midnight_Func(const Action<>& action) { mid
 
 void TimeSystem_Manager::StartTimer(int milSec) {
     timerObsDic.try_emplace(milSec);
-    sequences_.push_back(Sequence_C::StartSequence_Func(OnTimer_Cor(milSec)));
+    StartSequence(OnTimer_Cor(milSec));
 }
 
 void TimeSystem_Manager::Subscribe_OnTimer_Func(const Action<DateTime>& action, bool isCallback, int milSec) {

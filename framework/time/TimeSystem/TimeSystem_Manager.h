@@ -72,7 +72,9 @@ private:
     engine::Sequence MidnightWatcher_Cor();
     engine::Sequence OnTimer_Cor(int milSec);
     void StartTimer(int milSec);
+    void StartSequence(engine::Sequence sequence);
 
+    // The clock's own component on the framework runner's object.
     engine::Ref<engine::Component> runner_;
     std::vector<engine::SequenceHandle> sequences_;
 };

@@ -6,6 +6,7 @@
 
 #include "platform/core/ResourcePath.h"
 #include "platform/core/World.h"
+#include "platform/runtime/Log.h"
 #include "tests/framework/data/DataFixtures.h"
 
 using namespace engine;
@@ -60,6 +61,24 @@ TEST_F(DataGroupTest, LookupsAnswerTheFirstRecordForMissingKeysAndPositions) {
         ASSERT_NE(c.got, nullptr) << c.what;
         EXPECT_EQ(c.got->name, c.name) << c.what;
     }
+}
+
+TEST(DataGroupBeforeInit, ATableReadBeforeItsInitializationAnswersItsRecordsAndSaysSo) {
+    FixtureRoot root;
+    World world;
+    LogCapture log;
+    Log::SetQuiet(true);
+    FruitGroup* table = world.LoadDataAsset<FruitGroup>("data/Fruit");
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->GetDataNum(), 3);
+    EXPECT_EQ(table->GetData_Func(2)->name, "Fig");
+    EXPECT_EQ(table->GetData_Func(1), table->GetData_Func("pear"));
+    EXPECT_EQ(table->GetDataArr().size(), 3u);
+    Log::SetQuiet(false);
+    EXPECT_EQ(log.Count("read before its data manager initialized it"), 1) << log.Text();
+    EXPECT_TRUE(log.Contains("data/Fruit")) << log.Text();
+    table->Init_Func();
+    EXPECT_EQ(table->GetData_Func(2)->label, "Fig:7");
 }
 
 TEST_F(DataGroupTest, NegativeIndexIsAnErrorNamingTheTable) {

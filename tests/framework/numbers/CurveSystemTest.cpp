@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <numeric>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -138,12 +139,58 @@ TEST(CurveSystemInfinite, SharesOfAnInfiniteAddUpExactly) {
     }
 }
 
+// An amount in thousandths, read exactly from its full text.
+__int128 Thousandths(const Infinite& v) {
+    __int128 n = 0;
+    int decimals = -1;
+    for (char c : v.ToStringFull(3, false)) {
+        if (c == '.') {
+            decimals = 0;
+            continue;
+        }
+        n = n * 10 + (c - '0');
+        if (decimals >= 0) ++decimals;
+    }
+    for (int d = decimals < 0 ? 0 : decimals; d < 3; ++d) n *= 10;
+    return n;
+}
+
+// Whatever the amount and the count, the shares add up to the amount exactly:
+// checked in 128-bit arithmetic, not with the type's own sums.
+TEST(CurveSystemInfinite, SharesOfRandomAmountsAddUpExactly) {
+    QuietLog quiet;
+    std::mt19937_64 random(20240309);
+    CurveWorld<CurveSystemInfinite> w;
+    for (int round = 0; round < 300; ++round) {
+        const int digits = 1 + static_cast<int>(random() % 30);
+        std::string text = std::to_string(1 + random() % 9);
+        for (int i = 1; i < digits; ++i) text += static_cast<char>('0' + random() % 10);
+        if (random() % 3 == 0) text += "." + std::to_string(random() % 1000);
+        const Infinite amount = Infinite::ToInfinite(text);
+        const int count = 1 + static_cast<int>(random() % 12);
+        __int128 sum = 0;
+        int shares = 0;
+        w.system->OnCurve_Func(
+            amount, count, kTarget,
+            [&](Infinite share) {
+                sum += Thousandths(share);
+                ++shares;
+                return CurvedClass(w.MakeFlyer()->transform(), nullptr, *w.system);
+            },
+            0.0f);
+        w.loop.StepFrames(2 * count + 2);
+        EXPECT_TRUE(sum == Thousandths(amount)) << text << " in " << count << ": " << amount.ToStringFull(3, true);
+        EXPECT_EQ(shares, amount >= count ? count : 1) << text << " in " << count;
+    }
+}
+
 TEST(CurveSystemInfinite, ArithmeticOfTheShares) {
     CurveSystemInfinite s;
     EXPECT_TRUE(s.GetJustOneValue_Func() == 1);
     EXPECT_TRUE(s.IsEqualOrBig_Func(3, Infinite::ToInfinite("3.5")));
     EXPECT_FALSE(s.IsEqualOrBig_Func(4, Infinite::ToInfinite("3.5")));
-    EXPECT_EQ(s.GetDivide_Func(Infinite(2), 3).ToStringFull(3, true), "0.666");
+    EXPECT_EQ(s.GetDivide_Func(Infinite(2), 3).ToStringFull(3, true), "0.667");
+    EXPECT_EQ(s.GetDivide_Func(Infinite::ToInfinite("1.5"), 2).ToStringFull(3, true), "0.750");
     EXPECT_EQ(s.GetDivide_Func(Infinite(2), 1).ToStringFull(3, true), "2");
     EXPECT_TRUE(s.GetDivide_Func(Infinite(2), 0).IsEmpty());
     EXPECT_TRUE(s.GetSubtract_Func(Infinite(2), Infinite(3)).IsEmpty());

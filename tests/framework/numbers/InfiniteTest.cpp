@@ -66,7 +66,7 @@ const ArithmeticCase kArithmetic[] = {
     {"2 / 3", [] { return I("2") / I("3"); }, "0.667", 0},
     {"10 / 3", [] { return I("10") / I("3"); }, "3.333", 1},
     {"1 / 3", [] { return I("1") / I("3"); }, "0.333", 0},
-    {"2 / int 3", [] { return I("2") / 3; }, "0.666", 0},
+    {"2 / int 3", [] { return I("2") / 3; }, "0.667", 0},
     {"5 / 0.5", [] { return I("5") / I("0.5"); }, "10", 1},
     {"1,000,000 / 1,000", [] { return I("1,000,000") / I("1,000"); }, "1,000", 2},
     {"2,469 / 1,234.5", [] { return I("2469") / I("1,234.5"); }, "2", 1},
@@ -81,6 +81,29 @@ TEST_F(InfiniteTest, Arithmetic) {
         const Infinite r = c.op();
         EXPECT_EQ(Full(r), c.full) << c.name;
         EXPECT_EQ(r.CurrentDigit(), c.currentDigit) << c.name;
+    }
+}
+
+// Dividing by an int divides the decimals too, and gives what dividing by the
+// same value as a number gives.
+TEST_F(InfiniteTest, DivisionByAnIntKeepsTheDecimals) {
+    const struct {
+        const char* dividend;
+        int divisor;
+        const char* full;
+    } cases[] = {
+        {"1.5", 2, "0.750"},
+        {"0.5", 2, "0.250"},
+        {"7.5", 3, "2.500"},
+        {"0.001", 2, "0.001"},
+        {"0.003", 2, "0.001"},
+        {"999.999", 1000, "1"},
+        {"1,000,000,000.5", 4, "250,000,000.125"},
+        {"123,456,789,012.5", 9, "13,717,421,001.388"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Full(I(c.dividend) / c.divisor), c.full) << c.dividend << " / " << c.divisor;
+        EXPECT_EQ(Full(I(c.dividend) / c.divisor), Full(I(c.dividend) / Infinite(c.divisor))) << c.dividend;
     }
 }
 

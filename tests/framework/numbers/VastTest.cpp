@@ -49,7 +49,7 @@ const ArithmeticCase kArithmetic[] = {
     {"10 / 3", [] { return V("10") / V("3"); }, "3.333"},
     {"1 / 3", [] { return V("1") / V("3"); }, "0.333"},
     {"2 / 3 rounds the last place up", [] { return V("2") / V("3"); }, "0.667"},
-    {"2 / int 3 lands at the millionths at once", [] { return V("2") / 3; }, "0.666"},
+    {"2 / int 3 rounds as / 3 does", [] { return V("2") / 3; }, "0.667"},
     {"1 / 0.5", [] { return V("1") / V("0.5"); }, "2"},
     {"2,469 / 1,234.5", [] { return V("2469") / V("1,234.5"); }, "2"},
     {"1,000,000,000 / 1,000,000", [] { return V("1,000,000,000") / V("1,000,000"); }, "1,000"},
@@ -66,6 +66,31 @@ const ArithmeticCase kArithmetic[] = {
 
 TEST_F(VastTest, Arithmetic) {
     for (const ArithmeticCase& c : kArithmetic) EXPECT_EQ(Full(c.op()), c.full) << c.name;
+}
+
+// Dividing by an int divides the decimals too, and gives what dividing by the
+// same value as a number gives.
+TEST_F(VastTest, DivisionByAnIntKeepsTheDecimals) {
+    const struct {
+        const char* dividend;
+        int divisor;
+        const char* full;
+    } cases[] = {
+        {"1.5", 2, "0.750"},
+        {"0.5", 2, "0.250"},
+        {"7.5", 3, "2.500"},
+        {"0.001", 2, "0.001"},
+        {"0.003", 2, "0.001"},
+        {"999.999", 1000, "1"},
+        {"1,000.5", 4, "250.125"},
+        {"123,456", 9, "13,717.333"},
+        {"123,456,789,012", 9, "13,717,421,000"},  // the fast form works on the top groups
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Full(V(c.dividend) / c.divisor), c.full) << c.dividend << " / " << c.divisor;
+        EXPECT_EQ(Full(V(c.dividend) / c.divisor), Full(V(c.dividend) / Vast(c.divisor))) << c.dividend;
+    }
+    EXPECT_EQ(Full(V("2,469,135,780") / 1234567890), "2");
 }
 
 TEST_F(VastTest, GroupsStayInRangeAfterACarry) {
@@ -298,14 +323,30 @@ TEST_F(VastTest, SettingInPlace) {
     EXPECT_TRUE(v.IsEmpty());
 }
 
-TEST_F(VastTest, HandlesShareANumberAndCopyMakesANewOne) {
+TEST_F(VastTest, CopiesAreNewNumbersAndOnlyShareSharesOne) {
     Vast a = V("5");
-    Vast shared = a;
+    Vast shared = a.Share();
     Vast copy = Vast::Copy(a);
+    Vast constructed(a);
+    Vast assigned = V("1");
+    assigned = a;
     a.SetValue(9, 1, true);
     EXPECT_EQ(shared.ToString(), "9");
     EXPECT_EQ(copy.ToString(), "5");
+    EXPECT_EQ(constructed.ToString(), "5");
+    EXPECT_EQ(assigned.ToString(), "5");
+    constructed.SetValue(7, 1, true);
+    EXPECT_EQ(a.ToString(), "9");
     EXPECT_TRUE(shared.IsSameNumber(a));
+    EXPECT_FALSE(constructed.IsSameNumber(a));
+    Vast moved = std::move(shared);
+    EXPECT_TRUE(moved.IsSameNumber(a));
+    const Vast missing(nullptr);
+    const Vast missingCopy(missing);
+    EXPECT_TRUE(missingCopy.IsNull());
+    Vast floored = V("2.5");
+    EXPECT_TRUE(floored.ToFloor(false).IsSameNumber(floored));
+    EXPECT_EQ(floored.ToString(), "2");
     EXPECT_NE(copy.GetHashCode(), a.GetHashCode());
     Vast::EqualityComparer cmp;
     EXPECT_TRUE(cmp(copy, V("5")));

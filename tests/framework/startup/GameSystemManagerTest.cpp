@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
 #include <filesystem>
 #include <locale>
@@ -177,6 +178,43 @@ TEST_F(SceneFileFixture, SceneListsComponentsAndDataAssetsAndTheStartUpSurvivesA
     EXPECT_EQ(world.Find("LogViewer"), nullptr);
     EXPECT_EQ(world.Find("Systems"), nullptr);  // scene objects went with their scene
     EXPECT_NE(world.Find("NextSceneRoot"), nullptr);
+}
+
+TEST_F(SceneFileFixture, AReferenceToAComponentThatIsNoInitializerSaysSo) {
+    try {
+        world.LoadSceneNow("scenes/NotAnInitializer");
+        FAIL() << "the scene loaded";
+    } catch (const SceneError& e) {
+        const std::string what = e.what();
+        EXPECT_NE(what.find("has component 'LogViewerStandIn', but it is not a "
+                            "Brindle::FrameWork::GameSystem_Manager::IInitializer"),
+                  std::string::npos)
+            << what;
+        EXPECT_NE(what.find("iInitializer"), std::string::npos) << what;
+    }
+}
+
+// A restart reloads the scene that holds the start-up: the new start-up takes
+// over, and nothing piles up however often it happens.
+TEST_F(SceneFileFixture, ReloadsLeaveOneStartUpAndOneOfEachPersistentSystem) {
+    world.SetBuildScenes({"scenes/Startup"});
+    world.LoadSceneNow("scenes/Startup");
+    for (int reload = 1; reload <= 3; ++reload) {
+        world.LoadScene(0);
+        loop.Step();
+        loop.Step();
+        EXPECT_EQ(world.FindObjectsOfType<GameSystem_Manager2>(true).size(), 1u) << "reload " << reload;
+        EXPECT_EQ(world.FindObjectsOfType<RecordingSystem>(true).size(), 1u) << "reload " << reload;
+        // Every kept object (start-up, singletons) once.
+        std::vector<std::string> names;
+        for (SceneObject* root : world.RootObjects()) names.push_back(root->name);
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end()) << "reload " << reload;
+    }
+    // The surviving start-up is the last scene's, with its own systems.
+    GameSystem_Manager2* m = world.FindObjectOfType<GameSystem_Manager2>();
+    ASSERT_NE(m, nullptr);
+    EXPECT_NE(m->iInitDataArr[0].iInitializer.Get(), nullptr);
 }
 
 TEST_F(SceneFileFixture, WithoutDontDestroyTheStartUpGoesWithItsScene) {

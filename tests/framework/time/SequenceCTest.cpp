@@ -143,6 +143,19 @@ TEST_F(SequenceFixture, StopAllEndsEveryRunnerSequence) {
     EXPECT_EQ(log, (std::vector<std::string>{"a:begin@0", "b:begin@0"}));
 }
 
+TEST_F(SequenceFixture, StopAllLeavesTheClocksOwnSequencesRunning) {
+    int ticks = 0;
+    Brindle::TimeSystem_Manager* clock = Brindle::TimeSystem_Manager::Instance();
+    clock->Subscribe_OnTimer_Func(Brindle::Action<engine::DateTime>([&](engine::DateTime) { ++ticks; }), false, 100);
+    Sequence_C::StartSequence_Func(Frames(*this, "mine", 5));
+    Sequence_C::StopAllSequence_Func();
+    loop.StepSeconds(1.05);
+    EXPECT_EQ(log, (std::vector<std::string>{"mine:begin@0"}));
+    EXPECT_GE(ticks, 10);
+    EXPECT_TRUE(clock->IsRunning_Func());
+    EXPECT_EQ(engine::SequenceRunner::Of(world).RunningCount(), 3u);  // midnight, 500 ms and 100 ms
+}
+
 TEST_F(SequenceFixture, WaitForSecondsChecksEachFrameAndReportsProgress) {
     auto waitThen = [](SequenceFixture& f, float seconds, bool unscaled) -> Sequence {
         co_await Sequence_C::GetWaitForSeconds_Cor(seconds, unscaled);

@@ -26,6 +26,11 @@ TEST(Arrays, NewArraysFromAddRemoveAndInsert) {
     EXPECT_EQ(Brindle_Library::GetAdd_Func(V{}, std::string("d")), (V{"d"}));
     EXPECT_EQ(Brindle_Library::GetRemove_Func(abc, std::string("b")), (V{"a", "c"}));
     EXPECT_EQ(Brindle_Library::GetRemove_Func(abc, 0), (V{"b", "c"}));
+    // An int array: GetRemove_Func is by item, GetRemoveAt_Func by position.
+    const std::vector<int> ints{7, 0, 9};
+    EXPECT_EQ(Brindle_Library::GetRemove_Func(ints, 0), (std::vector<int>{7, 9}));
+    EXPECT_EQ(Brindle_Library::GetRemoveAt_Func(ints, 0), (std::vector<int>{0, 9}));
+    EXPECT_EQ(Brindle_Library::GetRemoveAt_Func(ints, 5), ints);
     EXPECT_EQ(Brindle_Library::InsertFirst_Func(abc, std::string("z")), (V{"z", "a", "b", "c"}));
     EXPECT_TRUE(Brindle_Library::Contain_Func(abc, std::string("c")));
     EXPECT_TRUE(Brindle_Library::Contain_Func(abc, V{"x", "b"}));

@@ -128,11 +128,9 @@ TEST(TaggedLog, LinesCarryTheTagNamesAndTheFilterDecides) {
     struct PlainFilter : Debug_C::IDebug_C {
         bool IsLogType_Func(Debug_C::PrintLogType) override { return true; }
     } plain;
-    engine::Log::SetQuiet(true);
-    engine::LogCapture refused;
-    Debug_C::Init_Func(&plain);
-    engine::Log::SetQuiet(false);
-    EXPECT_TRUE(refused.Contains("the log filter is no engine object"));
+    Debug_C::Init_Func(&plain);  // not an engine object: kept as it is
+    EXPECT_TRUE(Debug_C::IsLogType_Func(T::MonsterSpawn));
+    Debug_C::Init_Func(nullptr);
     EXPECT_FALSE(Debug_C::IsLogType_Func(T::MonsterSpawn));
 }
 

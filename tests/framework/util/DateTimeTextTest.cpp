@@ -34,6 +34,10 @@ TEST(TimeText, MillisecondsPrintWithAtLeastTwoDigitsAndSpansBelowZeroReadZero) {
     EXPECT_EQ(Brindle_Library::ToString_HMS_Func(TimeSpan(0, 0, 1, 2, 5), false, true), "01:02.05");
     EXPECT_EQ(Brindle_Library::ToString_HMS_Func(TimeSpan(0, 2, 3, 4), true, false), "02:03:04");
     EXPECT_EQ(Brindle_Library::ToString_HMS_Func(TimeSpan::FromSeconds(-5), true, false), "00:00:00");
+    // A day or more shows its total hours.
+    EXPECT_EQ(Brindle_Library::ToString_HMS_Func(TimeSpan(25, 30, 0), true, false), "25:30:00");
+    EXPECT_EQ(Brindle_Library::ToString_HMS_Func(TimeSpan(3, 2, 3, 4, 5), true, true), "74:03:04.05");
+    EXPECT_EQ(Brindle_Library::ToString_HMS_Func(TimeSpan(400, 0, 0, 1), true, false), "9600:00:01");
     EXPECT_EQ(Brindle_Library::ToString_HMS_Func(DateTime(2024, 1, 1, 5, 6, 7), false, true), "05:06:07");
     EXPECT_EQ(Brindle_Library::ToString_MS_Func(DateTime(2024, 1, 1, 1, 6, 7), false, false), "66:07");
     EXPECT_EQ(Brindle_Library::ToString_MS_Func(DateTime(2024, 1, 1, 0, 1, 7, 250), true, true), "67.250");

@@ -122,29 +122,73 @@ TEST_F(PhysicsFixture, ObjectDestroyedByAReportHearsAndGivesNoMore) {
     EXPECT_EQ(Count("Enemy1", "Shot") + Count("Enemy2", "Shot"), 1);
 }
 
-TEST_F(PhysicsFixture, ReportOfAStaySwitchedOffMeanwhileIsDropped) {
-    // Whichever side hears first restarts the other's stay: the other side's
-    // report belongs to the stay that ended and must not arrive; the new stay
+TEST_F(PhysicsFixture, AStayRestartedByAHandlerIsHeardByBothSidesAndBeginsAnew) {
+    // Whichever side hears first restarts the other's stay; the pair was in the
+    // world at the step, so the other side hears it too, and the new stay
     // reports at the next step.
     SceneObject* a = Circle("A", {0, 0}, 50);
     SceneObject* b = Circle("B", {10, 0}, 10);
     a->AddComponent<Toggler>();
     b->AddComponent<Toggler>();
     StepPhysics(1);
-    EXPECT_EQ(Count("A", "B") + Count("B", "A"), 1);
+    EXPECT_EQ(Count("A", "B"), 1);
+    EXPECT_EQ(Count("B", "A"), 1);
     StepPhysics(1);
-    EXPECT_EQ(Count("A", "B") + Count("B", "A"), 2);
+    EXPECT_EQ(Count("A", "B") + Count("B", "A"), 4);
 }
 
-TEST_F(PhysicsFixture, HandlerThatDeactivatesTheOtherObjectStopsItsReport) {
+TEST_F(PhysicsFixture, HandlerThatDeactivatesTheOtherObjectDoesNotTakeItsReport) {
     SceneObject* a = Circle("A", {0, 0}, 50);
     SceneObject* b = Circle("B", {10, 0}, 50);
     a->AddComponent<Killer>();
     b->AddComponent<Killer>();
     StepPhysics(3);
-    // Whichever side heard first switched the other off: exactly one side heard.
-    EXPECT_EQ(Count("A", "B") + Count("B", "A"), 1);
-    EXPECT_NE(a->ActiveSelf(), b->ActiveSelf());
+    // Both were in the world at the step: both heard, and each switched the other off.
+    EXPECT_EQ(Count("A", "B"), 1);
+    EXPECT_EQ(Count("B", "A"), 1);
+    EXPECT_FALSE(a->ActiveSelf());
+    EXPECT_FALSE(b->ActiveSelf());
+}
+
+// Switches its own collider off when it hears anything (a stone that stops at its first hit).
+class StopsAtFirstHit : public Component {
+    BRINDLE_COMPONENT(StopsAtFirstHit, Component)
+public:
+    void OnTriggerEnter2D(Collider2D*) override { gameObject()->GetComponent<Collider2D>()->SetEnabled(false); }
+};
+
+// Both orders of the pair: the side that switches itself off may be told
+// first or second; the other side hears the contact either way.
+TEST_F(PhysicsFixture, ASideThatSwitchesItselfOffStillLetsTheOtherHear) {
+    std::vector<std::string> toldFirst;
+    for (bool stoneFirst : {true, false}) {
+        log.clear();
+        World other;
+        FrameLoop otherLoop{other};
+        auto circle = [&](const std::string& name, Vector2 at, float radius) {
+            SceneObject* o = other.CreateObject(name);
+            o->transform()->SetPosition({at.x, at.y, 0});
+            o->AddComponent<Recorder>()->log = &log;
+            o->AddComponent<CircleCollider2D>()->radius = radius;
+            return o;
+        };
+        // The creation order decides which side Box2D reports first.
+        SceneObject* stone = nullptr;
+        if (stoneFirst) {
+            stone = circle("Stone", {0, 0}, 20);
+            circle("Hero", {10, 0}, 20);
+        } else {
+            circle("Hero", {10, 0}, 20);
+            stone = circle("Stone", {0, 0}, 20);
+        }
+        stone->AddComponent<StopsAtFirstHit>();
+        PhysicsWorld::Of(other).Step(1.0f / 50.0f);
+        EXPECT_EQ(Count("Hero", "Stone"), 1) << (stoneFirst ? "stone made first" : "hero made first");
+        EXPECT_EQ(Count("Stone", "Hero"), 1) << (stoneFirst ? "stone made first" : "hero made first");
+        if (!log.empty()) toldFirst.push_back(log.front().substr(0, log.front().find('<')));
+    }
+    ASSERT_EQ(toldFirst.size(), 2u);
+    EXPECT_NE(toldFirst[0], toldFirst[1]) << "both orders of the pair were tried";
 }
 
 TEST_F(PhysicsFixture, DestroyedObjectLeavesTheWorldAtTheEndOfTheFrame) {
