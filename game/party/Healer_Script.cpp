@@ -19,6 +19,12 @@ void Healer_Script::Init_Func() {
     healCastTime = healCastTime_Init;
     magneticCast_Range = magneticCast_End - magneticCast_Start;
     m_magneticCastTime_Init = magneticCastTime;
+}
+
+void Healer_Script::Spawn_Func() {
+    Hero_Script::Spawn_Func();
+    // Both act only while the Healer is alive, so they start with its life (at
+    // initialization its object may not be active yet).
     StartSequence(this, CheckCast_Cor());
     StartSequence(this, MagneticManaShell_Cor());
 }

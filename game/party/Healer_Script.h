@@ -46,6 +46,7 @@ public:
     float CheckCastTime() const { return checkCastTime; }
 
     void Init_Func() override;
+    void Spawn_Func() override;
     void Damaged_Func(float _damageValue, float _pushPower) override;
     void Drag_Func(engine::Vector2 _dragPos, engine::Vector2 _gapPos) override;
     void DragBegin_Func() override;
