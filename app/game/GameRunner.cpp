@@ -19,6 +19,7 @@
 #include "WindowState.h"
 
 #include "framework/save/Application_C.h"
+#include "game/util/SceneCheck.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/device/BuildInfo.h"
 #include "platform/device/Device.h"
@@ -212,6 +213,8 @@ int RunGame(const RunnerOptions& o) {
             std::filesystem::path settings = ResourcePath::TryFind("scenes/BuildSettings", {".json"});
             if (!settings.empty()) world.SetBuildScenes(ReadBuildSettings(settings));
             world.LoadSceneNow(scene);
+            // The game checks its scene data as it starts; bad data fails the load.
+            if (std::string bad = SceneCheck::TakeLoadFailure(); !bad.empty()) throw SceneError(bad);
             Log::Info("running " + scene + (o.headless ? " headless" : " in a window") + " (" + VersionText() +
                       "; data folder " + data->Path().string() + ")");
             if (data->Temporary()) {

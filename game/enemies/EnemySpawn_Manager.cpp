@@ -1,0 +1,194 @@
+#include "game/enemies/EnemySpawn_Manager.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "game/enemies/EnemySpawn_Script.h"
+#include "game/enemies/Enemy_Script.h"
+#include "game/flow/GameSystem_Manager.h"
+#include "game/flow/ILevelUp.h"
+#include "game/flow/PlayFlowSystem_Manager.h"
+#include "game/party/Healer_Script.h"
+#include "game/party/ManaShell_Script.h"
+#include "game/party/Player_Manager.h"
+#include "game/services/GameEvents.h"
+#include "game/services/UserSystem_Manager.h"
+#include "platform/core/World.h"
+#include "platform/runtime/Log.h"
+
+using namespace engine;
+
+namespace {
+constexpr float kStep = 0.02f;  // stage-timer count per physics step
+}
+
+void EnemySpawn_Manager::CheckSceneData_Func(SceneCheck& check) {
+    check.Require(enemySpawnPosArr.size() >= 2, "enemySpawnPosArr", "needs 2 spawn points");
+    check.Require(stageLevel_Max == kUnsetInt || stageLevel_Max >= 1, "stageLevel_Max", "must be at least 1");
+    check.Require(!(levelUpInterval <= 0), "levelUpInterval", "must be above 0");
+    check.Require(!enemySpawnObjArr.empty(), "enemySpawnObjArr", "needs one spawner template per enemy kind");
+    std::vector<MonsterType> kinds;
+    for (size_t i = 0; i < enemySpawnObjArr.size(); ++i) {
+        SceneObject* t = enemySpawnObjArr[i].Get();
+        if (!t) continue;
+        auto* spawner = t->GetComponent<EnemySpawn_Script>();
+        std::string field = "enemySpawnObjArr[" + std::to_string(i) + "]";
+        check.Require(spawner != nullptr, field, "the template has no EnemySpawn_Script");
+        if (!spawner) continue;
+        bool twice = std::find(kinds.begin(), kinds.end(), spawner->monsterType) != kinds.end();
+        check.Require(!twice, field, "a second spawner of kind " + Brindle::EnumText::ToString(spawner->monsterType));
+        kinds.push_back(spawner->monsterType);
+    }
+    if (SceneObject* orb = manaShellObj.Get()) {
+        check.Require(orb->GetComponent<ManaShell_Script>() != nullptr, "manaShellObj", "the template has no ManaShell_Script");
+    }
+}
+
+void EnemySpawn_Manager::Init_Func() {
+    Instance = this;
+    iLevelUpList.clear();
+    manaShellClassList.clear();
+    stageLevel = 1;
+    Init_SpawnClass_Func();
+}
+
+void EnemySpawn_Manager::Init_SpawnClass_Func() {
+    enemySpawnClassDic.clear();
+    enemySpawnClassArr.clear();
+    for (auto& t : enemySpawnObjArr) {
+        SceneObject* prototype = t.Get();
+        if (!prototype) continue;
+        SceneObject* copy = world().Instantiate(*prototype, transform());
+        auto* spawner = copy->GetComponent<EnemySpawn_Script>();
+        if (!spawner) continue;
+        enemySpawnClassArr.emplace_back(spawner);
+        spawner->Init_Func(levelUpGrowthValue);
+        if (!enemySpawnClassDic.emplace(spawner->monsterType, Ref<EnemySpawn_Script>(spawner)).second) {
+            throw std::invalid_argument("EnemySpawn_Manager: two spawners of kind " +
+                                        Brindle::EnumText::ToString(spawner->monsterType));
+        }
+    }
+}
+
+void EnemySpawn_Manager::GameStart_Func() {
+    StartSequence(this, PlayTime_Cor());
+    for (auto& s : enemySpawnClassArr) {
+        if (EnemySpawn_Script* spawner = s.Get()) spawner->GameStart_Func();
+    }
+}
+
+Sequence EnemySpawn_Manager::PlayTime_Cor() {
+    while (GameSystem_Manager::Instance && GameSystem_Manager::Instance->gameState == GameState::Play) {
+        float counter = 0;
+        while (counter < levelUpInterval) {
+            while (isBossArrive) co_await Wait::NextFrame();
+            co_await Wait::FixedStep();
+            counter += kStep;
+        }
+        if (stageLevel < stageLevel_Max) LevelUp_Func();
+    }
+}
+
+void EnemySpawn_Manager::LevelUp_Func() {
+    stageLevel += 1;
+    if (PlayFlowSystem_Manager* flow = PlayFlowSystem_Manager::Instance.Get()) {
+        flow->SetPlayFlow_Func(static_cast<float>(stageLevel) / static_cast<float>(stageLevel_Max));
+    }
+    // A copy: a receiver may register another one.
+    std::vector<Ref<Component>> receivers = iLevelUpList;
+    for (auto& r : receivers) {
+        if (auto* receiver = dynamic_cast<ILevelUp*>(r.Get())) receiver->LevelUp_Func();
+    }
+    if (UserSystem_Manager* user = UserSystem_Manager::Instance.Get()) {
+        if (user->common.GetData().bestStage < stageLevel) user->common.SetBestStage_Func(stageLevel);
+    }
+    GameEvents::Tell("levelUp", {{"level", stageLevel}});
+}
+
+void EnemySpawn_Manager::AddLevelUpInterface_Func(ILevelUp* _receiver) {
+    if (auto* c = dynamic_cast<Component*>(_receiver)) iLevelUpList.emplace_back(c);
+}
+
+void EnemySpawn_Manager::EnemyDie_Func(Enemy_Script* _enemy, bool _isReached) {
+    Vector3 at = _enemy->transform()->Position();
+    Player_Manager* pm = Player_Manager::Instance.Get();
+    if (_isReached) {
+        float damage = _enemy->monsterType == MonsterType::Boss ? kBossImpactDamage : _enemy->attackDamage() * impactDamage;
+        if (pm) {
+            pm->Damaged_Func(damage);
+            GameEvents::Tell("hit", {{"damage", damage}, {"hp", pm->healthPoint_Recent}, {"source", "cross"}});
+        }
+    } else {
+        float gold = (pm ? pm->goldBonus : 1.0f) * static_cast<float>(_enemy->goldValue);
+        SetGold_Func(gold);
+        gainGoldTotal += gold;
+        monsterKillCount += 1;
+        GameEvents::Tell("kill", {{"kind", Brindle::EnumText::ToString(_enemy->monsterType)}, {"gold", gold}});
+        if (_enemy->monsterType != MonsterType::Gold) {
+            if (SceneObject* prototype = manaShellObj.Get()) {
+                SceneObject* copy = world().Instantiate(*prototype, at);
+                if (auto* orb = copy->GetComponent<ManaShell_Script>()) {
+                    orb->Spawn_Func();
+                    manaShellClassList.emplace_back(orb);
+                }
+            }
+        }
+    }
+    if (EnemySpawn_Script* spawner = GetEnemySpawnClass_Func(_enemy->monsterType)) spawner->EnemyDie_Func(_enemy);
+}
+
+void EnemySpawn_Manager::SetGold_Func(float _gold) {
+    if (Player_Manager* pm = Player_Manager::Instance.Get()) pm->AddGold_Func(_gold);
+}
+
+EnemySpawn_Script* EnemySpawn_Manager::GetEnemySpawnClass_Func(MonsterType _kind) const {
+    auto it = enemySpawnClassDic.find(_kind);
+    return it == enemySpawnClassDic.end() ? nullptr : it->second.Get();
+}
+
+std::vector<EnemySpawn_Script*> EnemySpawn_Manager::GetEnemySpawnClassAll_Func() const {
+    std::vector<EnemySpawn_Script*> out;
+    for (auto& [kind, s] : enemySpawnClassDic) {
+        if (EnemySpawn_Script* spawner = s.Get()) out.push_back(spawner);
+    }
+    return out;
+}
+
+std::vector<Enemy_Script*> EnemySpawn_Manager::GetEnemyClassAll_Func() const {
+    std::vector<Enemy_Script*> out;
+    for (MonsterType kind : {MonsterType::Normal, MonsterType::Speed, MonsterType::Range, MonsterType::Gold}) {
+        if (EnemySpawn_Script* spawner = GetEnemySpawnClass_Func(kind)) {
+            for (Enemy_Script* e : spawner->GetEnemyClassArr_Func()) out.push_back(e);
+        }
+    }
+    return out;
+}
+
+SceneObject* EnemySpawn_Manager::SpawnMonster_Func(MonsterType _kind) {
+    EnemySpawn_Script* spawner = GetEnemySpawnClass_Func(_kind);
+    return spawner ? spawner->EnemySpawn_Func() : nullptr;
+}
+
+void EnemySpawn_Manager::ManaShellRemove_Func(ManaShell_Script* _orb) {
+    auto& list = manaShellClassList;
+    list.erase(std::remove_if(list.begin(), list.end(), [&](const Ref<ManaShell_Script>& r) { return !r || r.Get() == _orb; }),
+               list.end());
+}
+
+std::vector<ManaShell_Script*> EnemySpawn_Manager::GetManaShellList_Func() const {
+    std::vector<ManaShell_Script*> out;
+    for (auto& r : manaShellClassList) {
+        if (ManaShell_Script* o = r.Get()) out.push_back(o);
+    }
+    return out;
+}
+
+void EnemySpawn_Manager::GetManaShellAll_Func() {
+    Player_Manager* pm = Player_Manager::Instance.Get();
+    Healer_Script* healer = pm ? pm->healerClass.Get() : nullptr;
+    if (!healer) return;
+    (void)healer;
+}
+
+GAME_SCENE_CHECKED(EnemySpawn_Manager)
+BRINDLE_REGISTER(EnemySpawn_Manager)

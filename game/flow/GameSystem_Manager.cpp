@@ -1,0 +1,147 @@
+#include "game/flow/GameSystem_Manager.h"
+
+#include "game/enemies/EnemySpawn_Manager.h"
+#include "game/flow/PlayFlowSystem_Manager.h"
+#include "game/party/Player_Manager.h"
+#include "game/services/GameEvents.h"
+#include "game/services/SoundSystem_Manager.h"
+#include "game/services/UserSystem_Manager.h"
+#include "platform/core/SceneLoader.h"
+#include "platform/core/World.h"
+#include "platform/loop/Time.h"
+#include "platform/runtime/Log.h"
+
+using namespace engine;
+
+void GameSystem_Manager::Init_Func() {
+    Base::Init_Func();
+    isReady_ = false;
+    if (!CheckScene_Func()) return;
+    Instance = this;
+    Time::SetTimeScale(1);
+    isPaused_ = false;
+    gameState = GameState::Ready;
+    SetInterfaceArr_Func();
+    try {
+        for (IGameManger* m : iGameManagerArr) m->Init_Func();
+    } catch (const SceneError& e) {
+        // A manager's own check of its scene values: the scene cannot be played.
+        SceneCheck::SetLoadFailure(e.what());
+        Log::Error(e.what());
+        return;
+    }
+    isReady_ = true;
+    TellState_Func();
+}
+
+bool GameSystem_Manager::CheckScene_Func() {
+    std::string file = world().ActiveScenePath();
+    try {
+        if (!file.empty()) file = SceneLoader::ResolveFile(file).string();
+    } catch (const std::exception&) {
+    }
+    if (file.empty()) file = "scene";
+    std::vector<SceneObject*> roots;
+    for (SceneObject* r : world().RootObjects(true)) {
+        if (r->SceneId() == gameObject()->SceneId()) roots.push_back(r);
+    }
+    SceneCheck check;
+    std::vector<std::string> problems = check.Run(roots, file);
+    auto require = [&](bool ok, const char* field) {
+        if (!ok) problems.push_back(file + ": object '" + gameObject()->PathName() + "', component 'GameSystem_Manager', field '" +
+                                    field + "': missing");
+    };
+    require(soundSystemManager, "soundSystemManager");
+    require(enemySpawnManager, "enemySpawnManager");
+    require(playerManager, "playerManager");
+    require(playFlowManager, "playFlowManager");
+    require(shellGroup, "shellGroup");
+    require(goldSprite != nullptr, "goldSprite");
+    require(!isDontDestroy, "isDontDestroy (must be false: a restart rebuilds the controller)");
+    if (problems.empty()) return true;
+    std::string all;
+    for (const std::string& p : problems) {
+        Log::Error(p);
+        all += (all.empty() ? "" : "\n") + p;
+    }
+    SceneCheck::SetLoadFailure(all);
+    return false;
+}
+
+void GameSystem_Manager::SetInterfaceArr_Func() {
+    iGameManagerArr.clear();
+    auto add = [this](IGameManger* m) {
+        if (m) iGameManagerArr.push_back(m);
+    };
+    add(soundSystemManager.Get());
+    add(enemySpawnManager.Get());
+    add(playerManager.Get());
+    add(playFlowManager.Get());
+}
+
+void GameSystem_Manager::GameStart_Func() {
+    // Once per scene: a second press of a start control starts nothing twice.
+    if (!isReady_ || gameState != GameState::Ready) return;
+    if (UserSystem_Manager* user = UserSystem_Manager::Instance.Get()) user->common.AddTryCount_Func();
+    gameState = GameState::Play;
+    TellState_Func();
+    for (IGameManger* m : iGameManagerArr) m->GameStart_Func();
+}
+
+void GameSystem_Manager::Defeat_Func() {
+    if (gameState == GameState::Defeat || gameState == GameState::Victory) return;
+    gameState = GameState::Defeat;
+    TellState_Func();
+    if (SoundSystem_Manager* s = soundSystemManager.Get()) s->PlaySfx_Func(SoundType::Sfx_System_Gameover);
+    if (Player_Manager* pm = Player_Manager::Instance.Get()) pm->Defeat_Func();
+    GameEnd_Func();
+}
+
+void GameSystem_Manager::Victory_Func() {
+    // A game ends once: a victory after a defeat (or a second one) changes nothing.
+    if (gameState == GameState::Defeat || gameState == GameState::Victory) return;
+    gameState = GameState::Victory;
+    TellState_Func();
+    GameEnd_Func();
+}
+
+void GameSystem_Manager::GameEnd_Func() {
+    for (IGameManger* m : iGameManagerArr) m->GameEnd_Func();
+    nlohmann::json end = {{"result", gameState == GameState::Victory ? "victory" : "defeat"}};
+    if (EnemySpawn_Manager* esm = enemySpawnManager.Get()) {
+        end["stage"] = esm->stageLevel;
+        end["kills"] = esm->monsterKillCount;
+        end["gold"] = esm->gainGoldTotal;
+    }
+    if (UserSystem_Manager* user = UserSystem_Manager::Instance.Get()) {
+        end["bestStage"] = user->common.GetBestStage_Func();
+        end["tryCount"] = user->common.GetTryCount_Func();
+    }
+    if (Player_Manager* pm = playerManager.Get()) end["hitsTaken"] = pm->damagedCount;
+    end["bossKills"] = 0;
+    GameEvents::Tell("gameEnd", end);
+}
+
+void GameSystem_Manager::Pause_Func() {
+    isPaused_ = true;
+    Time::SetTimeScale(0);
+}
+
+void GameSystem_Manager::Resume_Func() {
+    isPaused_ = false;
+    Time::SetTimeScale(1);
+}
+
+void GameSystem_Manager::PauseToggle_Func() {
+    if (isPaused_) {
+        Resume_Func();
+    } else {
+        Pause_Func();
+    }
+}
+
+void GameSystem_Manager::Restart_Func() { world().LoadScene(0); }
+
+void GameSystem_Manager::TellState_Func() { GameEvents::Tell("state", {{"state", Brindle::EnumText::ToString(gameState)}}); }
+
+BRINDLE_REGISTER(GameSystem_Manager)

@@ -1,0 +1,71 @@
+#pragma once
+// The game flow controller: after the framework start-up it checks the scene
+// data, gathers the game managers in their fixed order, initializes them and
+// then drives the state: start, defeat, victory, pause, resume and restart.
+// A game ends once: the first of defeat or victory holds.
+#include <vector>
+
+#include "framework/startup/GameSystem_Manager.h"
+#include "game/flow/GameEnums.h"
+#include "game/flow/IGameManger.h"
+#include "game/enemies/EnemySpawn_Manager.h"
+#include "game/flow/PlayFlowSystem_Manager.h"
+#include "game/party/Player_Manager.h"
+#include "game/services/SoundSystem_Manager.h"
+#include "game/util/SceneCheck.h"
+#include "platform/assets/Assets.h"
+
+class GameSystem_Manager : public Brindle::FrameWork::GameSystem_Manager {
+    BRINDLE_COMPONENT(GameSystem_Manager, Brindle::FrameWork::GameSystem_Manager)
+public:
+    inline static engine::Ref<GameSystem_Manager> Instance;
+
+    engine::Ref<SoundSystem_Manager> soundSystemManager;
+    engine::Ref<EnemySpawn_Manager> enemySpawnManager;
+    engine::Ref<Player_Manager> playerManager;
+    engine::Ref<PlayFlowSystem_Manager> playFlowManager;
+    engine::Ref<engine::Transform> shellGroup;
+    GameState gameState = GameState::Ready;
+    engine::SpritePtr goldSprite;
+
+    template <class V>
+    void Reflect(V& v) {
+        v.Field("soundSystemManager", soundSystemManager);
+        v.Field("enemySpawnManager", enemySpawnManager);
+        v.Field("playerManager", playerManager);
+        v.Field("playFlowManager", playFlowManager);
+        v.Field("shellGroup", shellGroup);
+        v.Field("goldSprite", goldSprite);
+        v.Method("GameStart_Func", &GameSystem_Manager::GameStart_Func);
+        v.Method("Pause_Func", &GameSystem_Manager::Pause_Func);
+        v.Method("Resume_Func", &GameSystem_Manager::Resume_Func);
+        v.Method("Restart_Func", &GameSystem_Manager::Restart_Func);
+        v.Method("PauseToggle_Func", &GameSystem_Manager::PauseToggle_Func);
+    }
+
+    void GameStart_Func();
+    void Defeat_Func();
+    void Victory_Func();
+    void Pause_Func();
+    void Resume_Func();
+    void Restart_Func();
+    // Esc: pauses a running game, resumes a paused one.
+    void PauseToggle_Func();
+    bool IsPaused() const { return isPaused_; }
+    // The scene data passed its check and every manager was initialized.
+    bool IsReady() const { return isReady_; }
+    const std::vector<IGameManger*>& GameManagers() const { return iGameManagerArr; }
+
+protected:
+    void Init_Func() override;
+
+private:
+    void SetInterfaceArr_Func();
+    void GameEnd_Func();
+    bool CheckScene_Func();
+    void TellState_Func();
+
+    std::vector<IGameManger*> iGameManagerArr;
+    bool isPaused_ = false;
+    bool isReady_ = false;
+};

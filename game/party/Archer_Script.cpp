@@ -1,0 +1,3 @@
+#include "game/party/Archer_Script.h"
+
+BRINDLE_REGISTER(Archer_Script)

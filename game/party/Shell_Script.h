@@ -1,0 +1,45 @@
+#pragma once
+// A shot: belongs to one side, damages and pushes characters of the other side
+// it touches, and goes at its first hit unless it passes through, or when its
+// lifetime ends.
+#include "game/flow/GameEnums.h"
+#include "game/util/SceneCheck.h"
+#include "platform/core/Component.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/sequence/Sequence.h"
+
+class Shell_Script : public engine::Component {
+    BRINDLE_COMPONENT(Shell_Script, engine::Component)
+public:
+    engine::Ref<engine::Rigidbody2D> rigid;
+    engine::Ref<engine::Collider2D> collider;
+
+    template <class V>
+    void Reflect(V& v) {
+        v.Field("rigid", rigid);
+        v.Field("collider", collider);
+    }
+
+    virtual void Spawn_Func(CharGroupType _shellGroup, float _moveSpeed, float _attackDamage, float _pushPower,
+                            bool _isCollideDisable, engine::Transform* _parentTrf, float _shellTime);
+    void Destroy_Func();
+
+    CharGroupType ShellGroup() const { return shellGroup; }
+    float AttackDamage() const { return attackDamage; }
+    float MoveSpeed() const { return moveSpeed; }
+
+    void OnTriggerEnter2D(engine::Collider2D* other) override;
+
+protected:
+    virtual void Move_Func();
+    engine::Sequence Life_Cor();
+
+    float attackDamage = 0;
+    float moveSpeed = 0;
+    float pushPower = 0;
+    CharGroupType shellGroup = CharGroupType::None;
+    bool isCollideDisable = false;
+    float shellTime = 0;
+    engine::SequenceHandle lifeCor;
+};

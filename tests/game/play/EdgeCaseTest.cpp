@@ -1,0 +1,218 @@
+// The edge cases of play that matter, each on a fresh copy of the small scene.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <functional>
+
+#include "game/enemies/EnemySpawn_Manager.h"
+#include "game/enemies/EnemySpawn_Script.h"
+#include "game/enemies/Enemy_Script.h"
+#include "game/party/HeroController_Script.h"
+#include "game/party/Player_Manager.h"
+#include "game/party/Shell_Script.h"
+#include "platform/input/InputSystem.h"
+#include "tests/game/play/PlaySceneFixture.h"
+
+using namespace engine;
+using game_test::PlaySceneTest;
+
+namespace {
+
+struct EdgeCase {
+    const char* name;
+    std::function<void(PlaySceneTest&)> run;
+};
+
+Enemy_Script* Spawn(MonsterType kind, Vector2 at) {
+    SceneObject* o = EnemySpawn_Manager::Instance->SpawnMonster_Func(kind);
+    auto* e = o->GetComponent<Enemy_Script>();
+    e->transform()->SetPosition({at.x, at.y, 0});
+    return e;
+}
+
+// Heroes out of the enemies' lanes, so only what a case sets up touches them.
+void ClearTheField() {
+    Player_Manager::Instance->warriorClass->transform()->SetPosition({300, 950, 0});
+    Player_Manager::Instance->healerClass->transform()->SetPosition({500, 950, 0});
+}
+
+int ShotsInFlight() {
+    int n = 0;
+    for (Transform* t : GameSystem_Manager::Instance->shellGroup->Children()) n += t->gameObject()->GetComponent<Shell_Script>() != nullptr;
+    return n;
+}
+
+const EdgeCase kCases[] = {
+    {"a heal is paid only while mana covers it", [](PlaySceneTest&) {
+         Player_Manager& p = *Player_Manager::Instance;
+         p.healthPoint_Recent = 50;
+         p.mana_Recent = 1;
+         EXPECT_FLOAT_EQ(p.Heal_Func(20, 4), 5);  // a quarter of the cost buys a quarter of the heal
+         EXPECT_FLOAT_EQ(p.healthPoint_Recent, 55);
+         EXPECT_FLOAT_EQ(p.mana_Recent, 0);
+         EXPECT_FALSE(p.CheckHeal_Func(4));
+         p.healthPoint_Recent = p.healthPoint_Max - 1;
+         p.mana_Recent = 50;
+         EXPECT_FLOAT_EQ(p.Heal_Func(20, 4), 20);  // granted before the clamp
+         EXPECT_FLOAT_EQ(p.healthPoint_Recent, p.healthPoint_Max);
+         EXPECT_FLOAT_EQ(p.mana_Recent, 46);
+         EXPECT_FLOAT_EQ(p.Heal_Func(20, 0), 20);
+         EXPECT_FLOAT_EQ(p.mana_Recent, 46) << "a heal of cost 0 never touches mana";
+     }},
+    {"the standing Healer stops healing when the mana is gone", [](PlaySceneTest& t) {
+         Player_Manager& p = *Player_Manager::Instance;
+         ClearTheField();
+         p.healthPoint_Recent = 10;
+         p.mana_Recent = 6;
+         t.loop->StepSeconds(4);
+         EXPECT_FLOAT_EQ(p.mana_Recent, 0);
+         EXPECT_FLOAT_EQ(p.healthPoint_Recent, 10 + 6.0f / p.healerClass->healCost * p.healerClass->healValue);
+         EXPECT_FALSE(p.healerClass->IsHealState());
+     }},
+    {"hit points clamp at 0 and the defeat is raised once", [](PlaySceneTest& t) {
+         Player_Manager& p = *Player_Manager::Instance;
+         p.Damaged_Func(0.5f);
+         EXPECT_EQ(p.damagedCount, 0) << "less than 1 is no hit";
+         p.Damaged_Func(p.healthPoint_Max * 3);
+         p.Damaged_Func(10);
+         EXPECT_EQ(p.healthPoint_Recent, 0);
+         EXPECT_EQ(p.damagedCount, 2);
+         EXPECT_EQ(t.Game().gameState, GameState::Defeat);
+         EXPECT_EQ(t.Count("state", "state", "Defeat"), 1);
+         EXPECT_EQ(t.Count("gameEnd"), 1);
+     }},
+    {"the game ends once: a victory after a defeat changes nothing", [](PlaySceneTest& t) {
+         t.Game().Defeat_Func();
+         t.Game().Victory_Func();
+         t.Game().Defeat_Func();
+         EXPECT_EQ(t.Game().gameState, GameState::Defeat);
+         EXPECT_EQ(t.Count("gameEnd"), 1);
+         EXPECT_EQ(t.Count("state", "state", "Victory"), 0);
+     }},
+    {"a crossing enemy hurts the party once", [](PlaySceneTest& t) {
+         ClearTheField();
+         Player_Manager& p = *Player_Manager::Instance;
+         p.mana_Recent = 0;  // no heal covers the hit up
+         Enemy_Script* e = Spawn(MonsterType::Normal, {260, 500});
+         const float hit = e->attackDamage() * EnemySpawn_Manager::Instance->impactDamage;
+         ASSERT_TRUE(t.StepUntil([e] { return e->IsDying(); }, 5));
+         t.loop->StepSeconds(2);
+         EXPECT_FLOAT_EQ(p.healthPoint_Recent, p.healthPoint_Max - hit);
+         EXPECT_EQ(t.Count("hit", "source", "cross"), 1);
+         EXPECT_EQ(EnemySpawn_Manager::Instance->monsterKillCount, 0) << "a crossing is no kill";
+         EXPECT_EQ(p.GetGold_Func(), 0);
+         EXPECT_EQ(EnemySpawn_Manager::Instance->GetEnemySpawnClass_Func(MonsterType::Normal)->GetDeactiveClassArr_Func().size(), 1u);
+     }},
+    {"an enemy killed at the line neither crosses nor shoots while it fades", [](PlaySceneTest& t) {
+         ClearTheField();
+         Player_Manager& p = *Player_Manager::Instance;
+         Enemy_Script* e = Spawn(MonsterType::Range, {203, 500});
+         e->Damaged_Func(e->HealthPoint(), 0);
+         ASSERT_TRUE(e->IsDying());
+         e->Die_Func(false);  // a second death call (a kill-all on a dying enemy) is no second death
+         t.loop->StepSeconds(3);  // past the fade, longer than its attack interval
+         EXPECT_EQ(p.healthPoint_Recent, p.healthPoint_Max);
+         EXPECT_EQ(t.Count("hit"), 0);
+         EXPECT_EQ(t.Count("kill"), 1);
+         EXPECT_EQ(ShotsInFlight(), 0);
+         EXPECT_EQ(EnemySpawn_Manager::Instance->GetEnemySpawnClass_Func(MonsterType::Range)->GetDeactiveClassArr_Func().size(), 1u);
+     }},
+    {"shots act only across sides", [](PlaySceneTest& t) {
+         ClearTheField();
+         Player_Manager& p = *Player_Manager::Instance;
+         Enemy_Script* target = Spawn(MonsterType::Normal, {900, 300});
+         target->moveSpeed = 0;
+         const float hp = target->HealthPoint();
+         // An enemy shot flying through an enemy, then into the Warrior.
+         SceneObject* shot = t.world->Instantiate(*t.world->LoadTemplate("templates/game/shots/EnemyShot"), Vector3{1000, 300, 0});
+         shot->GetComponent<Shell_Script>()->Spawn_Func(CharGroupType::Enemy, 400, 9, 0, false, nullptr, 100);
+         p.warriorClass->transform()->SetPosition({700, 300, 0});
+         ASSERT_TRUE(t.StepUntil([&] { return p.healthPoint_Recent < p.healthPoint_Max; }, 3));
+         EXPECT_EQ(target->HealthPoint(), hp);
+         EXPECT_FLOAT_EQ(p.healthPoint_Recent, p.healthPoint_Max - 9);
+         EXPECT_EQ(t.Count("hit", "source", "shot"), 1);
+         t.loop->Step();
+         EXPECT_EQ(ShotsInFlight(), 0) << "removed at its first hit";
+     }},
+    {"two fingers: when the lower one lifts the other keeps its hero", [](PlaySceneTest& t) {
+         Player_Manager& p = *Player_Manager::Instance;
+         HeroController_Script& wc = *p.warriorClass->heroControllerClass;
+         HeroController_Script& hc = *p.healerClass->heroControllerClass;
+         InputSystem& input = InputSystem::Of(*t.world);
+         Vector3 w = p.warriorClass->transform()->Position(), h = p.healerClass->transform()->Position();
+         input.Down(3, {w.x, w.y});
+         t.loop->StepFrames(2);
+         input.Down(8, {h.x, h.y});
+         t.loop->StepFrames(2);
+         ASSERT_EQ(wc.BoundFingerId(), 3);
+         ASSERT_EQ(hc.BoundFingerId(), 8);
+         ASSERT_GE(wc.touchID, 0);
+         input.Up(3);
+         t.loop->StepFrames(2);
+         EXPECT_EQ(wc.touchID, HeroController_Script::kReleased);
+         input.Move(8, {h.x + 40, h.y - 60});
+         t.loop->StepFrames(2);
+         EXPECT_GE(hc.touchID, 0);
+         Vector3 h2 = p.healerClass->transform()->Position();
+         EXPECT_FLOAT_EQ(h2.x, h.x + 40);
+         EXPECT_FLOAT_EQ(h2.y, h.y - 60);
+         EXPECT_EQ(p.warriorClass->transform()->Position(), w);
+     }},
+    {"a cancelled touch releases its hero as a lifted one does", [](PlaySceneTest& t) {
+         Player_Manager& p = *Player_Manager::Instance;
+         HeroController_Script& hc = *p.healerClass->heroControllerClass;
+         InputSystem& input = InputSystem::Of(*t.world);
+         Vector3 h = p.healerClass->transform()->Position();
+         input.Down(5, {h.x, h.y});
+         t.loop->StepFrames(2);
+         ASSERT_GE(hc.touchID, 0);
+         EXPECT_TRUE(p.healerClass->IsMagneticOn());
+         input.Cancel(5);
+         t.loop->StepFrames(2);
+         EXPECT_EQ(hc.touchID, HeroController_Script::kReleased);
+         EXPECT_FALSE(p.healerClass->IsMagneticOn());
+     }},
+    {"a drag beyond the move area holds the finger at its edge", [](PlaySceneTest& t) {
+         Player_Manager& p = *Player_Manager::Instance;
+         InputSystem& input = InputSystem::Of(*t.world);
+         Vector3 w = p.warriorClass->transform()->Position();
+         input.Down(2, {w.x + 10, w.y + 5});
+         t.loop->StepFrames(2);
+         input.Move(2, {5000, -5000});
+         t.loop->StepFrames(2);
+         Vector3 now = p.warriorClass->transform()->Position();
+         EXPECT_FLOAT_EQ(now.x, p.moveAreaX_Max - 10);
+         EXPECT_FLOAT_EQ(now.y, p.moveAreaY_Min - 5);
+     }},
+    {"spending more gold than is held raises and changes nothing", [](PlaySceneTest&) {
+         Player_Manager& p = *Player_Manager::Instance;
+         p.AddGold_Func(12);
+         EXPECT_TRUE(p.CheckGoldHave_Func(12.9f));
+         EXPECT_FALSE(p.CheckGoldHave_Func(13));
+         try {
+             p.UseGold_Func(13);
+             ADD_FAILURE() << "no error";
+         } catch (const std::runtime_error& e) {
+             EXPECT_STREQ(e.what(), "돈 부족!!");
+         }
+         EXPECT_EQ(p.GetGold_Func(), 12);
+         p.UseGold_Func(12.7f);
+         EXPECT_EQ(p.GetGold_Func(), 0);
+     }},
+};
+
+class PlayEdgeCase : public PlaySceneTest, public ::testing::WithParamInterface<EdgeCase> {};
+
+}  // namespace
+
+TEST_P(PlayEdgeCase, Holds) {
+    Load(Fixture("OneKill"));
+    StartAndSpawnHeroes();
+    GetParam().run(*this);
+}
+
+INSTANTIATE_TEST_SUITE_P(Play, PlayEdgeCase, ::testing::ValuesIn(kCases), [](const auto& info) {
+    std::string n;
+    for (const char* c = info.param.name; *c; ++c) n += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+    return n;
+});

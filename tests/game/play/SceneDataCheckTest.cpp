@@ -1,0 +1,114 @@
+// Bad scene data fails at load, naming the file, the object, the component and
+// the field; nothing is played with a value the code would have to make up.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <fstream>
+#include <functional>
+
+#include "game/party/ShellLaser_Script.h"
+#include "game/util/SceneCheck.h"
+#include "platform/core/ResourcePath.h"
+#include "platform/core/SceneLoader.h"
+#include "tests/game/play/PlaySceneFixture.h"
+
+using namespace engine;
+using game_test::PlaySceneTest;
+using Json = nlohmann::json;
+
+namespace {
+
+Json* FindComponent(Json& scene, const std::string& type) {
+    std::function<Json*(Json&)> walk = [&](Json& o) -> Json* {
+        if (o.contains("components")) {
+            for (Json& c : o["components"]) {
+                if (c["type"] == type) return &c;
+            }
+        }
+        if (o.contains("children")) {
+            for (Json& ch : o["children"]) {
+                if (Json* f = walk(ch)) return f;
+            }
+        }
+        return nullptr;
+    };
+    for (Json& o : scene["objects"]) {
+        if (Json* f = walk(o)) return f;
+    }
+    return nullptr;
+}
+
+struct BadData {
+    const char* name;
+    std::function<void(Json&)> spoil;
+    std::vector<std::string> named;  // parts the message must hold
+};
+
+const BadData kBad[] = {
+    {"a missing tuning value", [](Json& s) { FindComponent(s, "Player_Manager")->erase("healthPoint_Max"); },
+     {"Broken.json", "object 'Player'", "component 'Player_Manager'", "field 'healthPoint_Max'"}},
+    {"a missing reference", [](Json& s) { FindComponent(s, "Warrior_Script")->erase("bodyImage"); },
+     {"Broken.json", "Warrior", "component 'Warrior_Script'", "field 'bodyImage'"}},
+    {"a template of the wrong kind", [](Json& s) { (*FindComponent(s, "EnemySpawn_Manager"))["manaShellObj"] = {{"template", "templates/game/enemies/Normal"}}; },
+     {"Broken.json", "component 'EnemySpawn_Manager'", "field 'manaShellObj'", "has no ManaShell_Script"}},
+    {"a wrongly typed value", [](Json& s) { (*FindComponent(s, "EnemySpawn_Manager"))["levelUpInterval"] = "fast"; },
+     {"Broken.json", "EnemySpawn_Manager", "levelUpInterval", "expected a number"}},
+    {"a template that cannot be found", [](Json& s) { (*FindComponent(s, "EnemySpawn_Manager"))["manaShellObj"] = {{"template", "templates/game/Nowhere"}}; },
+     {"templates/game/Nowhere"}},
+    {"a clip without the entrance's end event", [](Json& s) { (*FindComponent(s, "Animation"))["clip"] = "clips/game/Laser"; },
+     {"Broken.json", "Party", "component 'HeroSpawn_Script'", "field 'anim'", "HeroSpawn"}},
+    {"too few cues for the sound table", [](Json& s) { (*FindComponent(s, "SoundSystem_Manager"))["audioClipArr"].erase(21); },
+     {"component 'SoundSystem_Manager'", "field 'audioClipArr'", "0 to 21"}},
+    {"two spawners of one kind", [](Json& s) {
+         Json& arr = (*FindComponent(s, "EnemySpawn_Manager"))["enemySpawnObjArr"];
+         arr[1] = arr[0];
+     },
+     {"field 'enemySpawnObjArr[1]'", "a second spawner of kind Normal"}},
+};
+
+class SceneDataCheck : public PlaySceneTest, public ::testing::WithParamInterface<BadData> {};
+
+}  // namespace
+
+TEST_P(SceneDataCheck, FailsTheLoadNamingWhere) {
+    Json scene = Json::parse(ResourcePath::ReadFile(ResourcePath::Find("scenes/Game", {".json"})));
+    GetParam().spoil(scene);
+    std::filesystem::create_directories(dataDir);
+    const std::filesystem::path file = dataDir / "Broken.json";
+    std::ofstream(file) << scene.dump(1);
+
+    world = std::make_unique<World>();
+    loop = std::make_unique<FrameLoop>(*world);
+    std::string message;
+    try {
+        world->LoadSceneNow(file.string());
+        message = SceneCheck::TakeLoadFailure();
+    } catch (const AssetError& e) {
+        message = e.what();
+    }
+    ASSERT_FALSE(message.empty()) << "the scene loaded";
+    for (const std::string& part : GetParam().named) {
+        EXPECT_NE(message.find(part), std::string::npos) << part << "\n" << message;
+    }
+    if (GameSystem_Manager* gm = GameSystem_Manager::Instance.Get()) {
+        EXPECT_FALSE(gm->IsReady());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Game, SceneDataCheck, ::testing::ValuesIn(kBad), [](const auto& info) {
+    std::string n;
+    for (const char* c = info.param.name; *c; ++c) n += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+    return n;
+});
+
+// The boss laser is not in the first scene yet: its template and clip are checked here.
+TEST_F(PlaySceneTest, TheBossLaserTemplatePassesTheCheckWithItsTwoClipEvents) {
+    world = std::make_unique<World>();
+    loop = std::make_unique<FrameLoop>(*world);
+    SceneObject* laser = world->LoadTemplate("templates/game/shots/BossLaser");
+    ASSERT_NE(laser->GetComponent<ShellLaser_Script>(), nullptr);
+    SceneCheck check;
+    std::vector<SceneObject*> roots{laser};
+    std::vector<std::string> problems = check.Run(roots, "templates/game/shots/BossLaser");
+    EXPECT_TRUE(problems.empty()) << problems.front();
+}
