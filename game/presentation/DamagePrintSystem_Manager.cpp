@@ -1,0 +1,76 @@
+#include "game/presentation/DamagePrintSystem_Manager.h"
+
+#include "framework/util/Brindle_Library.h"
+#include "platform/core/World.h"
+
+BRINDLE_REGISTER(DamagePrintSystem_Manager)
+GAME_SCENE_CHECKED(DamagePrintSystem_Manager)
+
+void DamagePrintSystem_Manager::CheckSceneData_Func(SceneCheck& check) {
+    // The defaults stand in for every timing a print leaves at 0.
+    check.Require(!(punchTime <= 0), "punchTime", "must be above 0");
+    check.Require(!(printSize <= 0), "printSize", "must be above 0");
+    check.Require(!(printTime <= 0), "printTime", "must be above 0");
+    check.Require(!(clearTime <= 0), "clearTime", "must be above 0");
+    check.Require(dpNum == kUnsetInt || dpNum >= 0, "dpNum", "must not be negative");
+}
+
+void DamagePrintSystem_Manager::Init_Func() {
+    Instance = this;
+    dpList.clear();
+    for (int i = 0; i < dpNum; ++i) Make_Func();
+}
+
+DamagePrint_Script* DamagePrintSystem_Manager::Make_Func() {
+    DamagePrint_Script* made = world().Instantiate(*dpObj, dpGroupTrf.Get());
+    made->Init_Func();
+    dpList.emplace_back(made);
+    return made;
+}
+
+DamagePrint_Script* DamagePrintSystem_Manager::GetIdle_Func() const {
+    for (const auto& dp : dpList) {
+        if (dp && !dp->IsBusy()) return dp.Get();
+    }
+    return nullptr;
+}
+
+void DamagePrintSystem_Manager::Print_Func(engine::Vector2 _pos, float _value) { Print_Func(_pos, _value, printColor); }
+
+void DamagePrintSystem_Manager::Print_Func(engine::Vector2 _pos, float _value, engine::Color _color) {
+    Print_Func(_pos, Brindle::Brindle_Library::ToString_Func(Brindle::Brindle_Library::ToInt(_value, false)), _color,
+               nullptr, {});
+}
+
+void DamagePrintSystem_Manager::Print_Func(engine::Vector2 _pos, const std::string& _value, engine::SpritePtr _sprite) {
+    Print_Func(_pos, _value, printColor, std::move(_sprite), {});
+}
+
+void DamagePrintSystem_Manager::Print_Func(engine::Vector2 _pos, const std::string& _value, engine::Color _color,
+                                           engine::SpritePtr _sprite, const std::vector<float>& _varArr) {
+    DamagePrint_Script* dp = GetIdle_Func();
+    if (!dp) dp = Make_Func();
+    dp->Print_Func(_pos, _value, _color, std::move(_sprite), _varArr);
+}
+
+void DamagePrintSystem_Manager::Print_Bomb_Func(engine::Vector2 _pos, const std::string& _value) {
+    Print_Func(_pos, _value, printColor, bombSprite, {});
+}
+
+void DamagePrintSystem_Manager::PrintTitle_Func(engine::Vector2 _pos, const std::string& _value, engine::Color _color,
+                                                const std::vector<float>& _varArr) {
+    DamagePrint_Script* dp = GetIdle_Func();
+    if (!dp) return;
+    dp->transform()->SetParent(dpGroupTrf_Title.Get());
+    dp->Print_Func(_pos, _value, _color, nullptr, _varArr);
+}
+
+void DamagePrintSystem_Manager::PrintOver_Func() {
+    if (dpGroupTrf_Title && dpGroupTrf) {
+        std::vector<engine::Transform*> titles = dpGroupTrf_Title->Children();
+        for (engine::Transform* t : titles) t->SetParent(dpGroupTrf.Get());
+    }
+    for (const auto& dp : dpList) {
+        if (dp) dp->DoClear_Func();
+    }
+}

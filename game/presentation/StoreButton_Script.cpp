@@ -1,0 +1,105 @@
+#include "game/presentation/StoreButton_Script.h"
+
+#include "framework/util/Brindle_Library.h"
+#include "framework/util/EnumNames.h"
+#include "game/enemies/EnemySpawn_Manager.h"
+#include "game/enemies/Enemy_Script.h"
+#include "game/party/Healer_Script.h"
+#include "game/party/Player_Manager.h"
+#include "game/party/Warrior_Script.h"
+#include "game/presentation/GameText.h"
+#include "game/services/GameEvents.h"
+#include "game/services/SoundSystem_Manager.h"
+#include "platform/runtime/Format.h"
+#include "platform/tween/Tweens.h"
+
+BRINDLE_REGISTER(StoreButton_Script)
+GAME_SCENE_CHECKED(StoreButton_Script)
+
+void StoreButton_Script::CheckSceneData_Func(SceneCheck& check) {
+    check.Require(!(costValue_Init < 0), "costValue_Init", "must not be negative");
+    check.Require(!(costIncreaseValue <= 0), "costIncreaseValue", "must be above 0");
+    check.Require(!(effectIncreaseValue <= 0), "effectIncreaseValue", "must be above 0");
+    check.Require(!title.empty(), "title", "missing (a key of the localization table)");
+    if (!title.empty()) GameText::RequireKey_Func(check, "title", title);
+}
+
+void StoreButton_Script::Init_Func() {
+    titleShown_ = GameText::Get_Func(title);
+
+    level = 1;
+    ShowTitle_Func();
+    costValue_Recent = costValue_Init;
+    goldCostText->SetText(engine::Format::General(costValue_Recent));
+    effectIncreaseValueText->SetText(engine::Format::General((effectIncreaseValue - 1) * 100) + "%");
+}
+
+void StoreButton_Script::ShowTitle_Func() {
+    if (titleText) titleText->SetText(titleShown_ + " Lv." + Brindle::Brindle_Library::ToString_Func(level));
+}
+
+void StoreButton_Script::OnButton_Func() {
+    Player_Manager* player = Player_Manager::Instance.Get();
+    if (player && player->CheckGoldHave_Func(costValue_Recent)) {
+        Upgrade_Func();
+        UpgradeSuccess_Func();
+    } else {
+        UpgradeFail_Func();
+    }
+}
+
+void StoreButton_Script::Upgrade_Func() {
+    Player_Manager* player = Player_Manager::Instance.Get();
+    if (!player) throw std::logic_error("StoreButton_Script: no Player_Manager to pay with");
+    // The gold goes first: a purchase it does not cover raises and changes nothing.
+    int price = Brindle::Brindle_Library::ToInt(costValue_Recent, false);
+    player->UseGold_Func(costValue_Recent);
+    level += 1;
+    ShowTitle_Func();
+    costValue_Recent *= costIncreaseValue;
+    if (goldCostText) {
+        goldCostText->SetText(Brindle::Brindle_Library::ToString_Func(Brindle::Brindle_Library::ToInt(costValue_Recent, false)));
+    }
+
+    switch (storeBtnType) {
+        case StoreBtnType::AttackUp:
+            if (player->warriorClass) player->warriorClass->AttackUp_Func(effectIncreaseValue);
+            break;
+        case StoreBtnType::HpMaxUp: {
+            float before = player->healthPoint_Max;
+            player->healthPoint_Max = before * effectIncreaseValue;
+            player->Heal_Func(player->healthPoint_Max - before, 0);
+            break;
+        }
+        case StoreBtnType::HealUp:
+            if (player->healerClass) player->healerClass->healValue *= effectIncreaseValue;
+            break;
+        case StoreBtnType::GoldRewardUp:
+            player->goldBonus *= effectIncreaseValue;
+            break;
+        case StoreBtnType::AllKill:
+            if (EnemySpawn_Manager* spawn = EnemySpawn_Manager::Instance.Get()) {
+                for (Enemy_Script* enemy : spawn->GetEnemyClassAll_Func()) {
+                    if (enemy) enemy->Die_Func(false);
+                }
+            }
+            break;
+    }
+    GameEvents::Tell("purchase", {{"type", Brindle::EnumText::ToString(storeBtnType)}, {"price", price}, {"level", level}});
+}
+
+void StoreButton_Script::UpgradeSuccess_Func() {
+    transform()->SetLocalScale({1, 1, 1});
+    successTweener.Kill();
+    successTweener = engine::Tweens::PunchScale(transform(), {1, 1, 1}, 0.2f, 10, 1);
+    if (SoundSystem_Manager* sound = SoundSystem_Manager::Instance.Get()) sound->PlaySfx_Func(SoundType::Sfx_System_btnpush);
+}
+
+void StoreButton_Script::UpgradeFail_Func() {
+    if (btnImage) {
+        btnImage->SetColor(engine::Color::Red());
+        failTweener.Kill();
+        failTweener = engine::Tweens::ColorTo(btnImage.Get(), engine::Color::White(), 0.2f);
+    }
+    if (SoundSystem_Manager* sound = SoundSystem_Manager::Instance.Get()) sound->PlaySfx_Func(SoundType::Sfx_UpFail);
+}
