@@ -7,8 +7,10 @@
 #include "platform/device/Device.h"
 
 engine::SystemLanguage GameText::Language_Func() {
-    engine::SystemLanguage stored = Brindle::FrameWork::LocalizeSystem_Manager::GetPlayerLanguage_Func();
-    return stored == engine::SystemLanguage::Unknown ? engine::Device::Language() : stored;
+    engine::SystemLanguage language = Brindle::FrameWork::LocalizeSystem_Manager::GetPlayerLanguage_Func();
+    if (language == engine::SystemLanguage::Unknown) language = engine::Device::Language();
+    // A language nobody knows reads the table's default column.
+    return language == engine::SystemLanguage::Unknown ? engine::SystemLanguage::Korean : language;
 }
 
 std::optional<std::string> GameText::Find_Func(std::string_view _key) {

@@ -10,7 +10,7 @@
 class GameText {
 public:
     // The player's language as the localization system has it (the stored
-    // one), else the device's.
+    // one), else the device's, else Korean (the table's default column).
     static engine::SystemLanguage Language_Func();
     // The key's text in the player's language; none when the table lacks the key.
     static std::optional<std::string> Find_Func(std::string_view _key);

@@ -1,8 +1,11 @@
 #include "tests/game/presentation/PresentationFixture.h"
 
+#include "platform/device/Device.h"
+
 namespace presentation_test {
 
 PresentationWorld::PresentationWorld() {
+    engine::Device::SetLanguageOverride(engine::SystemLanguage::Korean);
     canvas = world.CreateObject("Canvas", nullptr, true);
     canvas->AddComponent<engine::Canvas>();
 }
@@ -11,6 +14,7 @@ PresentationWorld::~PresentationWorld() {
     DamagePrintSystem_Manager::Instance = nullptr;
     CoinCurve_Manager::Instance = nullptr;
     UserInterface_Manager::Instance = nullptr;
+    engine::Device::SetLanguageOverride(std::nullopt);
 }
 
 engine::SceneObject* PresentationWorld::RectChild(engine::SceneObject* parent, const std::string& name) {
@@ -61,6 +65,13 @@ UserInterface_Manager* PresentationWorld::MakeHud() {
     hud->goldText = text("GoldText");
     hud->stageLevel = text("Stage");
     hud->recordLevel = text("Record");
+    // The attempt counter is private scene data: read it as the scene loader would.
+    engine::Text* tries = text("Tries");
+    engine::ReadContext ctx;
+    engine::Json fields = {{"tryCountLevelTmp", {{"ref", 1}}}};
+    engine::JsonReadVisitor reader(fields, ctx);
+    hud->Accept(reader);
+    for (auto& fixup : ctx.fixups) fixup.assign(tries);
     engine::SceneObject* store = RectChild(root, "Store");
     hud->storeRTrf = store->rectTransform();
     const char* titles[] = {"Store_AttackUp", "Store_HpMaxUp", "Store_HealUp", "Store_GoldRewardUp", "Store_AllKill"};

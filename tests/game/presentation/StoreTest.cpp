@@ -31,6 +31,11 @@ struct StoreTest : ::testing::Test {
         player->mana_Max = 50;
         player->mana_Recent = 10;
         player->goldBonus = 1;
+        // The starting gold is private scene data: read it as the scene would.
+        engine::ReadContext ctx;
+        engine::Json fields = {{"gold", 0}};
+        engine::JsonReadVisitor reader(fields, ctx);
+        player->Accept(reader);
         healer->healValue = 10;
         Player_Manager::Instance = player;
         hud = w.MakeHud();
