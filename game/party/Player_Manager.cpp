@@ -7,6 +7,7 @@
 #include "game/party/HeroSpawn_Script.h"
 #include "game/party/Healer_Script.h"
 #include "game/party/Warrior_Script.h"
+#include "game/presentation/UserInterface_Manager.h"
 #include "game/services/GameEvents.h"
 #include "platform/runtime/Random.h"
 
@@ -52,7 +53,9 @@ void Player_Manager::HeroSpawnDone_Func() {
     }
 }
 
-void Player_Manager::SetImage_Func(ImageType) {}
+void Player_Manager::SetImage_Func(ImageType _imageType) {
+    if (UserInterface_Manager* hud = UserInterface_Manager::Instance.Get()) hud->SetImage_Func(_imageType);
+}
 
 void Player_Manager::Damaged_Func(float _damageValue) {
     healthPoint_Recent -= _damageValue;
