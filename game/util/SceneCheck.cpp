@@ -32,7 +32,9 @@ std::vector<std::string> SceneCheck::Run(const std::vector<engine::SceneObject*>
     }
     // Templates found on the way, and those they refer to in turn.
     for (size_t i = 0; i < templatesToCheck_.size(); ++i) {
-        CheckTree(*templatesToCheck_[i], templateWhere_[i]);
+        // A copy: checking a template may find more and grow the list under it.
+        const std::string where = templateWhere_[i];
+        CheckTree(*templatesToCheck_[i], where);
     }
     return problems_;
 }
