@@ -14,14 +14,12 @@ function(brindle_module layer name)
     add_library(${target} SHARED ${srcs} ${hdrs})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
     target_compile_definitions(${target} PUBLIC
-      BRINDLE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
       BRINDLE_VERSION="${PROJECT_VERSION}")
     set(scope PUBLIC)
   else()
     add_library(${target} INTERFACE)
     target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR})
     target_compile_definitions(${target} INTERFACE
-      BRINDLE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
       BRINDLE_VERSION="${PROJECT_VERSION}")
     set(scope INTERFACE)
   endif()

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include "BrindleSourceDir.h"
 
 namespace engine {
 namespace {

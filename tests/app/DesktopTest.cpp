@@ -14,6 +14,7 @@
 #include "platform/loop/FrameLoop.h"
 #include "platform/loop/Time.h"
 #include "platform/tween/Tweens.h"
+#include "BrindleSourceDir.h"
 
 using namespace apptest;
 using namespace engine;

@@ -11,6 +11,7 @@
 #include <regex>
 
 #include "GameProcess.h"
+#include "BrindleSourceDir.h"
 
 using namespace apptest;
 

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include "GameProcess.h"
+#include "BrindleSourceDir.h"
 
 using namespace apptest;
 

@@ -6,6 +6,7 @@
 
 #include "GameProcess.h"
 #include "Screenshot.h"
+#include "BrindleSourceDir.h"
 
 using namespace apptest;
 

@@ -10,6 +10,7 @@
 
 #include "GameProcess.h"
 #include "platform/store/SettingsStore.h"
+#include "BrindleSourceDir.h"
 
 using namespace apptest;
 using Json = nlohmann::json;

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "GameProcess.h"
+#include "BrindleSourceDir.h"
 
 using namespace apptest;
 

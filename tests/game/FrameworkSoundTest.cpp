@@ -7,6 +7,7 @@
 #include "platform/loop/Time.h"
 #include "platform/runtime/Log.h"
 #include "tests/game/GameServicesFixture.h"
+#include "BrindleSourceDir.h"
 
 namespace {
 

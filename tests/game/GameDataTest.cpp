@@ -11,6 +11,7 @@
 #include "platform/core/ResourcePath.h"
 #include "platform/runtime/Log.h"
 #include "tests/game/GameServicesFixture.h"
+#include "BrindleSourceDir.h"
 
 using namespace engine;
 using game_test::GameRun;

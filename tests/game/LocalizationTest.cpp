@@ -10,6 +10,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/ui/Text.h"
 #include "tests/game/GameServicesFixture.h"
+#include "BrindleSourceDir.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
 #include "platform/ui/Viewport.h"
+#include "BrindleSourceDir.h"
 
 namespace {
 

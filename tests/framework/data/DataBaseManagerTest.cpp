@@ -10,6 +10,7 @@
 #include "platform/core/World.h"
 #include "platform/runtime/Log.h"
 #include "tests/framework/data/DataFixtures.h"
+#include "BrindleSourceDir.h"
 
 using namespace engine;
 using Brindle::Debug_C;

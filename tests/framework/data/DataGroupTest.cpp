@@ -8,6 +8,7 @@
 #include "platform/core/World.h"
 #include "platform/runtime/Log.h"
 #include "tests/framework/data/DataFixtures.h"
+#include "BrindleSourceDir.h"
 
 using namespace engine;
 using data_test::Fruit;

@@ -15,6 +15,7 @@
 #include "platform/core/ResourcePath.h"
 #include "platform/core/World.h"
 #include "platform/runtime/Log.h"
+#include "BrindleSourceDir.h"
 
 namespace {
 

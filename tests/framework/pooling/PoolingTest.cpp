@@ -8,6 +8,7 @@
 #include "platform/core/ResourcePath.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/runtime/Log.h"
+#include "BrindleSourceDir.h"
 
 namespace {
 

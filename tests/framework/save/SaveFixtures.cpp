@@ -4,6 +4,7 @@
 
 #include "framework/time/TimeSystem_Manager.h"
 #include "platform/core/Component.h"
+#include "BrindleSourceDir.h"
 
 namespace save_test {
 

@@ -13,6 +13,7 @@
 #include "platform/core/ResourcePath.h"
 #include "platform/loop/FrameLoop.h"
 #include "tests/framework/startup/StartupFixtures.h"
+#include "BrindleSourceDir.h"
 
 using namespace engine;
 using Brindle::FrameWork::GameSystem_Manager;

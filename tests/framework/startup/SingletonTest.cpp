@@ -6,6 +6,7 @@
 #include "platform/core/ResourcePath.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/runtime/Log.h"
+#include "BrindleSourceDir.h"
 
 using namespace engine;
 

@@ -7,6 +7,7 @@
 #include "platform/loop/Time.h"
 #include "platform/runtime/Random.h"
 #include "platform/ui/Graphic.h"
+#include "BrindleSourceDir.h"
 
 namespace game_test {
 

@@ -6,6 +6,7 @@
 
 #include "platform/assets/Assets.h"
 #include "platform/core/World.h"
+#include "BrindleSourceDir.h"
 
 using namespace engine;
 

@@ -12,6 +12,7 @@
 #include "platform/audio/Synthesizer.h"
 #include "platform/core/ResourcePath.h"
 #include "tests/platform/audio/AudioTestUtil.h"
+#include "BrindleSourceDir.h"
 
 namespace engine {
 namespace {

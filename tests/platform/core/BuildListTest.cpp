@@ -9,6 +9,7 @@
 
 #include "platform/core/ResourcePath.h"
 #include "platform/core/World.h"
+#include "BrindleSourceDir.h"
 
 using namespace engine;
 

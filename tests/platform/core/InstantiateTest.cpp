@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "CoreFixtures.h"
+#include "BrindleSourceDir.h"
 
 using namespace engine;
 using coretest::Linker;

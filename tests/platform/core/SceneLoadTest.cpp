@@ -5,6 +5,7 @@
 
 #include "CoreFixtures.h"
 #include "platform/core/SceneLoader.h"
+#include "BrindleSourceDir.h"
 
 using namespace engine;
 using coretest::Linker;

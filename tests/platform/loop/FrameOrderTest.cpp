@@ -7,6 +7,7 @@
 
 #include "platform/loop/FrameLoop.h"
 #include "platform/runtime/Log.h"
+#include "BrindleSourceDir.h"
 
 using namespace engine;
 
