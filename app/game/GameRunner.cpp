@@ -12,9 +12,12 @@
 #include <filesystem>
 #include <iostream>
 #include <optional>
+#include <random>
 #include <thread>
 
+#include "AutoplayBot.h"
 #include "DesktopControls.h"
+#include "GameRecorder.h"
 #include "RunDataFolder.h"
 #include "WindowState.h"
 
@@ -155,6 +158,17 @@ int RunGame(const RunnerOptions& o) {
         return Fail(o.dataDir.empty() ? kExitFailure : kExitUsage, "--data-dir: " + std::string(e.what()));
     }
 
+    // The game's notices: a trace, a summary line per game, the count for --games.
+    std::unique_ptr<GameRecorder> recorder;
+    if (!o.tracePath.empty() || o.summary || o.games > 0) {
+        try {
+            recorder = std::make_unique<GameRecorder>(o.tracePath);
+        } catch (const std::exception& e) {
+            return Fail(kExitUsage, e.what());
+        }
+        if (o.summary) recorder->OnGameEnded([](const nlohmann::json& s) { std::cout << s.dump() << std::endl; });
+    }
+
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
     std::signal(SIGHUP, OnStopSignal);  // the terminal closed: save and end like the others
@@ -244,10 +258,22 @@ int RunGame(const RunnerOptions& o) {
             if (!o.headless) controls.OnEvent(e);
         });
         if (script) input.PlayScript(std::move(*script));
+        // The bot plays through the same input as a person; a seed repeats its game.
+        std::unique_ptr<AutoplayBot> bot;
+        if (o.autoplay != Autoplay::Off) bot = std::make_unique<AutoplayBot>(world, o.autoplay, o.seed.value_or(std::random_device{}()));
+
+        // After the last game, its end stays on screen for a moment before the run ends.
+        constexpr double kEndShownSeconds = 3.0;
 
         while (!stopRequested) {
+            if (bot) bot->Tick();
             loop.Step();
             if (o.untilSeconds && Time::UnscaledTimePrecise() + 1e-9 >= *o.untilSeconds) break;
+            if (recorder && o.games > 0 && recorder->GamesEnded() >= o.games &&
+                Time::UnscaledTimePrecise() >= recorder->LastEndTime() + kEndShownSeconds) {
+                endReason = std::to_string(o.games) + " game(s) ended";
+                break;
+            }
             if (o.headless) continue;
             if (controls.Paused()) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(1000 / DesktopControls::kPausedFps));
@@ -262,6 +288,10 @@ int RunGame(const RunnerOptions& o) {
             } catch (const std::exception& e) {
                 Log::Warning(std::string("window state not saved: ") + e.what());
             }
+        }
+        // A game still under way at the end gets its summary line too.
+        if (recorder && o.summary && (recorder->GameUnderWay() || recorder->GamesEnded() == 0)) {
+            std::cout << recorder->Summary().dump() << std::endl;
         }
         Log::Info("run ends: " + endReason + " at " + std::to_string(Time::UnscaledTimePrecise()) + " s");
         // The run ends (window closed, a signal, the time limit): the game hears

@@ -42,6 +42,10 @@ const char* RunnerUsage() {
            "  --lang CODE           run in this language (ko, en, ja, ...)\n"
            "  --size WxH            window (or headless frame) size in pixels\n"
            "  --fullscreen          start fullscreen (F11 or Alt+Enter toggles it; M mutes)\n"
+           "  --autoplay[=idle]     a bot plays through the input (idle: it only starts the game)\n"
+           "  --trace FILE.jsonl    write every game event as one JSON line\n"
+           "  --summary             print one JSON line per game (and at exit) on stdout\n"
+           "  --games N             end the run once N games have ended\n"
            "  --version             the version and build\n"
            "  --help                this text\n"
            "exit codes: 0 normal end, 1 run failure (e.g. a screenshot not written), 2 usage error\n"
@@ -75,6 +79,24 @@ bool ParseRunnerOptions(const std::vector<std::string>& args, RunnerOptions& o, 
             o.fullscreen = true;
         } else if (a == "--keep-data") {
             o.keepData = true;
+        } else if (a == "--autoplay") {
+            o.autoplay = Autoplay::Bot;
+        } else if (a.rfind("--autoplay=", 0) == 0) {
+            std::string mode = a.substr(11);
+            if (mode == "bot") o.autoplay = Autoplay::Bot;
+            else if (mode == "idle") o.autoplay = Autoplay::Idle;
+            else return error = "--autoplay: '" + mode + "' is not bot or idle", false;
+        } else if (a == "--trace") {
+            if (!value(v)) return false;
+            if (v.empty()) return error = "--trace: the file name is empty", false;
+            o.tracePath = v;
+        } else if (a == "--summary") {
+            o.summary = true;
+        } else if (a == "--games") {
+            long long n = 0;
+            if (!value(v)) return false;
+            if (!ParseInt(v, n) || n < 1 || n > 1000000) return error = "--games: '" + v + "' is not a whole number 1..1000000", false;
+            o.games = static_cast<int>(n);
         } else if (a == "--until-seconds") {
             double s = 0;
             if (!value(v)) return false;

@@ -11,6 +11,8 @@ struct ScreenshotRequest {
     std::string file;
 };
 
+enum class Autoplay { Off, Bot, Idle };
+
 struct RunnerOptions {
     std::string scene;  // empty: the default scene
     bool headless = false;
@@ -26,6 +28,10 @@ struct RunnerOptions {
     bool keepData = false;  // keep a headless run's temporary data folder
     bool help = false;
     bool version = false;
+    Autoplay autoplay = Autoplay::Off;
+    std::string tracePath;
+    bool summary = false;
+    int games = 0;  // 0: no limit
 };
 
 // Reads the arguments (without the program name); false with a message on a usage error.

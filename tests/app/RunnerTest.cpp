@@ -50,6 +50,13 @@ const ExitCase kExitCases[] = {
     {"input script is a directory", {kFixtures + "Tiny.json", "--headless", "--input", kFixtures}, 3, "is a directory"},
     {"scene is a directory", {kFixtures, "--headless", "--until-seconds", "0.1"}, 3, "is a directory"},
     {"scene named without its folder", {"Showcase", "--headless", "--until-seconds", "0.1"}, 3, "did you mean scenes/Showcase?"},
+    {"unknown autoplay mode", {"--autoplay=fast"}, 2, "--autoplay: 'fast' is not bot or idle"},
+    {"no games", {"--games", "0"}, 2, "--games: '0'"},
+    {"games not a number", {"--games", "two"}, 2, "--games: 'two'"},
+    {"trace without a file", {"--headless", "--trace"}, 2, "--trace needs a value"},
+    {"trace file empty", {"--trace", ""}, 2, "--trace: the file name is empty"},
+    {"trace not writable", {kFixtures + "Tiny.json", "--headless", "--until-seconds", "0.1", "--trace", "/no/such/dir/t.jsonl"}, 2, "--trace: cannot write /no/such/dir/t.jsonl: No such file or directory"},
+    {"trace is a directory", {kFixtures + "Tiny.json", "--headless", "--until-seconds", "0.1", "--trace", kFixtures}, 2, "is a directory, not a file"},
     {"version", {"--version"}, 0, ""},
 };
 

@@ -1,0 +1,318 @@
+#include "AutoplayBot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "game/enemies/EnemySpawn_Manager.h"
+#include "game/enemies/Enemy_Script.h"
+#include "game/flow/GameSystem_Manager.h"
+#include "game/party/Healer_Script.h"
+#include "game/party/HeroController_Script.h"
+#include "game/party/ManaShell_Script.h"
+#include "game/party/Player_Manager.h"
+#include "game/party/Warrior_Script.h"
+#include "game/presentation/CanvasPoint.h"
+#include "game/presentation/Direction_GameStart_Script.h"
+#include "game/presentation/Direction_Manager.h"
+#include "game/presentation/StoreButton_Script.h"
+#include "game/presentation/UserInterface_Manager.h"
+#include "platform/core/World.h"
+#include "platform/input/InputSystem.h"
+#include "platform/loop/Time.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+
+namespace brindle_app {
+
+using engine::Vector2;
+
+namespace {
+
+constexpr int kDecideFrames = 6;        // ten decisions a second at 60 frames a second
+constexpr float kFingerSpeed = 1800;    // canvas pixels a second: a brisk hand
+constexpr int kTapFinger = 12;
+constexpr double kTapGap = 0.35;        // unscaled seconds between two taps on screens
+constexpr double kEndShownFor = 2.0;    // the result is read for a moment before restarting
+constexpr float kWarriorReach = 110;    // the Warrior stands this far left of its target
+constexpr float kOnField = 1900;        // enemies right of this are not on screen yet
+
+// Where an object shows on the canvas: a canvas rect's middle, else its position through the camera.
+Vector2 Middle(const engine::SceneObject* o) {
+    if (engine::RectTransform* rt = o->rectTransform()) {
+        engine::Rect r = rt->WorldRect();
+        Vector2 mid{r.x + r.width / 2, r.y + r.height / 2};
+        return o->GetComponentInParent<engine::Canvas>() ? mid : CanvasPoint::FromWorld(mid);
+    }
+    return CanvasPoint::Of(*o->transform());
+}
+
+bool Shown(const engine::SceneObject* o) { return o && o->ActiveInHierarchy() && !o->DestroyPending(); }
+
+// A shown object whose button (if it has one) takes presses.
+bool Pressable(const engine::SceneObject* o) {
+    if (!Shown(o)) return false;
+    const engine::Button* b = o->GetComponent<engine::Button>();
+    return !b || (b->Enabled() && b->IsInteractable());
+}
+
+bool Alive(const Character_Script* c) { return c && c->charState == CharacterState::alive; }
+
+float HealthShare(const Player_Manager& party) {
+    return party.healthPoint_Max > 0 ? party.healthPoint_Recent / party.healthPoint_Max : 1;
+}
+
+// Enemies (bosses included) that are alive and on screen.
+std::vector<Enemy_Script*> EnemiesOnField() {
+    std::vector<Enemy_Script*> out;
+    EnemySpawn_Manager* spawns = EnemySpawn_Manager::Instance.Get();
+    if (!spawns) return out;
+    auto take = [&](Enemy_Script* e) {
+        if (!e || !Shown(e->gameObject()) || e->IsDying() || e->charState != CharacterState::alive) return;
+        if (CanvasPoint::Of(*e->transform()).x > kOnField) return;
+        out.push_back(e);
+    };
+    for (Enemy_Script* e : spawns->GetEnemyClassAll_Func()) take(e);
+    if (engine::Transform* bosses = spawns->bossSpawnGroup.Get()) {
+        for (engine::Transform* t : bosses->Children()) take(t->gameObject()->GetComponent<Enemy_Script>());
+    }
+    return out;
+}
+
+}  // namespace
+
+AutoplayBot::AutoplayBot(engine::World& world, Autoplay mode, unsigned seed)
+    : world_(world), input_(engine::InputSystem::Of(world)), mode_(mode), rng_(seed) {}
+
+void AutoplayBot::Tick() {
+    if (frame_++ % kDecideFrames == 0) Decide();
+    Glide(warrior_);
+    Glide(healer_);
+}
+
+void AutoplayBot::Decide() {
+    GameSystem_Manager* game = GameSystem_Manager::Instance.Get();
+    if (!game || !game->IsReady()) return;
+    if (PressScreenButtons()) return ReleaseAll();
+    bool playing = game->gameState == GameState::Play && !game->IsPaused() && engine::Time::TimeScale() > 0;
+    if (!playing || mode_ != Autoplay::Bot) return ReleaseAll();
+    PlayWarrior();
+    PlayHealer();
+    PressFever();
+    BuyUpgrades();
+}
+
+// The buttons that lead on: start, the tutorial's pages, and for the full bot
+// the options panel's resume, the victory windows and the result's restart.
+bool AutoplayBot::PressScreenButtons() {
+    double now = engine::Time::UnscaledTimePrecise();
+    if (now < nextTapTime_) return false;
+    if (TapNamed("TutorialRight") || TapNamed("TutorialEnd")) return true;
+    GameSystem_Manager* game = GameSystem_Manager::Instance.Get();
+    if (game->gameState == GameState::Ready) {
+        Direction_Manager* directions = Direction_Manager::Instance.Get();
+        Direction_GameStart_Script* title = directions ? directions->startClass.Get() : nullptr;
+        engine::SceneObject* start = title ? title->btnObj.Get() : world_.Find("StartButton");
+        return Pressable(start) && Tap(start);
+    }
+    if (mode_ != Autoplay::Bot) return false;
+    if (TapNamed("OptionsResume")) return true;
+    bool ended = game->gameState == GameState::Defeat || game->gameState == GameState::Victory;
+    if (!ended) {
+        endShownSince_ = -1;
+        return false;
+    }
+    if (endShownSince_ < 0) endShownSince_ = now;
+    // The last of the victory windows lies on top.
+    engine::SceneObject* next = nullptr;
+    for (engine::Button* b : world_.FindObjectsOfType<engine::Button>()) {
+        if (b->gameObject()->name == "VictoryNext" && Pressable(b->gameObject())) next = b->gameObject();
+    }
+    if (!next) {
+        if (engine::SceneObject* o = world_.Find("VictoryNext"); Pressable(o)) next = o;
+    }
+    if (next) return Tap(next);
+    if (now - endShownSince_ < kEndShownFor) return true;
+    return TapNamed("ResultRestart");
+}
+
+void AutoplayBot::PlayWarrior() {
+    Player_Manager* party = Player_Manager::Instance.Get();
+    Warrior_Script* warrior = party ? party->warriorClass.Get() : nullptr;
+    if (!Alive(warrior)) return Release(warrior_);
+    HeroController_Script* control = warrior->heroControllerClass.Get();
+    if (!control) return;
+    Vector2 hero = CanvasPoint::Of(*warrior->transform());
+    // The enemy nearest the party's line, a little before one far from the Warrior's row.
+    const Enemy_Script* target = nullptr;
+    float best = std::numeric_limits<float>::max();
+    for (Enemy_Script* e : EnemiesOnField()) {
+        if (e->GetMonsterType_Func() == MonsterType::Stone) continue;  // stones roll through; a lane is dodged, not fought
+        Vector2 p = CanvasPoint::Of(*e->transform());
+        float score = p.x + 0.3f * std::fabs(p.y - hero.y);
+        if (score < best) {
+            best = score;
+            target = e;
+        }
+    }
+    Vector2 goal{party->moveAreaX_Max - 60, (party->moveAreaY_Min + party->moveAreaY_Max) / 2};
+    if (target) {
+        Vector2 p = CanvasPoint::Of(*target->transform());
+        goal = {p.x - kWarriorReach, p.y};
+    }
+    goal.x = std::clamp(goal.x, std::min(party->moveAreaX_Min, party->moveAreaX_Max), std::max(party->moveAreaX_Min, party->moveAreaX_Max));
+    goal.y = std::clamp(goal.y, std::min(party->moveAreaY_Min, party->moveAreaY_Max), std::max(party->moveAreaY_Min, party->moveAreaY_Max));
+    if (!warrior_.down || control->touchID == HeroController_Script::kReleased) {
+        Release(warrior_);
+        Press(warrior_, CanvasPoint::Of(*control->transform()));
+        return;
+    }
+    // The finger keeps its grab offset: steer the hero, not the finger.
+    warrior_.goal = goal + (warrior_.at - hero);
+}
+
+void AutoplayBot::PlayHealer() {
+    Player_Manager* party = Player_Manager::Instance.Get();
+    Healer_Script* healer = party ? party->healerClass.Get() : nullptr;
+    if (!Alive(healer)) return Release(healer_);
+    HeroController_Script* control = healer->heroControllerClass.Get();
+    if (!control) return;
+    float hp = HealthShare(*party);
+    bool canHeal = party->mana_Recent >= healer->healCost;
+    double now = engine::Time::GameTimePrecise();
+    std::vector<ManaShell_Script*> orbs;
+    if (EnemySpawn_Manager* spawns = EnemySpawn_Manager::Instance.Get()) {
+        for (ManaShell_Script* o : spawns->GetManaShellList_Func()) {
+            if (Shown(o->gameObject()) && o->IsCollectable()) orbs.push_back(o);
+        }
+    }
+    Vector2 hero = CanvasPoint::Of(*healer->transform());
+
+    if (healer_.down) {
+        // Charging the magnet: let go once it is full (the orbs come in), or when the party needs a heal.
+        bool full = healer->magneticCast_Calc >= healer->magneticCastTime;
+        bool needed = hp < 0.4f && canHeal;
+        if (full || needed || control->touchID == HeroController_Script::kReleased || now - magnetSince_ > 5.0) {
+            Release(healer_);
+            magnetSince_ = -1;
+            return;
+        }
+        // Meanwhile toward the nearest orb, to pick it up on the way.
+        Vector2 goal = hero;
+        float nearest = std::numeric_limits<float>::max();
+        for (ManaShell_Script* o : orbs) {
+            Vector2 p = CanvasPoint::Of(*o->transform());
+            float d = std::hypot(p.x - hero.x, p.y - hero.y);
+            if (d < nearest) {
+                nearest = d;
+                goal = p;
+            }
+        }
+        goal.x = std::clamp(goal.x, party->moveAreaX_Min, party->moveAreaX_Max);
+        goal.y = std::clamp(goal.y, party->moveAreaY_Min, party->moveAreaY_Max);
+        healer_.goal = goal + (healer_.at - hero);
+        return;
+    }
+    // Standing still heals a hurt party; orbs on the field are worth a charge
+    // when the party can spare the time.
+    bool hurt = hp < 0.7f;
+    std::uniform_real_distribution<float> chance(0, 1);
+    if (orbs.size() >= 3 && !(hurt && canHeal) && chance(rng_) < 0.5f) {
+        Press(healer_, CanvasPoint::Of(*control->transform()));
+        magnetSince_ = now;
+    }
+}
+
+void AutoplayBot::PressFever() {
+    double now = engine::Time::UnscaledTimePrecise();
+    if (now < nextFeverTime_) return;
+    engine::SceneObject* button = world_.Find("FeverButton");
+    if (!Pressable(button)) return;
+    nextFeverTime_ = now + 1.0;
+    Tap(button);
+}
+
+// A sensible shopper: the bomb when the field is crowded or the party is in
+// danger; otherwise the upgrade bought least so far (the attack first on a
+// tie), saving up for it rather than buying whatever is cheap.
+void AutoplayBot::BuyUpgrades() {
+    double now = engine::Time::UnscaledTimePrecise();
+    if (now < nextPurchaseTime_) return;
+    UserInterface_Manager* hud = UserInterface_Manager::Instance.Get();
+    Player_Manager* party = Player_Manager::Instance.Get();
+    if (!hud || !party) return;
+    float gold = party->GetGold_Func();
+    size_t enemies = EnemiesOnField().size();
+    float hp = HealthShare(*party);
+    StoreButton_Script* bomb = nullptr;
+    StoreButton_Script* next = nullptr;
+    for (const auto& ref : hud->storeBtnClassArr) {
+        StoreButton_Script* b = ref.Get();
+        if (!b || !Pressable(b->gameObject())) continue;
+        if (b->storeBtnType == StoreBtnType::AllKill) {
+            bomb = b;
+            continue;
+        }
+        // Hit points matter more when the party is low.
+        int level = b->level - ((hp < 0.5f && b->storeBtnType == StoreBtnType::HpMaxUp) ? 1 : 0);
+        int nextLevel = next ? next->level - ((hp < 0.5f && next->storeBtnType == StoreBtnType::HpMaxUp) ? 1 : 0) : 0;
+        if (!next || level < nextLevel || (level == nextLevel && b->costValue_Recent < next->costValue_Recent)) next = b;
+    }
+    bool danger = enemies >= 12 || (hp < 0.35f && enemies >= 5);
+    StoreButton_Script* pick = nullptr;
+    if (bomb && danger && bomb->costValue_Recent <= gold) {
+        pick = bomb;
+    } else if (next && next->costValue_Recent <= gold) {
+        pick = next;
+    }
+    if (!pick) return;
+    Tap(pick->gameObject());
+    std::uniform_real_distribution<double> pause(0.4, 1.2);
+    nextPurchaseTime_ = now + pause(rng_);
+}
+
+void AutoplayBot::ReleaseAll() {
+    Release(warrior_);
+    Release(healer_);
+    magnetSince_ = -1;
+}
+
+bool AutoplayBot::Tap(const engine::SceneObject* target) {
+    if (!Shown(target)) return false;
+    Vector2 p = Middle(target);
+    input_.Down(kTapFinger, p);
+    input_.Up(kTapFinger);
+    ++taps_;
+    nextTapTime_ = engine::Time::UnscaledTimePrecise() + kTapGap;
+    return true;
+}
+
+bool AutoplayBot::TapNamed(const std::string& name) {
+    engine::SceneObject* o = world_.Find(name);
+    return Pressable(o) && Tap(o);
+}
+
+void AutoplayBot::Press(Finger& f, Vector2 p) {
+    input_.Down(f.id, p);
+    f.down = true;
+    f.at = f.goal = p;
+}
+
+void AutoplayBot::Glide(Finger& f) {
+    if (!f.down) return;
+    Vector2 d{f.goal.x - f.at.x, f.goal.y - f.at.y};
+    float len = std::hypot(d.x, d.y);
+    if (len < 0.5f) return;
+    float step = kFingerSpeed / 60.0f;
+    f.at = len <= step ? f.goal : Vector2{f.at.x + d.x * step / len, f.at.y + d.y * step / len};
+    input_.Move(f.id, f.at);
+}
+
+void AutoplayBot::Release(Finger& f) {
+    if (!f.down) return;
+    input_.Up(f.id);
+    f.down = false;
+}
+
+}  // namespace brindle_app

@@ -1,0 +1,73 @@
+#pragma once
+// The autoplay bot (--autoplay): plays the game as a person would, through the
+// same input path. It looks at the game (objects, positions, the party's
+// numbers, which buttons are shown) and acts only by queuing pointer actions
+// with the input service, never by calling game operations. It decides ten
+// times a second with its own generator, so a seed repeats a game.
+//
+// Idle (--autoplay=idle) presses start, pages through the tutorial and then
+// does nothing. The full bot drags the Warrior onto the enemy nearest the line,
+// leaves the Healer standing to heal when the party is hurt, drags the Healer to
+// charge the magnet when orbs are out and lets go once it is full, presses the
+// fever button when it is ready, buys upgrades spread over the store, clicks
+// away the victory windows and restarts from the result screen.
+#include <random>
+#include <string>
+
+#include "RunnerOptions.h"
+#include "platform/core/Math.h"
+
+namespace engine {
+class World;
+class InputSystem;
+class SceneObject;
+}  // namespace engine
+
+namespace brindle_app {
+
+class AutoplayBot {
+public:
+    AutoplayBot(engine::World& world, Autoplay mode, unsigned seed);
+    // Before each frame: what the bot queues now reaches the game in that frame's input.
+    void Tick();
+
+    // Taps the bot has made on buttons (start, pages, store, restart, ...).
+    int Taps() const { return taps_; }
+
+private:
+    // A held finger: it glides toward its goal a little every frame.
+    struct Finger {
+        int id;
+        bool down = false;
+        engine::Vector2 at{};
+        engine::Vector2 goal{};
+    };
+    void Decide();
+    bool PressScreenButtons();
+    void PlayWarrior();
+    void PlayHealer();
+    void PressFever();
+    void BuyUpgrades();
+    void ReleaseAll();
+    // A tap on an object's middle when it is shown; false when it is not.
+    bool Tap(const engine::SceneObject* target);
+    bool TapNamed(const std::string& name);
+    void Press(Finger& f, engine::Vector2 p);
+    void Glide(Finger& f);
+    void Release(Finger& f);
+
+    engine::World& world_;
+    engine::InputSystem& input_;
+    Autoplay mode_;
+    std::mt19937 rng_;
+    long long frame_ = 0;
+    int taps_ = 0;
+    Finger warrior_{10, false, {}, {}}, healer_{11, false, {}, {}};
+    double nextTapTime_ = 0;      // unscaled: buttons are not pressed faster than a hand would
+    double nextPurchaseTime_ = 0;  // unscaled
+    double nextFeverTime_ = 0;     // unscaled
+    double magnetSince_ = -1;      // game time the magnet charge began
+    double endShownSince_ = -1;    // unscaled time the game's end was first seen
+};
+
+}  // namespace brindle_app

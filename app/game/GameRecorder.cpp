@@ -1,0 +1,106 @@
+#include "GameRecorder.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <stdexcept>
+
+#include "game/services/GameEvents.h"
+#include "platform/loop/Time.h"
+
+namespace brindle_app {
+
+using nlohmann::json;
+using engine::Time;
+
+GameRecorder::GameRecorder(const std::string& tracePath) : tracePath_(tracePath) {
+    if (!tracePath.empty()) {
+        std::error_code ec;
+        if (std::filesystem::is_directory(tracePath, ec)) throw std::runtime_error("--trace: " + tracePath + " is a directory, not a file");
+        errno = 0;
+        trace_ = std::make_unique<std::ofstream>(tracePath, std::ios::trunc);
+        if (!*trace_) {
+            throw std::runtime_error("--trace: cannot write " + tracePath + (errno ? std::string(": ") + std::strerror(errno) : std::string()));
+        }
+    }
+    listenId_ = GameEvents::Listen([this](const std::string& type, const json& fields) { Hear(type, fields); });
+}
+
+GameRecorder::~GameRecorder() {
+    GameEvents::Unlisten(listenId_);
+    if (trace_) trace_->flush();
+}
+
+void GameRecorder::StartGame() {
+    underWay_ = true;
+    result_ = "running";
+    gameStartTime_ = Time::GameTimePrecise();
+    gameEndTime_ = -1;
+    kills_ = hitsTaken_ = bossKills_ = 0;
+    // Best stage and tries carry over from game to game; the rest starts anew.
+    last_["stage"] = 1;
+    last_["gold"] = 0;
+}
+
+void GameRecorder::Hear(const std::string& type, const json& fields) {
+    if (trace_) {
+        json line{{"type", type},
+                  {"unscaledTime", Time::UnscaledTimePrecise()},
+                  {"gameTime", Time::GameTimePrecise()},
+                  {"frame", Time::FrameCount()}};
+        // The event's own fields apart: their names ("type" of a purchase, say) may be any.
+        if (!fields.is_null()) line["fields"] = fields;
+        *trace_ << line.dump() << '\n';
+    }
+    if (!fields.is_object()) return;
+    if (type == "state") {
+        std::string state = fields.value("state", "");
+        if (state == "Play" && !underWay_) StartGame();
+    } else if (type == "levelUp") {
+        if (fields.contains("level")) last_["stage"] = fields["level"];
+    } else if (type == "kill") {
+        ++kills_;
+        if (fields.value("kind", "") == "Boss") ++bossKills_;
+    } else if (type == "hit") {
+        ++hitsTaken_;
+    } else if (type == "gold") {
+        // Gold gained in this game, as the game's end reports it (spending does not lower it).
+        if (fields.contains("amount") && fields["amount"].is_number()) {
+            last_["gold"] = last_.value("gold", 0.0) + fields["amount"].get<double>();
+        }
+    } else if (type == "gameEnd") {
+        if (!underWay_) StartGame();
+        for (const char* key : {"stage", "bestStage", "tryCount", "gold"}) {
+            if (fields.contains(key)) last_[key] = fields[key];
+        }
+        // The game's own counts, where it gives them, are the ones it scores.
+        if (fields.contains("kills") && fields["kills"].is_number()) kills_ = fields["kills"].get<int>();
+        if (fields.contains("hitsTaken") && fields["hitsTaken"].is_number()) hitsTaken_ = fields["hitsTaken"].get<int>();
+        if (fields.contains("bossKills") && fields["bossKills"].is_number()) bossKills_ = fields["bossKills"].get<int>();
+        result_ = fields.value("result", "defeat");
+        gameEndTime_ = Time::GameTimePrecise();
+        underWay_ = false;
+        ++gamesEnded_;
+        lastEndTime_ = Time::UnscaledTimePrecise();
+        if (trace_) trace_->flush();
+        if (onEnded_) onEnded_(Summary());
+    }
+}
+
+json GameRecorder::Summary() const {
+    double end = gameEndTime_ >= 0 && !underWay_ ? gameEndTime_ : Time::GameTimePrecise();
+    double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart_).count();
+    return json{{"result", result_},
+                {"stage", last_.value("stage", json(0))},
+                {"bestStage", last_.value("bestStage", json(0))},
+                {"tryCount", last_.value("tryCount", json(0))},
+                {"gold", last_.value("gold", json(0))},
+                {"kills", kills_},
+                {"hitsTaken", hitsTaken_},
+                {"bossKills", bossKills_},
+                {"gameSeconds", underWay_ || gameEndTime_ >= 0 ? end - gameStartTime_ : 0.0},
+                {"unscaledSeconds", Time::UnscaledTimePrecise()},
+                {"wallSeconds", wall}};
+}
+
+}  // namespace brindle_app

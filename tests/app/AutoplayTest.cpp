@@ -1,0 +1,146 @@
+// The runner's autoplay bot, trace and summary: the recorder in process on
+// told events, and whole headless games of the real scene.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "GameProcess.h"
+#include "app/game/GameRecorder.h"
+#include "game/services/GameEvents.h"
+
+using namespace apptest;
+using nlohmann::json;
+
+namespace {
+
+std::vector<json> JsonLines(const std::string& text) {
+    std::vector<json> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty()) out.push_back(json::parse(line));
+    }
+    return out;
+}
+
+TEST(Recorder, TracesEveryEventWithItsOwnFieldsAndTalliesEachGame) {
+    auto trace = TempPath("recorder.jsonl");
+    std::vector<json> ended;
+    {
+        brindle_app::GameRecorder recorder(trace.string());
+        recorder.OnGameEnded([&](const json& s) { ended.push_back(s); });
+        EXPECT_EQ(recorder.Summary()["result"], "running");
+        EXPECT_EQ(recorder.Summary()["gameSeconds"], 0.0);
+
+        GameEvents::Tell("state", {{"state", "Play"}});
+        GameEvents::Tell("kill", {{"kind", "Normal"}, {"gold", 5}});
+        GameEvents::Tell("gold", {{"amount", 5}, {"total", 5}});
+        // A field named like the line's own keys stays the event's.
+        GameEvents::Tell("purchase", {{"type", "AttackUp"}, {"price", 5}, {"level", 2}});
+        GameEvents::Tell("gold", {{"amount", 7}, {"total", 7}});
+        GameEvents::Tell("hit", {{"damage", 3}, {"hp", 97}, {"source", "enemy"}});
+        GameEvents::Tell("levelUp", {{"level", 2}});
+        // Under way: the tally so far; gold is what was gained, not what is left.
+        json running = recorder.Summary();
+        EXPECT_EQ(running["result"], "running");
+        EXPECT_EQ(running["kills"], 1);
+        EXPECT_EQ(running["hitsTaken"], 1);
+        EXPECT_EQ(running["stage"], 2);
+        EXPECT_EQ(running["gold"], 12.0);
+        EXPECT_TRUE(recorder.GameUnderWay());
+
+        // The game's own end counts are the ones it scores.
+        GameEvents::Tell("gameEnd", {{"result", "victory"}, {"stage", 9}, {"bestStage", 9}, {"tryCount", 3}, {"gold", 40},
+                                     {"kills", 30}, {"hitsTaken", 4}, {"bossKills", 5}});
+        EXPECT_EQ(recorder.GamesEnded(), 1);
+        EXPECT_FALSE(recorder.GameUnderWay());
+
+        // The next game starts from nothing but keeps the best stage and the tries.
+        GameEvents::Tell("state", {{"state", "Ready"}});
+        GameEvents::Tell("state", {{"state", "Play"}});
+        GameEvents::Tell("kill", {{"kind", "Boss"}, {"gold", 50}});
+        json second = recorder.Summary();
+        EXPECT_EQ(second["result"], "running");
+        EXPECT_EQ(second["kills"], 1);
+        EXPECT_EQ(second["bossKills"], 1);
+        EXPECT_EQ(second["stage"], 1);
+        EXPECT_EQ(second["gold"], 0);
+        EXPECT_EQ(second["bestStage"], 9);
+        EXPECT_EQ(second["tryCount"], 3);
+    }
+    // Gone with the recorder: nothing more is written.
+    GameEvents::Tell("kill", {{"kind", "Normal"}, {"gold", 1}});
+
+    ASSERT_EQ(ended.size(), 1u);
+    const json& s = ended[0];
+    EXPECT_EQ(s["result"], "victory");
+    for (auto [key, value] : {std::pair{"stage", 9}, {"bestStage", 9}, {"tryCount", 3}, {"gold", 40}, {"kills", 30},
+                              {"hitsTaken", 4}, {"bossKills", 5}}) {
+        EXPECT_EQ(s[key], value) << key;
+    }
+    for (const char* key : {"gameSeconds", "unscaledSeconds", "wallSeconds"}) EXPECT_TRUE(s[key].is_number()) << key;
+
+    std::vector<json> lines = JsonLines(ReadAll(trace));
+    ASSERT_EQ(lines.size(), 11u);
+    EXPECT_EQ(lines[3]["type"], "purchase");
+    EXPECT_EQ(lines[3]["fields"]["type"], "AttackUp");
+    EXPECT_EQ(lines[3]["fields"]["level"], 2);
+    for (const json& l : lines) {
+        for (const char* key : {"unscaledTime", "gameTime", "frame"}) EXPECT_TRUE(l[key].is_number()) << l.dump();
+    }
+    std::filesystem::remove(trace);
+}
+
+// A headless game of the real scene, played by the bot.
+RunResult Autoplay(const std::vector<std::string>& extra, double timeout = 120) {
+    std::vector<std::string> args{"--headless", "--size", "480x270"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    return RunGame(args, timeout);
+}
+
+TEST(Autoplay, TheSameSeedWritesTheSameTrace) {
+    auto a = TempPath("trace_a.jsonl"), b = TempPath("trace_b.jsonl"), c = TempPath("trace_c.jsonl");
+    for (auto& [file, seed] : {std::pair{a, "7"}, {b, "7"}, {c, "8"}}) {
+        RunResult r = Autoplay({"--autoplay", "--seed", seed, "--until-seconds", "90", "--trace", file.string()});
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+    }
+    std::string first = ReadAll(a);
+    std::vector<json> lines = JsonLines(first);
+    ASSERT_GT(lines.size(), 20u);
+    EXPECT_EQ(lines.front()["type"], "state");
+    // The bot pressed start and fought: the game went on and enemies fell.
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const json& l) { return l["type"] == "kill"; }));
+    EXPECT_TRUE(first == ReadAll(b)) << "two runs with seed 7 differ";
+    EXPECT_FALSE(first == ReadAll(c)) << "seeds 7 and 8 played the same game";
+    for (auto& f : {a, b, c}) std::filesystem::remove(f);
+}
+
+TEST(Autoplay, APlayerWhoDoesNothingLosesAndTheSummarySaysSo) {
+    RunResult r = Autoplay({"--autoplay=idle", "--seed", "3", "--games", "1", "--summary", "--until-seconds", "900"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    std::vector<json> lines = JsonLines(r.out);
+    ASSERT_EQ(lines.size(), 1u) << r.out;
+    const json& s = lines[0];
+    EXPECT_EQ(s["result"], "defeat") << s.dump();
+    EXPECT_GT(s["hitsTaken"].get<int>(), 0) << s.dump();
+    EXPECT_EQ(s["tryCount"], 1) << s.dump();
+    EXPECT_GT(s["gameSeconds"].get<double>(), 10) << s.dump();
+    // The run ends once the end has been shown for a moment.
+    const std::string says = "run ends: 1 game(s) ended at ";
+    size_t at = r.err.find(says);
+    ASSERT_NE(at, std::string::npos) << r.err;
+    double endedAt = std::stod(r.err.substr(at + says.size()));
+    EXPECT_GE(endedAt, s["unscaledSeconds"].get<double>() + 1) << r.err;
+    EXPECT_LE(endedAt, s["unscaledSeconds"].get<double>() + 5) << r.err;
+}
+
+TEST(Autoplay, ARunStoppedMidGameSummarizesItAsRunning) {
+    RunResult r = Autoplay({"--autoplay", "--seed", "3", "--summary", "--until-seconds", "8"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    std::vector<json> lines = JsonLines(r.out);
+    ASSERT_EQ(lines.size(), 1u) << r.out;
+    EXPECT_EQ(lines[0]["result"], "running");
+    EXPECT_GT(lines[0]["gameSeconds"].get<double>(), 1);
+    EXPECT_NEAR(lines[0]["unscaledSeconds"].get<double>(), 8, 0.02);
+}
+
+}  // namespace
