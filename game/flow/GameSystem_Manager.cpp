@@ -3,6 +3,7 @@
 #include "game/enemies/EnemySpawn_Manager.h"
 #include "game/flow/PlayFlowSystem_Manager.h"
 #include "game/party/Player_Manager.h"
+#include "game/presentation/UserInterface_Manager.h"
 #include "game/services/GameEvents.h"
 #include "game/services/SoundSystem_Manager.h"
 #include "game/services/UserSystem_Manager.h"
@@ -24,6 +25,8 @@ void GameSystem_Manager::Init_Func() {
     SetInterfaceArr_Func();
     try {
         for (IGameManger* m : iGameManagerArr) m->Init_Func();
+        if (Victory_Script* victory = victoryClass.Get()) victory->Init_Func();
+        if (ResultSystem_Manager* result = resultManager.Get()) result->Init_Func();
     } catch (const SceneError& e) {
         // A manager's own check of its scene values: the scene cannot be played.
         SceneCheck::SetLoadFailure(e.what());
@@ -82,7 +85,16 @@ void GameSystem_Manager::SetInterfaceArr_Func() {
 void GameSystem_Manager::GameStart_Func() {
     // Once per scene: a second press of a start control starts nothing twice.
     if (!isReady_ || gameState != GameState::Ready) return;
-    if (UserSystem_Manager* user = UserSystem_Manager::Instance.Get()) user->common.AddTryCount_Func();
+    UserSystem_Manager* user = UserSystem_Manager::Instance.Get();
+    if (user) user->common.AddTryCount_Func();
+    Tutorial_Script* tutorial = tutorialClass.Get();
+    if (tutorial && user && user->userData && !user->common.IsTutorialDone()) {
+        // The first game waits, still, until the tutorial has been read.
+        Pause_Func();
+        tutorial->CallBtn_Func("Start");
+    } else if (UserInterface_Manager* hud = UserInterface_Manager::Instance.Get()) {
+        hud->SetImage_Func(ImageType::Level_TryCount);
+    }
     gameState = GameState::Play;
     TellState_Func();
     for (IGameManger* m : iGameManagerArr) m->GameStart_Func();
@@ -95,6 +107,7 @@ void GameSystem_Manager::Defeat_Func() {
     if (SoundSystem_Manager* s = soundSystemManager.Get()) s->PlaySfx_Func(SoundType::Sfx_System_Gameover);
     if (Player_Manager* pm = Player_Manager::Instance.Get()) pm->Defeat_Func();
     GameEnd_Func();
+    if (ResultSystem_Manager* result = ResultSystem_Manager::Instance.Get()) result->OnResult_Func();
 }
 
 void GameSystem_Manager::Victory_Func() {
@@ -102,6 +115,7 @@ void GameSystem_Manager::Victory_Func() {
     if (gameState == GameState::Defeat || gameState == GameState::Victory) return;
     gameState = GameState::Victory;
     TellState_Func();
+    if (Victory_Script* victory = victoryClass.Get()) victory->OnVictory_Func();
     GameEnd_Func();
 }
 

@@ -11,6 +11,9 @@
 #include "game/enemies/EnemySpawn_Manager.h"
 #include "game/flow/PlayFlowSystem_Manager.h"
 #include "game/party/Player_Manager.h"
+#include "game/presentation/ResultSystem_Manager.h"
+#include "game/presentation/Tutorial_Script.h"
+#include "game/presentation/Victory_Script.h"
 #include "game/services/SoundSystem_Manager.h"
 #include "game/util/SceneCheck.h"
 #include "platform/assets/Assets.h"
@@ -24,8 +27,11 @@ public:
     engine::Ref<EnemySpawn_Manager> enemySpawnManager;
     engine::Ref<Player_Manager> playerManager;
     engine::Ref<PlayFlowSystem_Manager> playFlowManager;
+    engine::Ref<ResultSystem_Manager> resultManager;
     engine::Ref<engine::Transform> shellGroup;
     GameState gameState = GameState::Ready;
+    engine::Ref<Victory_Script> victoryClass;
+    engine::Ref<Tutorial_Script> tutorialClass;
     engine::SpritePtr goldSprite;
 
     template <class V>
@@ -34,7 +40,10 @@ public:
         v.Field("enemySpawnManager", enemySpawnManager);
         v.Field("playerManager", playerManager);
         v.Field("playFlowManager", playFlowManager);
+        v.Field("resultManager", resultManager);
         v.Field("shellGroup", shellGroup);
+        v.Field("victoryClass", victoryClass);
+        v.Field("tutorialClass", tutorialClass);
         v.Field("goldSprite", goldSprite);
         v.Method("GameStart_Func", &GameSystem_Manager::GameStart_Func);
         v.Method("Pause_Func", &GameSystem_Manager::Pause_Func);

@@ -72,7 +72,8 @@ void Player_Manager::Damaged_Func(float _damageValue) {
 }
 
 void Player_Manager::Damaged_Func() {
-    damagedCount -= 1;
+    // The hit below counts only when it takes at least 1 point: take it back then.
+    if (healthPoint_Recent >= 1) damagedCount -= 1;
     Damaged_Func(healthPoint_Recent);
 }
 

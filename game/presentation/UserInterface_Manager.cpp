@@ -39,9 +39,12 @@ void UserInterface_Manager::Init_Func(Player_Manager* _playerManager) {
         SetImage_Func(type);
     }
     engine::StartSequence(this, GoldCounter_Cor());
+    if (Option_Script* options = optionClass.Get()) options->Init_Func();
 }
 
 void UserInterface_Manager::CheckSceneData_Func(SceneCheck& check) {
+    // A HUD without an options button has no options panel to open.
+    check.Allow("optionClass");
     check.Require(storeBtnClassArr.size() == kStoreButtonCount, "storeBtnClassArr",
                   "holds " + std::to_string(storeBtnClassArr.size()) + " buttons; one per store type (" +
                       std::to_string(kStoreButtonCount) + "), in type order, is expected");
@@ -115,6 +118,10 @@ int UserInterface_Manager::GetUpgradeLv_Func(StoreBtnType _storeBtnType) const {
         throw std::out_of_range("UserInterface_Manager: no store button for " + Brindle::EnumText::ToString(_storeBtnType));
     }
     return storeBtnClassArr[index]->level;
+}
+
+void UserInterface_Manager::OnOptionActivate_Func() {
+    if (Option_Script* options = optionClass.Get()) options->Activate_Func();
 }
 
 void UserInterface_Manager::GameStart_Func() {

@@ -8,6 +8,7 @@
 
 #include "game/flow/GameEnums.h"
 #include "game/flow/IGameManger.h"
+#include "game/presentation/Option_Script.h"
 #include "game/presentation/StoreButton_Script.h"
 #include "game/util/SceneCheck.h"
 #include "platform/core/SceneObject.h"
@@ -39,6 +40,7 @@ public:
     // In StoreBtnType order: element i buys type i.
     std::vector<engine::Ref<StoreButton_Script>> storeBtnClassArr;
     engine::Ref<engine::RectTransform> storeRTrf;
+    engine::Ref<Option_Script> optionClass;
 
     void Init_Func(Player_Manager* _playerManager);
     void Init_Func() override {}
@@ -48,6 +50,8 @@ public:
     void SetImage_Func(ImageType _imageType);
     // A coin has arrived: punches the coin picture unless a punch is playing.
     void GetCoin_Func();
+    // The options button: opens the options panel.
+    void OnOptionActivate_Func();
     int GetUpgradeLv_Func(StoreBtnType _storeBtnType) const;
     // One step of the gold counter toward coinValue.
     void StepGoldCounter_Func();
@@ -70,7 +74,9 @@ public:
         v.Field("coinTrf", coinTrf);
         v.Field("storeBtnClassArr", storeBtnClassArr);
         v.Field("storeRTrf", storeRTrf);
+        v.Field("optionClass", optionClass);
         v.Method("GetCoin_Func", &UserInterface_Manager::GetCoin_Func);
+        v.Method("OnOptionActivate_Func", &UserInterface_Manager::OnOptionActivate_Func);
     }
 
 private:

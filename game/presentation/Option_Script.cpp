@@ -1,0 +1,93 @@
+#include "game/presentation/Option_Script.h"
+
+#include "game/flow/GameSystem_Manager.h"
+#include "game/party/Player_Manager.h"
+#include "game/presentation/Tutorial_Script.h"
+#include "game/services/UserSystem_Manager.h"
+#include "platform/input/InputSystem.h"
+
+BRINDLE_REGISTER(Option_Script)
+GAME_SCENE_CHECKED(Option_Script)
+
+namespace {
+
+bool IsPlaying() {
+    GameSystem_Manager* game = GameSystem_Manager::Instance.Get();
+    return game && game->gameState == GameState::Play;
+}
+
+}  // namespace
+
+void Option_Script::CheckSceneData_Func(SceneCheck& check) {
+    check.Require(toggleClassArr.size() == 2, "toggleClassArr",
+                  "holds " + std::to_string(toggleClassArr.size()) + " switches; 2 are needed (music, then effects)");
+    if (panelObj) check.Require(panelObj.Get() != gameObject(), "panelObj", "must be a child, not this object (it is hidden)");
+}
+
+void Option_Script::Awake() {
+    engine::Ref<Option_Script> self(this);
+    listenToken_ = engine::InputSystem::Of(world()).AddEventListener([self](const SDL_Event& e) {
+        if (e.type != SDL_KEYDOWN || e.key.repeat || e.key.keysym.sym != SDLK_ESCAPE) return;
+        if (Option_Script* options = self.Get()) options->OnKey_Func();
+    });
+}
+
+void Option_Script::OnDestroy() {
+    if (listenToken_) engine::InputSystem::Of(world()).RemoveEventListener(listenToken_);
+    listenToken_ = 0;
+}
+
+void Option_Script::Init_Func() {
+    bool isBgmOn = true;
+    bool isSfxOn = true;
+    if (UserSystem_Manager* user = UserSystem_Manager::Instance.Get(); user && user->userData) {
+        isBgmOn = user->common.GetBgm_Func();
+        isSfxOn = user->common.GetSfx_Func();
+    }
+    toggleClassArr[0]->Init_Func(isBgmOn);
+    toggleClassArr[1]->Init_Func(isSfxOn);
+    panelObj->SetActive(false);
+}
+
+void Option_Script::Activate_Func() {
+    if (IsOpen() || !IsPlaying()) return;
+    panelObj->SetActive(true);
+    GameSystem_Manager::Instance->Pause_Func();
+}
+
+void Option_Script::OnResume_Func() {
+    if (!IsOpen()) return;
+    panelObj->SetActive(false);
+    // The first tutorial keeps the game still until its own end.
+    if (tutorialClass && tutorialClass->IsOpen()) return;
+    if (GameSystem_Manager* game = GameSystem_Manager::Instance.Get()) game->Resume_Func();
+}
+
+void Option_Script::OnRestart_Func() {
+    if (!IsOpen()) return;
+    panelObj->SetActive(false);
+    if (!IsPlaying()) return;
+    GameSystem_Manager::Instance->Resume_Func();
+    if (Player_Manager* player = Player_Manager::Instance.Get()) player->Damaged_Func();
+}
+
+void Option_Script::CallAni_Func(const std::string& _key) {
+    if (_key == "Tutorial") {
+        if (tutorialClass) tutorialClass->CallBtn_Func("Start");
+    } else if (_key == "Activation") {
+        Activate_Func();
+    } else if (_key == "Restart") {
+        OnRestart_Func();
+    } else if (_key == "Resume") {
+        OnResume_Func();
+    }
+}
+
+void Option_Script::OnKey_Func() {
+    if (tutorialClass && tutorialClass->IsOpen()) return;
+    if (IsOpen()) {
+        OnResume_Func();
+    } else {
+        Activate_Func();
+    }
+}
