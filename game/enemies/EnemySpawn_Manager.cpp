@@ -5,6 +5,7 @@
 
 #include "game/enemies/EnemySpawn_Script.h"
 #include "game/enemies/Enemy_Script.h"
+#include "game/enemies/FeverSystem_Manager.h"
 #include "game/flow/GameSystem_Manager.h"
 #include "game/flow/ILevelUp.h"
 #include "game/flow/PlayFlowSystem_Manager.h"
@@ -118,6 +119,7 @@ void EnemySpawn_Manager::EnemyDie_Func(Enemy_Script* _enemy, bool _isReached) {
             pm->Damaged_Func(damage);
             GameEvents::Tell("hit", {{"damage", damage}, {"hp", pm->healthPoint_Recent}, {"source", "cross"}});
         }
+        if (FeverSystem_Manager* fever = FeverSystem_Manager::Instace.Get()) fever->Hitted_Func();
     } else {
         float gold = (pm ? pm->goldBonus : 1.0f) * static_cast<float>(_enemy->goldValue);
         SetGold_Func(gold);

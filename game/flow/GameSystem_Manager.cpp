@@ -57,6 +57,7 @@ bool GameSystem_Manager::CheckScene_Func() {
     require(soundSystemManager, "soundSystemManager");
     require(enemySpawnManager, "enemySpawnManager");
     require(playerManager, "playerManager");
+    require(feverManager, "feverManager");
     require(playFlowManager, "playFlowManager");
     require(shellGroup, "shellGroup");
     require(goldSprite != nullptr, "goldSprite");
@@ -79,6 +80,7 @@ void GameSystem_Manager::SetInterfaceArr_Func() {
     add(soundSystemManager.Get());
     add(enemySpawnManager.Get());
     add(playerManager.Get());
+    add(feverManager.Get());
     add(playFlowManager.Get());
 }
 

@@ -9,6 +9,7 @@
 #include "game/flow/GameEnums.h"
 #include "game/flow/IGameManger.h"
 #include "game/enemies/EnemySpawn_Manager.h"
+#include "game/enemies/FeverSystem_Manager.h"
 #include "game/flow/PlayFlowSystem_Manager.h"
 #include "game/party/Player_Manager.h"
 #include "game/presentation/ResultSystem_Manager.h"
@@ -26,6 +27,7 @@ public:
     engine::Ref<SoundSystem_Manager> soundSystemManager;
     engine::Ref<EnemySpawn_Manager> enemySpawnManager;
     engine::Ref<Player_Manager> playerManager;
+    engine::Ref<FeverSystem_Manager> feverManager;
     engine::Ref<PlayFlowSystem_Manager> playFlowManager;
     engine::Ref<ResultSystem_Manager> resultManager;
     engine::Ref<engine::Transform> shellGroup;
@@ -39,6 +41,7 @@ public:
         v.Field("soundSystemManager", soundSystemManager);
         v.Field("enemySpawnManager", enemySpawnManager);
         v.Field("playerManager", playerManager);
+        v.Field("feverManager", feverManager);
         v.Field("playFlowManager", playFlowManager);
         v.Field("resultManager", resultManager);
         v.Field("shellGroup", shellGroup);

@@ -1,6 +1,7 @@
 #include "game/party/ManaShell_Script.h"
 
 #include "game/enemies/EnemySpawn_Manager.h"
+#include "game/enemies/FeverSystem_Manager.h"
 #include "game/flow/GameSystem_Manager.h"
 #include "game/party/Healer_Script.h"
 #include "game/party/Player_Manager.h"
@@ -45,7 +46,8 @@ void ManaShell_Script::OnTriggerEnter2D(Collider2D* other) {
     Player_Manager* pm = Player_Manager::Instance.Get();
     if (!pm) return;
     float gain = pm->ManaUp_Func();
-    GameEvents::Tell("orb", {{"mana", pm->mana_Recent}, {"fever", 0}});
+    FeverSystem_Manager* fever = FeverSystem_Manager::Instace.Get();
+    GameEvents::Tell("orb", {{"mana", pm->mana_Recent}, {"fever", fever ? fever->FeverPoint_Recent() : 0.0f}});
     (void)gain;
     if (SoundSystem_Manager* s = SoundSystem_Manager::Instance.Get()) s->PlaySfx_Func(SoundType::Sfx_Getmana);
     Deactive_Func(false);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "game/enemies/FeverSystem_Manager.h"
 #include "game/flow/GameSystem_Manager.h"
 #include "game/party/HeroSpawn_Script.h"
 #include "game/party/Healer_Script.h"
@@ -81,7 +82,8 @@ float Player_Manager::ManaUp_Func() {
     mana_Recent += manaUpValue;
     if (mana_Recent > mana_Max) mana_Recent = mana_Max;
     SetImage_Func(ImageType::Mana);
-    // The fever gauge hears every pickup once fever mode exists in the scene.
+    // Every pickup feeds the fever gauge, also at full mana.
+    if (FeverSystem_Manager* fever = FeverSystem_Manager::Instace.Get()) fever->GetFever_Func();
     return manaUpValue;
 }
 
