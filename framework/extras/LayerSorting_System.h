@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "framework/startup/GameSystem_Manager.h"
+#include "framework/tile/TilePosData.h"
+#include "framework/tile/Tile_Class.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/SpriteRenderer.h"
 
@@ -39,6 +41,15 @@ public:
     // sorting order = extra - posY x layerGap - the type's gap.
     void SetLayerSort_Func(engine::SpriteRenderer* _renderer, const T& _layerType, int _posY, int _extraLayerID = 0) const {
         if (_renderer) _renderer->SetSortingOrder(GetSortingOrder_Func(_layerType, _posY, _extraLayerID));
+    }
+    // The row of a grid position, or of a tile's cell (row 0 without a tile).
+    void SetLayerSort_Func(engine::SpriteRenderer* _renderer, const T& _layerType, Tile::TilePosData _posData,
+                           int _extraLayerID = 0) const {
+        SetLayerSort_Func(_renderer, _layerType, _posData.y, _extraLayerID);
+    }
+    void SetLayerSort_Func(engine::SpriteRenderer* _renderer, const T& _layerType, const Tile::Tile_Class* _tileClass,
+                           int _extraLayerID = 0) const {
+        SetLayerSort_Func(_renderer, _layerType, _tileClass ? _tileClass->GetTilePosY() : 0, _extraLayerID);
     }
     int GetSortingOrder_Func(const T& _layerType, int _posY, int _extraLayerID = 0) const {
         return _extraLayerID - _posY * layerGap - GetTypeGap_Func(_layerType);

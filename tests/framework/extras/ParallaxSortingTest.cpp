@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "framework/extras/LayerSorting_System.h"
 #include "framework/extras/ParallaxScrollingWithCamera_Script.h"
+#include "framework/tile/TileSystem.h"
 #include "platform/core/World.h"
 #include "platform/loop/FrameLoop.h"
 
@@ -158,6 +160,42 @@ TEST(LayerSorting, RowsFurtherUpDrawBehindAndLaterTypesOver) {
     sorting->Init_Func(0);
     EXPECT_GT(sorting->GetSortingOrder_Func(Layer::Ground, 3), sorting->GetSortingOrder_Func(Layer::Effect, 4));
     sorting->SetLayerSort_Func(nullptr, Layer::Unit, 0);
+}
+
+class SortTile : public Brindle::FrameWork::Tile::Tile_Class {
+    BRINDLE_COMPONENT(SortTile, Brindle::FrameWork::Tile::Tile_Class)
+public:
+    std::string GetTileGroupType() const override { return "Unit"; }
+    void Pushed_Func(Tile_Class*, Brindle::FrameWork::Tile::DirectionType) override {}
+    bool StepUp() { return Move_Func(Brindle::FrameWork::Tile::DirectionType::Up, false, {}); }
+
+protected:
+    void MoveFail_Func() override {}
+};
+
+TEST(LayerSorting, TilesAndGridPositionsSortByTheirRow) {
+    namespace Tile = Brindle::FrameWork::Tile;
+    engine::World world;
+    auto* sorting = world.CreateObject("Sorting", nullptr, true)->AddComponent<TestSorting>();
+    sorting->Init_Func(0);
+    auto* grid = world.CreateObject("Grid", nullptr, true)->AddComponent<Tile::TileSystem>();
+    grid->Init_Func();
+    grid->Activate_Func(4, 4);
+    auto* tile = world.CreateObject("Tile", nullptr, true)->AddComponent<SortTile>();
+    tile->Activate_Func(1, 2, grid, true, true);
+    auto* sprite = tile->gameObject()->AddComponent<engine::SpriteRenderer>();
+
+    sorting->SetLayerSort_Func(sprite, Layer::Unit, tile);
+    EXPECT_EQ(sprite->SortingOrder(), -70);
+    // One row up, drawn further back.
+    ASSERT_TRUE(tile->StepUp());
+    sorting->SetLayerSort_Func(sprite, Layer::Unit, tile, 5);
+    EXPECT_EQ(sprite->SortingOrder(), -95);
+    sorting->SetLayerSort_Func(sprite, Layer::Effect, Tile::TilePosData{3, 2});
+    EXPECT_EQ(sprite->SortingOrder(), -60);
+    // No tile: row 0.
+    sorting->SetLayerSort_Func(sprite, Layer::Unit, static_cast<const Tile::Tile_Class*>(nullptr));
+    EXPECT_EQ(sprite->SortingOrder(), -10);
 }
 
 }  // namespace
