@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "game/enemies/BossSpawn_Manager.h"
 #include "game/enemies/EnemySpawn_Script.h"
 #include "game/enemies/Enemy_Script.h"
 #include "game/enemies/FeverSystem_Manager.h"
@@ -39,6 +40,15 @@ void EnemySpawn_Manager::CheckSceneData_Func(SceneCheck& check) {
         bool twice = std::find(kinds.begin(), kinds.end(), spawner->monsterType) != kinds.end();
         check.Require(!twice, field, "a second spawner of kind " + Brindle::EnumText::ToString(spawner->monsterType));
         kinds.push_back(spawner->monsterType);
+        // Five boss stages must fit below the highest stage level, or no game can be won.
+        if (auto* boss = dynamic_cast<BossSpawn_Manager*>(spawner)) {
+            if (boss->spawnLevel != kUnsetInt && boss->nextBossSpawnLevel != kUnsetInt && stageLevel_Max != kUnsetInt) {
+                int last = boss->spawnLevel + (BossSpawn_Manager::kBossNum - 1) * boss->nextBossSpawnLevel;
+                check.Require(last <= stageLevel_Max, field,
+                              "the last boss comes at stage level " + std::to_string(last) + ", above stageLevel_Max " +
+                                  std::to_string(stageLevel_Max));
+            }
+        }
     }
     if (SceneObject* orb = manaShellObj.Get()) {
         check.Require(orb->GetComponent<ManaShell_Script>() != nullptr, "manaShellObj", "the template has no ManaShell_Script");

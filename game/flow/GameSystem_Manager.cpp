@@ -1,5 +1,6 @@
 #include "game/flow/GameSystem_Manager.h"
 
+#include "game/enemies/BossSpawn_Manager.h"
 #include "game/enemies/EnemySpawn_Manager.h"
 #include "game/flow/PlayFlowSystem_Manager.h"
 #include "game/party/Player_Manager.h"
@@ -57,6 +58,7 @@ bool GameSystem_Manager::CheckScene_Func() {
     require(soundSystemManager, "soundSystemManager");
     require(enemySpawnManager, "enemySpawnManager");
     require(playerManager, "playerManager");
+    require(stoneSystemManager, "stoneSystemManager");
     require(feverManager, "feverManager");
     require(playFlowManager, "playFlowManager");
     require(shellGroup, "shellGroup");
@@ -80,6 +82,7 @@ void GameSystem_Manager::SetInterfaceArr_Func() {
     add(soundSystemManager.Get());
     add(enemySpawnManager.Get());
     add(playerManager.Get());
+    add(stoneSystemManager.Get());
     add(feverManager.Get());
     add(playFlowManager.Get());
 }
@@ -134,7 +137,7 @@ void GameSystem_Manager::GameEnd_Func() {
         end["tryCount"] = user->common.GetTryCount_Func();
     }
     if (Player_Manager* pm = playerManager.Get()) end["hitsTaken"] = pm->damagedCount;
-    end["bossKills"] = 0;
+    end["bossKills"] = BossSpawn_Manager::Instance ? BossSpawn_Manager::Instance->BossKillCount() : 0;
     GameEvents::Tell("gameEnd", end);
 }
 

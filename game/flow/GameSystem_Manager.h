@@ -10,6 +10,8 @@
 #include "game/flow/IGameManger.h"
 #include "game/enemies/EnemySpawn_Manager.h"
 #include "game/enemies/FeverSystem_Manager.h"
+#include "game/enemies/StoneAlarm_Script.h"
+#include "game/enemies/StoneSystem_Manager.h"
 #include "game/flow/PlayFlowSystem_Manager.h"
 #include "game/party/Player_Manager.h"
 #include "game/presentation/ResultSystem_Manager.h"
@@ -27,6 +29,7 @@ public:
     engine::Ref<SoundSystem_Manager> soundSystemManager;
     engine::Ref<EnemySpawn_Manager> enemySpawnManager;
     engine::Ref<Player_Manager> playerManager;
+    engine::Ref<StoneSystem_Manager> stoneSystemManager;
     engine::Ref<FeverSystem_Manager> feverManager;
     engine::Ref<PlayFlowSystem_Manager> playFlowManager;
     engine::Ref<ResultSystem_Manager> resultManager;
@@ -35,12 +38,15 @@ public:
     engine::Ref<Victory_Script> victoryClass;
     engine::Ref<Tutorial_Script> tutorialClass;
     engine::SpritePtr goldSprite;
+    // The stone lanes; the stone manager takes them from here.
+    std::vector<engine::Ref<StoneAlarm_Script>> alarmClassArr;
 
     template <class V>
     void Reflect(V& v) {
         v.Field("soundSystemManager", soundSystemManager);
         v.Field("enemySpawnManager", enemySpawnManager);
         v.Field("playerManager", playerManager);
+        v.Field("stoneSystemManager", stoneSystemManager);
         v.Field("feverManager", feverManager);
         v.Field("playFlowManager", playFlowManager);
         v.Field("resultManager", resultManager);
@@ -48,6 +54,7 @@ public:
         v.Field("victoryClass", victoryClass);
         v.Field("tutorialClass", tutorialClass);
         v.Field("goldSprite", goldSprite);
+        v.Field("alarmClassArr", alarmClassArr);
         v.Method("GameStart_Func", &GameSystem_Manager::GameStart_Func);
         v.Method("Pause_Func", &GameSystem_Manager::Pause_Func);
         v.Method("Resume_Func", &GameSystem_Manager::Resume_Func);

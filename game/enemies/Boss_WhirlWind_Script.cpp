@@ -1,0 +1,82 @@
+#include "game/enemies/Boss_WhirlWind_Script.h"
+
+#include "game/enemies/EnemySpawn_Manager.h"
+#include "game/flow/GameSystem_Manager.h"
+#include "game/party/Shell_Script.h"
+#include "platform/core/World.h"
+#include "platform/runtime/Random.h"
+
+using namespace engine;
+
+namespace {
+constexpr MonsterType kMinionKinds[] = {MonsterType::Normal, MonsterType::Speed, MonsterType::Range};
+}
+
+void Boss_WhirlWind_Script::CheckSceneData_Func(SceneCheck& check) {
+    BossEnemy_Script::CheckSceneData_Func(check);
+    check.Require(!(spawnInterval1 <= 0), "spawnInterval1", "must be above 0");
+    check.Require(!(spawnInterval2 < 0), "spawnInterval2", "must not be negative");
+    if (Shell_Script* blade = shellClass.Get()) {
+        check.Require(blade->transform()->Parent() == transform(), "shellClass", "the blade must be a child of the boss");
+    }
+}
+
+void Boss_WhirlWind_Script::Spawn_Func() {
+    BossEnemy_Script::Spawn_Func();
+    if (Shell_Script* blade = shellClass.Get()) {
+        blade->gameObject()->SetActive(true);
+        blade->Spawn_Func(CharGroupType::Enemy, 0, m_attackDamage, 0, true, transform(), kBladeTime);
+        StartSequence(this, WhirlWind_Cor());
+    }
+    StartSequence(this, Spawn_Cor());
+}
+
+void Boss_WhirlWind_Script::Die_Func(bool _isReached) {
+    if (isDying) return;
+    // A dying boss hurts no one: the blade goes with the death.
+    if (Shell_Script* blade = shellClass.Get()) blade->gameObject()->SetActive(false);
+    BossEnemy_Script::Die_Func(_isReached);
+}
+
+bool Boss_WhirlWind_Script::IsSpawning_Func() const {
+    GameSystem_Manager* game = GameSystem_Manager::Instance.Get();
+    return !isDying && game && game->gameState == GameState::Play;
+}
+
+Sequence Boss_WhirlWind_Script::WhirlWind_Cor() {
+    Shell_Script* blade = shellClass.Get();
+    if (!blade) co_return;
+    Ref<Shell_Script> bladeRef(blade);
+    Vector3 at = blade->transform()->LocalPosition();
+    while (!isDying) {
+        Shell_Script* b = bladeRef.Get();
+        if (!b) co_return;
+        b->transform()->SetLocalPosition({at.x, at.y, 0});
+        Vector3 e = b->transform()->LocalEulerAngles();
+        b->transform()->SetLocalEulerAngles({e.x, e.y, e.z + whirlwindSpeed});
+        co_await Wait::FixedStep();
+    }
+}
+
+Sequence Boss_WhirlWind_Script::Spawn_Cor() {
+    co_await Wait::Seconds(spawnInterval1);
+    while (IsSpawning_Func()) {
+        MonsterType kind = kMinionKinds[Random::Default().Range(0, 3)];
+        for (int i = 0; i < kGroupNum && IsSpawning_Func(); ++i) {
+            EnemySpawn_Manager* esm = EnemySpawn_Manager::Instance.Get();
+            if (!esm) co_return;
+            SceneObject* minion = esm->SpawnMonster_Func(kind);
+            Vector3 at = spawnPos ? spawnPos->Position() : transform()->Position();
+            if (SceneObject* prototype = spawnEffectObj.Get()) {
+                SceneObject* effect = world().Instantiate(*prototype, at, esm->bossSpawnGroup.Get());
+                effect->SetActive(true);
+            }
+            if (minion) minion->transform()->SetPosition({at.x, at.y, 0});
+            co_await Wait::Seconds(spawnInterval2);
+        }
+        co_await Wait::Seconds(spawnInterval1);
+    }
+}
+
+GAME_SCENE_CHECKED(Boss_WhirlWind_Script)
+BRINDLE_REGISTER(Boss_WhirlWind_Script)
