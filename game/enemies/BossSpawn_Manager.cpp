@@ -4,6 +4,8 @@
 #include "game/enemies/EnemySpawn_Manager.h"
 #include "game/flow/GameSystem_Manager.h"
 #include "game/presentation/Direction_Manager.h"
+#include "game/presentation/Option_Script.h"
+#include "game/presentation/UserInterface_Manager.h"
 #include "game/services/AdsSystem_Manager.h"
 #include "game/services/GameEvents.h"
 #include "platform/runtime/Log.h"
@@ -33,6 +35,7 @@ void BossSpawn_Manager::CheckSceneData_Func(SceneCheck& check) {
 void BossSpawn_Manager::Init_Func(float _levelUpGrowthValue) {
     EnemySpawn_Script::Init_Func(_levelUpGrowthValue);
     m_bossKillCount = 0;
+    m_firstSpawnLevel = spawnLevel;
     Instance = this;
 }
 
@@ -55,6 +58,12 @@ SceneObject* BossSpawn_Manager::EnemySpawn_Func() {
     return boss;
 }
 
+std::vector<int> BossSpawn_Manager::GetBossLevels_Func() const {
+    std::vector<int> levels;
+    for (int k = 0; k < kBossNum; ++k) levels.push_back(m_firstSpawnLevel + k * nextBossSpawnLevel);
+    return levels;
+}
+
 void BossSpawn_Manager::BossKilled_Func() {
     m_bossKillCount += 1;
     if (m_bossKillCount >= kBossNum) {
@@ -72,6 +81,9 @@ Sequence BossSpawn_Manager::KillPause_Cor() {
     // gets neither the panel nor the ad.
     GameSystem_Manager* game = GameSystem_Manager::Instance.Get();
     if (!game || game->gameState != GameState::Play) co_return;
+    if (UserInterface_Manager* ui = UserInterface_Manager::Instance.Get()) {
+        if (Option_Script* options = ui->optionClass.Get()) options->Activate_Func();
+    }
     if (auto* ads = AdsSystem_Manager::Instance.Get()) {
         ads->OnAds_Func(Brindle::SDK::Ads::AdType::Interstitial);
     }

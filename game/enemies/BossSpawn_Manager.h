@@ -32,6 +32,8 @@ public:
     void CheckSceneData_Func(SceneCheck& check);
 
     int BossKillCount() const { return m_bossKillCount; }
+    // The stage levels of the five bosses, as the scene sets them.
+    std::vector<int> GetBossLevels_Func() const;
 
     void Init_Func(float _levelUpGrowthValue) override;
     engine::SceneObject* EnemySpawn_Func() override;
@@ -42,4 +44,5 @@ private:
     engine::Sequence KillPause_Cor();
 
     int m_bossKillCount = 0;
+    int m_firstSpawnLevel = 0;
 };

@@ -4,6 +4,7 @@
 
 #include "game/enemies/EnemySpawn_Manager.h"
 #include "game/enemies/Enemy_Script.h"
+#include "game/enemies/StoneSystem_Manager.h"
 #include "game/presentation/ResultSystem_Manager.h"
 #include "game/presentation/VictroyBtn_Script.h"
 #include "game/services/SoundSystem_Manager.h"
@@ -40,6 +41,7 @@ void Victory_Script::OnVictory_Func() {
 }
 
 engine::Sequence Victory_Script::OnVictory_Cor() {
+    if (StoneSystem_Manager* stones = StoneSystem_Manager::Instance.Get()) stones->DestroyAll_Func();
     std::vector<engine::Ref<Enemy_Script>> enemies;
     if (EnemySpawn_Manager* spawn = EnemySpawn_Manager::Instance.Get()) {
         for (Enemy_Script* enemy : spawn->GetEnemyClassAll_Func()) enemies.emplace_back(enemy);
