@@ -11,6 +11,7 @@
 #include "game/party/Healer_Script.h"
 #include "game/party/HeroController_Script.h"
 #include "game/party/ManaShell_Script.h"
+#include "game/party/Shell_Script.h"
 #include "game/party/Player_Manager.h"
 #include "game/party/Warrior_Script.h"
 #include "game/presentation/CanvasPoint.h"
@@ -35,8 +36,11 @@ constexpr float kFingerSpeed = 1800;    // canvas pixels a second: a brisk hand
 constexpr int kTapFinger = 12;
 constexpr double kTapGap = 0.35;        // unscaled seconds between two taps on screens
 constexpr double kEndShownFor = 2.0;    // the result is read for a moment before restarting
-constexpr float kWarriorReach = 110;    // the Warrior stands this far left of its target
+constexpr float kWarriorReach = 210;    // the Warrior stands this far left of its target: its slash reaches, the enemy does not
 constexpr float kOnField = 1900;        // enemies right of this are not on screen yet
+constexpr float kShotSight = 900;       // a shot this far ahead on the row is worth dodging
+constexpr float kShotRow = 80;          // a shot this close in height hits
+constexpr float kEnemyReach = 230;      // an enemy this close is about to touch
 
 // Where an object shows on the canvas: a canvas rect's middle, else its position through the camera.
 Vector2 Middle(const engine::SceneObject* o) {
@@ -97,6 +101,7 @@ void AutoplayBot::Decide() {
     if (PressScreenButtons()) return ReleaseAll();
     bool playing = game->gameState == GameState::Play && !game->IsPaused() && engine::Time::TimeScale() > 0;
     if (!playing || mode_ != Autoplay::Bot) return ReleaseAll();
+    SeeThreats();
     PlayWarrior();
     PlayHealer();
     PressFever();
@@ -137,6 +142,68 @@ bool AutoplayBot::PressScreenButtons() {
     return TapNamed("ResultRestart");
 }
 
+void AutoplayBot::SeeThreats() {
+    threats_.clear();
+    for (Enemy_Script* e : EnemiesOnField()) {
+        if (e->GetMonsterType_Func() != MonsterType::Stone) threats_.push_back({CanvasPoint::Of(*e->transform()), false});
+    }
+    GameSystem_Manager* game = GameSystem_Manager::Instance.Get();
+    if (engine::Transform* shells = game ? game->shellGroup.Get() : nullptr) {
+        for (engine::Transform* t : shells->Children()) {
+            Shell_Script* shot = t->gameObject()->GetComponent<Shell_Script>();
+            if (shot && shot->ShellGroup() == CharGroupType::Enemy && Shown(t->gameObject())) {
+                threats_.push_back({CanvasPoint::Of(*t), true});
+            }
+        }
+    }
+}
+
+float AutoplayBot::Danger(Vector2 p, bool enemiesToo) const {
+    float danger = 0;
+    for (const Threat& t : threats_) {
+        if (t.shot) {
+            float ahead = t.at.x - p.x;
+            if (ahead > -40 && ahead < kShotSight && std::fabs(t.at.y - p.y) < kShotRow) danger += 1 + (kShotSight - ahead) / kShotSight;
+        } else if (enemiesToo) {
+            float d = std::hypot(t.at.x - p.x, t.at.y - p.y);
+            if (d < kEnemyReach) danger += 2 * (kEnemyReach - d) / kEnemyReach;
+        }
+    }
+    return danger;
+}
+
+Vector2 AutoplayBot::SafeSpot(Vector2 from, float x, bool enemiesToo) const {
+    const Player_Manager* party = Player_Manager::Instance.Get();
+    float lo = std::min(party->moveAreaY_Min, party->moveAreaY_Max), hi = std::max(party->moveAreaY_Min, party->moveAreaY_Max);
+    Vector2 best = {x, from.y};
+    float bestScore = std::numeric_limits<float>::max();
+    for (float y = lo; y <= hi; y += 30) {
+        float score = Danger({x, y}, enemiesToo) + 0.002f * std::fabs(y - from.y);
+        if (score < bestScore) {
+            bestScore = score;
+            best = {x, y};
+        }
+    }
+    return best;
+}
+
+namespace {
+
+Vector2 ClampToArea(Vector2 p, const Player_Manager& party) {
+    return {std::clamp(p.x, std::min(party.moveAreaX_Min, party.moveAreaX_Max), std::max(party.moveAreaX_Min, party.moveAreaX_Max)),
+            std::clamp(p.y, std::min(party.moveAreaY_Min, party.moveAreaY_Max), std::max(party.moveAreaY_Min, party.moveAreaY_Max))};
+}
+
+}  // namespace
+
+// A controller binds the first finger within its radius, so a hero is pressed
+// only while the other hero's finger is well away from its controller.
+bool AutoplayBot::FreeToPress(const HeroController_Script& control, const Finger& other) const {
+    if (!other.down) return true;
+    Vector2 c = CanvasPoint::Of(*control.transform());
+    return std::hypot(other.at.x - c.x, other.at.y - c.y) > control.radious + 30;
+}
+
 void AutoplayBot::PlayWarrior() {
     Player_Manager* party = Player_Manager::Instance.Get();
     Warrior_Script* warrior = party ? party->warriorClass.Get() : nullptr;
@@ -148,7 +215,7 @@ void AutoplayBot::PlayWarrior() {
     const Enemy_Script* target = nullptr;
     float best = std::numeric_limits<float>::max();
     for (Enemy_Script* e : EnemiesOnField()) {
-        if (e->GetMonsterType_Func() == MonsterType::Stone) continue;  // stones roll through; a lane is dodged, not fought
+        if (e->GetMonsterType_Func() == MonsterType::Stone) continue;  // stones roll through: dodged, not fought
         Vector2 p = CanvasPoint::Of(*e->transform());
         float score = p.x + 0.3f * std::fabs(p.y - hero.y);
         if (score < best) {
@@ -161,11 +228,12 @@ void AutoplayBot::PlayWarrior() {
         Vector2 p = CanvasPoint::Of(*target->transform());
         goal = {p.x - kWarriorReach, p.y};
     }
-    goal.x = std::clamp(goal.x, std::min(party->moveAreaX_Min, party->moveAreaX_Max), std::max(party->moveAreaX_Min, party->moveAreaX_Max));
-    goal.y = std::clamp(goal.y, std::min(party->moveAreaY_Min, party->moveAreaY_Max), std::max(party->moveAreaY_Min, party->moveAreaY_Max));
+    goal = ClampToArea(goal, *party);
+    // A shot coming along the row: step off it (the party shares its hit points).
+    if (Danger(goal, false) > 1.2f) goal = SafeSpot(goal, goal.x, false);
     if (!warrior_.down || control->touchID == HeroController_Script::kReleased) {
         Release(warrior_);
-        Press(warrior_, CanvasPoint::Of(*control->transform()));
+        if (FreeToPress(*control, healer_)) Press(warrior_, CanvasPoint::Of(*control->transform()));
         return;
     }
     // The finger keeps its grab offset: steer the hero, not the finger.
@@ -175,53 +243,78 @@ void AutoplayBot::PlayWarrior() {
 void AutoplayBot::PlayHealer() {
     Player_Manager* party = Player_Manager::Instance.Get();
     Healer_Script* healer = party ? party->healerClass.Get() : nullptr;
-    if (!Alive(healer)) return Release(healer_);
+    if (!Alive(healer)) {
+        healerTask_ = HealerTask::None;
+        return Release(healer_);
+    }
     HeroController_Script* control = healer->heroControllerClass.Get();
     if (!control) return;
     float hp = HealthShare(*party);
     bool canHeal = party->mana_Recent >= healer->healCost;
+    bool hurt = hp < 0.7f;
     double now = engine::Time::GameTimePrecise();
-    std::vector<ManaShell_Script*> orbs;
+    std::vector<Vector2> orbs;
     if (EnemySpawn_Manager* spawns = EnemySpawn_Manager::Instance.Get()) {
         for (ManaShell_Script* o : spawns->GetManaShellList_Func()) {
-            if (Shown(o->gameObject()) && o->IsCollectable()) orbs.push_back(o);
+            if (Shown(o->gameObject()) && o->IsCollectable()) orbs.push_back(CanvasPoint::Of(*o->transform()));
         }
     }
     Vector2 hero = CanvasPoint::Of(*healer->transform());
+    float homeX = std::min(party->moveAreaX_Min, party->moveAreaX_Max) + 30;
+    if (healer_.down && control->touchID == HeroController_Script::kReleased && now - taskSince_ > 0.3) {
+        healerTask_ = HealerTask::None;  // the press did not take
+    }
 
-    if (healer_.down) {
-        // Charging the magnet: let go once it is full (the orbs come in), or when the party needs a heal.
+    if (healerTask_ == HealerTask::Magnet) {
+        // Let go once it is full (the orbs come in), or when the party needs a heal.
         bool full = healer->magneticCast_Calc >= healer->magneticCastTime;
-        bool needed = hp < 0.4f && canHeal;
-        if (full || needed || control->touchID == HeroController_Script::kReleased || now - magnetSince_ > 5.0) {
-            Release(healer_);
-            magnetSince_ = -1;
+        if (full || (hp < 0.4f && canHeal) || now - taskSince_ > 5.0) {
+            healerTask_ = HealerTask::None;
+        } else {
+            // Meanwhile toward the nearest orb, out of the way of shots.
+            Vector2 goal = hero;
+            float nearest = std::numeric_limits<float>::max();
+            for (Vector2 p : orbs) {
+                float d = std::hypot(p.x - hero.x, p.y - hero.y);
+                if (d < nearest) {
+                    nearest = d;
+                    goal = p;
+                }
+            }
+            goal = ClampToArea(goal, *party);
+            if (Danger(goal, true) > 1) goal = SafeSpot(goal, goal.x, true);
+            healer_.goal = goal + (healer_.at - hero);
+        }
+    } else if (healerTask_ == HealerTask::Move) {
+        Vector2 left{healer_.goal.x - healer_.at.x, healer_.goal.y - healer_.at.y};
+        if (std::hypot(left.x, left.y) < 4 || now - taskSince_ > 2.0) healerTask_ = HealerTask::None;
+    } else if (healer_.down) {
+        Release(healer_);  // a task just ended: the next decision may start another
+    } else {
+        if (!FreeToPress(*control, warrior_)) return;
+        float here = Danger(hero, true);
+        std::uniform_real_distribution<float> chance(0, 1);
+        HealerTask task = HealerTask::None;
+        Vector2 spot = hero;
+        if (here > 0.8f) {
+            // In the way of a shot or an enemy: step aside, back toward the line.
+            spot = SafeSpot(hero, homeX, true);
+            if (Danger(spot, true) < here - 0.5f) task = HealerTask::Move;
+        } else if (orbs.size() >= 3 && !(hurt && canHeal) && chance(rng_) < 0.5f) {
+            task = HealerTask::Magnet;
+        } else if (std::fabs(hero.x - homeX) > 60 && !(hurt && canHeal)) {
+            spot = SafeSpot(hero, homeX, true);  // back home, behind the Warrior
+            task = HealerTask::Move;
+        }
+        if (task != HealerTask::None) {
+            healerTask_ = task;
+            taskSince_ = now;
+            Press(healer_, CanvasPoint::Of(*control->transform()));
+            if (task == HealerTask::Move) healer_.goal = spot + (healer_.at - hero);
             return;
         }
-        // Meanwhile toward the nearest orb, to pick it up on the way.
-        Vector2 goal = hero;
-        float nearest = std::numeric_limits<float>::max();
-        for (ManaShell_Script* o : orbs) {
-            Vector2 p = CanvasPoint::Of(*o->transform());
-            float d = std::hypot(p.x - hero.x, p.y - hero.y);
-            if (d < nearest) {
-                nearest = d;
-                goal = p;
-            }
-        }
-        goal.x = std::clamp(goal.x, party->moveAreaX_Min, party->moveAreaX_Max);
-        goal.y = std::clamp(goal.y, party->moveAreaY_Min, party->moveAreaY_Max);
-        healer_.goal = goal + (healer_.at - hero);
-        return;
     }
-    // Standing still heals a hurt party; orbs on the field are worth a charge
-    // when the party can spare the time.
-    bool hurt = hp < 0.7f;
-    std::uniform_real_distribution<float> chance(0, 1);
-    if (orbs.size() >= 3 && !(hurt && canHeal) && chance(rng_) < 0.5f) {
-        Press(healer_, CanvasPoint::Of(*control->transform()));
-        magnetSince_ = now;
-    }
+    if (healerTask_ == HealerTask::None) Release(healer_);
 }
 
 void AutoplayBot::PressFever() {
@@ -275,7 +368,7 @@ void AutoplayBot::BuyUpgrades() {
 void AutoplayBot::ReleaseAll() {
     Release(warrior_);
     Release(healer_);
-    magnetSince_ = -1;
+    healerTask_ = HealerTask::None;
 }
 
 bool AutoplayBot::Tap(const engine::SceneObject* target) {

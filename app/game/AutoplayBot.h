@@ -13,6 +13,7 @@
 // away the victory windows and restarts from the result screen.
 #include <random>
 #include <string>
+#include <vector>
 
 #include "RunnerOptions.h"
 #include "platform/core/Math.h"
@@ -22,6 +23,8 @@ class World;
 class InputSystem;
 class SceneObject;
 }  // namespace engine
+
+class HeroController_Script;
 
 namespace brindle_app {
 
@@ -42,7 +45,20 @@ private:
         engine::Vector2 at{};
         engine::Vector2 goal{};
     };
+    // What the Healer's finger is doing.
+    enum class HealerTask { None, Magnet, Move };
+    struct Threat {
+        engine::Vector2 at;
+        bool shot;  // an enemy shot (else an enemy walking in)
+    };
+
     void Decide();
+    bool FreeToPress(const HeroController_Script& control, const Finger& other) const;
+    void SeeThreats();
+    // How dangerous it is to stand at p: shots on its row and enemies near it.
+    float Danger(engine::Vector2 p, bool enemiesToo) const;
+    // The row (at x) with the least danger near `from`, within the move area.
+    engine::Vector2 SafeSpot(engine::Vector2 from, float x, bool enemiesToo) const;
     bool PressScreenButtons();
     void PlayWarrior();
     void PlayHealer();
@@ -66,7 +82,9 @@ private:
     double nextTapTime_ = 0;      // unscaled: buttons are not pressed faster than a hand would
     double nextPurchaseTime_ = 0;  // unscaled
     double nextFeverTime_ = 0;     // unscaled
-    double magnetSince_ = -1;      // game time the magnet charge began
+    double taskSince_ = -1;        // game time the Healer's task began
+    HealerTask healerTask_ = HealerTask::None;
+    std::vector<Threat> threats_;
     double endShownSince_ = -1;    // unscaled time the game's end was first seen
 };
 

@@ -264,6 +264,8 @@ int RunGame(const RunnerOptions& o) {
 
         // After the last game, its end stays on screen for a moment before the run ends.
         constexpr double kEndShownSeconds = 3.0;
+        // The bot restarts from the result screen; a game that never offers it would hold the run forever.
+        constexpr double kRestartWaitSeconds = 60.0;
 
         while (!stopRequested) {
             if (bot) bot->Tick();
@@ -272,6 +274,16 @@ int RunGame(const RunnerOptions& o) {
             if (recorder && o.games > 0 && recorder->GamesEnded() >= o.games &&
                 Time::UnscaledTimePrecise() >= recorder->LastEndTime() + kEndShownSeconds) {
                 endReason = std::to_string(o.games) + " game(s) ended";
+                break;
+            }
+            if (bot && o.games > 0 && recorder->GamesEnded() > 0 && !recorder->GameUnderWay() &&
+                Time::UnscaledTimePrecise() >= recorder->LastEndTime() + kRestartWaitSeconds) {
+                std::cerr << "brindle-game: --games " << o.games << ": game " << recorder->GamesEnded()
+                          << " ended but no new game began within " << kRestartWaitSeconds
+                          << " s (no restart was pressed" << (o.autoplay == Autoplay::Idle ? ": the idle player restarts nothing" : "")
+                          << ")\n";
+                endReason = "no restart";
+                code = kExitFailure;
                 break;
             }
             if (o.headless) continue;
