@@ -62,7 +62,8 @@ void GameRecorder::Hear(const std::string& type, const json& fields) {
         ++kills_;
         if (fields.value("kind", "") == "Boss") ++bossKills_;
     } else if (type == "hit") {
-        ++hitsTaken_;
+        // Counted as the game counts hits: a point of damage or more (none during fever).
+        if (!fields.contains("damage") || !fields["damage"].is_number() || fields["damage"].get<double>() >= 1) ++hitsTaken_;
     } else if (type == "gold") {
         // Gold gained in this game, as the game's end reports it (spending does not lower it).
         if (fields.contains("amount") && fields["amount"].is_number()) {

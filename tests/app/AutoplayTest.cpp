@@ -38,6 +38,7 @@ TEST(Recorder, TracesEveryEventWithItsOwnFieldsAndTalliesEachGame) {
         GameEvents::Tell("purchase", {{"type", "AttackUp"}, {"price", 5}, {"level", 2}});
         GameEvents::Tell("gold", {{"amount", 7}, {"total", 7}});
         GameEvents::Tell("hit", {{"damage", 3}, {"hp", 97}, {"source", "enemy"}});
+        GameEvents::Tell("hit", {{"damage", 0}, {"hp", 97}, {"source", "shot"}});  // no harm done (fever): not counted
         GameEvents::Tell("levelUp", {{"level", 2}});
         // Under way: the tally so far; gold is what was gained, not what is left.
         json running = recorder.Summary();
@@ -80,7 +81,7 @@ TEST(Recorder, TracesEveryEventWithItsOwnFieldsAndTalliesEachGame) {
     for (const char* key : {"gameSeconds", "unscaledSeconds", "wallSeconds"}) EXPECT_TRUE(s[key].is_number()) << key;
 
     std::vector<json> lines = JsonLines(ReadAll(trace));
-    ASSERT_EQ(lines.size(), 11u);
+    ASSERT_EQ(lines.size(), 12u);
     EXPECT_EQ(lines[3]["type"], "purchase");
     EXPECT_EQ(lines[3]["fields"]["type"], "AttackUp");
     EXPECT_EQ(lines[3]["fields"]["level"], 2);
@@ -131,6 +132,13 @@ TEST(Autoplay, APlayerWhoDoesNothingLosesAndTheSummarySaysSo) {
     double endedAt = std::stod(r.err.substr(at + says.size()));
     EXPECT_GE(endedAt, s["unscaledSeconds"].get<double>() + 1) << r.err;
     EXPECT_LE(endedAt, s["unscaledSeconds"].get<double>() + 5) << r.err;
+}
+
+TEST(Autoplay, GamesThatNeverRestartEndTheRunWithAFailureNotAHang) {
+    RunResult r = Autoplay({"--autoplay=idle", "--seed", "3", "--games", "2", "--summary", "--until-seconds", "900"}, 60);
+    EXPECT_EQ(r.exitCode, 1) << r.err;
+    EXPECT_NE(r.err.find("--games 2: game 1 ended but no new game began within 60 s"), std::string::npos) << r.err;
+    EXPECT_EQ(JsonLines(r.out).size(), 1u) << r.out;
 }
 
 TEST(Autoplay, ARunStoppedMidGameSummarizesItAsRunning) {
