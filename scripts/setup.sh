@@ -12,7 +12,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libbox2d-dev nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev
   fonts-nanum libfontconfig-dev librsvg2-common
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev clang-format
 )
 
 # The clang build (sanitizers, fuzz harnesses) needs clang and its libFuzzer.
