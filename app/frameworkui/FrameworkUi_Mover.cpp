@@ -4,6 +4,7 @@
 
 #include "platform/core/Transform.h"
 #include "platform/loop/Time.h"
+#include "platform/runtime/Mathf.h"
 
 namespace frameworkui {
 
@@ -12,7 +13,7 @@ void FrameworkUi_Mover::Update() {
     time_ += engine::Time::DeltaTime();
     // 0 -> 1 -> 0 over one period, eased at both ends.
     float phase = std::fmod(time_, period) / period;
-    float t = 0.5f - 0.5f * std::cos(phase * 2 * 3.14159265f);
+    float t = 0.5f - 0.5f * std::cos(phase * 2 * engine::Mathf::PI);
     transform()->SetPosition(from + (to - from) * t);
 }
 

@@ -5,6 +5,7 @@
 
 #include "framework/util/Brindle_Library.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/Mathf.h"
 
 namespace Brindle {
 
@@ -14,7 +15,7 @@ using engine::Vector3;
 float Math_C::GetAngle_Func(Vector2 thisPos, Vector2 targetPos, bool isRelativeToRotate) {
     Vector2 d = targetPos - thisPos;
     if (d.Magnitude() <= 1e-5f) d = {0, 0};
-    float a = std::atan2(d.x, d.y) * 57.29578f;
+    float a = std::atan2(d.x, d.y) * engine::Mathf::Rad2Deg;
     if (a < 0) a += 360.0f;
     return isRelativeToRotate ? -a : a;
 }

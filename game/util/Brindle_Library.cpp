@@ -5,6 +5,7 @@
 #include "framework/util/ClipPlay.h"
 #include "framework/util/Math_C.h"
 #include "platform/anim/Animation.h"
+#include "platform/runtime/Mathf.h"
 #include "platform/runtime/NumberParse.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
@@ -62,8 +63,8 @@ engine::Sequence Brindle_Library::SetFadeOut_Cor(float time, engine::Image* imag
 engine::Quaternion Brindle_Library::GetLookAt_Func(Vector3 thisPos, Vector3 target) {
     Vector3 d = target - thisPos;
     d = d.Magnitude() > 1e-5f ? d.Normalized() : Vector3{};
-    const float angle = std::atan2(d.y, d.x) * 57.29578f - 90.0f;
-    const float half = angle * 0.017453292f * 0.5f;
+    const float angle = std::atan2(d.y, d.x) * engine::Mathf::Rad2Deg - 90.0f;
+    const float half = angle * engine::Mathf::Deg2Rad * 0.5f;
     return engine::Quaternion{0, 0, std::sin(half), std::cos(half)};
 }
 
