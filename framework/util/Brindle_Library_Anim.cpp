@@ -1,5 +1,5 @@
 // The animation and collider part of the framework helper class.
-#include "framework/util/Brindle_Library.h"
+#include "framework/util/Brindle_Library_Anim.h"
 #include "framework/util/ClipPlay.h"
 #include "platform/anim/Animation.h"
 #include "platform/anim/AnimationClip.h"
@@ -10,7 +10,7 @@
 
 namespace Brindle {
 
-void Brindle_Library::Play_Func(engine::Animation* animation, const std::shared_ptr<engine::AnimationClip>& clip,
+void Brindle_Library_Anim::Play_Func(engine::Animation* animation, const std::shared_ptr<engine::AnimationClip>& clip,
                                 bool isRewind, bool isImmediatly, float speed) {
     if (!animation || !clip) return;
     if (!animation->gameObject()->ActiveSelf()) animation->gameObject()->SetActive(true);
@@ -21,16 +21,16 @@ void Brindle_Library::Play_Func(engine::Animation* animation, const std::shared_
     PlayClipState(*animation, *state, name, isRewind, isImmediatly, speed);
 }
 
-void Brindle_Library::Play_Func(engine::Animation* animation, bool isRewind, bool isImmediatly, float speed) {
+void Brindle_Library_Anim::Play_Func(engine::Animation* animation, bool isRewind, bool isImmediatly, float speed) {
     if (!animation) return;
     Play_Func(animation, animation->clip, isRewind, isImmediatly, speed);
 }
 
-bool Brindle_Library::IsTag_Func(const engine::Animator* animator, const std::string& tagStr, int layer) {
+bool Brindle_Library_Anim::IsTag_Func(const engine::Animator* animator, const std::string& tagStr, int layer) {
     return animator && animator->CurrentStateHasTag(tagStr, layer);
 }
 
-void Brindle_Library::SetRadius_Func(engine::CircleCollider2D* circleCollider,
+void Brindle_Library_Anim::SetRadius_Func(engine::CircleCollider2D* circleCollider,
                                      const engine::SpriteRenderer* spriteRenderer, float exSpace, bool isLargest) {
     if (!circleCollider || !spriteRenderer || !spriteRenderer->GetSprite()) return;
     const engine::Vector2 size = spriteRenderer->GetSprite()->NativeSize();
