@@ -18,6 +18,7 @@
 #include "game/presentation/Direction_GameStart_Script.h"
 #include "game/presentation/Direction_Manager.h"
 #include "game/presentation/StoreButton_Script.h"
+#include "game/presentation/Tutorial_Script.h"
 #include "game/presentation/UserInterface_Manager.h"
 #include "platform/core/World.h"
 #include "platform/input/InputSystem.h"
@@ -113,8 +114,11 @@ void AutoplayBot::Decide() {
 bool AutoplayBot::PressScreenButtons() {
     double now = engine::Time::UnscaledTimePrecise();
     if (now < nextTapTime_) return false;
-    if (TapNamed("TutorialRight") || TapNamed("TutorialEnd")) return true;
     GameSystem_Manager* game = GameSystem_Manager::Instance.Get();
+    // The tutorial's pages wrap around: read them to the last, then end it.
+    if (const Tutorial_Script* tutorial = game->tutorialClass.Get(); tutorial && tutorial->IsOpen()) {
+        return TapNamed(tutorial->tutorialImgID + 1 < tutorial->PageCount() ? "TutorialRight" : "TutorialEnd");
+    }
     if (game->gameState == GameState::Ready) {
         Direction_Manager* directions = Direction_Manager::Instance.Get();
         Direction_GameStart_Script* title = directions ? directions->startClass.Get() : nullptr;

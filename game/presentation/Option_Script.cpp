@@ -24,17 +24,8 @@ void Option_Script::CheckSceneData_Func(SceneCheck& check) {
     if (panelObj) check.Require(panelObj.Get() != gameObject(), "panelObj", "must be a child, not this object (it is hidden)");
 }
 
-void Option_Script::Awake() {
-    engine::Ref<Option_Script> self(this);
-    listenToken_ = engine::InputSystem::Of(world()).AddEventListener([self](const SDL_Event& e) {
-        if (e.type != SDL_KEYDOWN || e.key.repeat || e.key.keysym.sym != SDLK_ESCAPE) return;
-        if (Option_Script* options = self.Get()) options->OnKey_Func();
-    });
-}
-
-void Option_Script::OnDestroy() {
-    if (listenToken_) engine::InputSystem::Of(world()).RemoveEventListener(listenToken_);
-    listenToken_ = 0;
+void Option_Script::Update() {
+    if (engine::InputSystem::Of(world()).KeyDown(engine::KeyCode::Escape)) OnKey_Func();
 }
 
 void Option_Script::Init_Func() {

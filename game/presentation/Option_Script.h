@@ -46,9 +46,5 @@ public:
 
     bool IsOpen() const { return panelObj && panelObj->ActiveSelf(); }
 
-    void Awake() override;
-    void OnDestroy() override;
-
-private:
-    int listenToken_ = 0;
+    void Update() override;
 };

@@ -49,6 +49,7 @@ TEST_F(PlaySceneTest, TheTitleWaitsTheStartButtonPlaysAndAnIdlePartyIsDefeatedOn
 
     Click("StartButton");
     ASSERT_EQ(Game().gameState, GameState::Play);
+    CloseTutorial();
     EXPECT_EQ(::UserSystem_Manager::Instance->common.GetTryCount_Func(), 1);
     EXPECT_EQ(world->Find("StartButton"), nullptr) << "gone with the title";
     Game().GameStart_Func();  // a second start would count a second attempt
@@ -70,17 +71,17 @@ TEST_F(PlaySceneTest, TheTitleWaitsTheStartButtonPlaysAndAnIdlePartyIsDefeatedOn
 TEST_F(PlaySceneTest, PauseHoldsEveryScaledWaitAndThePhysicsAndResumeReleasesThem) {
     Load();
     Click("StartButton");
+    CloseTutorial();
     loop->StepSeconds(6);
+    PressKey(*world, SDLK_ESCAPE);
+    loop->Step();
+    EXPECT_TRUE(Game().IsPaused());
+    EXPECT_TRUE(world->Find("OptionsResume") != nullptr) << "Esc opens the options panel";
     std::vector<Vector3> before = EnemyPositions();
     ASSERT_FALSE(before.empty());
     const int level = EnemySpawn_Manager::Instance->stageLevel;
     const double gameTime = Time::GameTimePrecise();
     const int steps = Time::FixedStepCount();
-
-    PressKey(*world, SDLK_ESCAPE);
-    loop->Step();
-    EXPECT_TRUE(Game().IsPaused());
-    EXPECT_TRUE(world->Find("PauseLayer") != nullptr);
     // Longer than a spawn interval and a level-up interval.
     loop->StepSeconds(20);
     EXPECT_EQ(EnemyPositions(), before);
@@ -91,7 +92,7 @@ TEST_F(PlaySceneTest, PauseHoldsEveryScaledWaitAndThePhysicsAndResumeReleasesThe
     PressKey(*world, SDLK_ESCAPE);
     loop->Step();
     EXPECT_FALSE(Game().IsPaused());
-    EXPECT_EQ(world->Find("PauseLayer"), nullptr);
+    EXPECT_EQ(world->Find("OptionsResume"), nullptr);
     loop->StepSeconds(12);
     EXPECT_GT(EnemySpawn_Manager::Instance->stageLevel, level);
     EXPECT_GT(EnemySpawn_Manager::Instance->GetEnemyClassAll_Func().size(), 0u);
@@ -101,6 +102,7 @@ TEST_F(PlaySceneTest, PauseHoldsEveryScaledWaitAndThePhysicsAndResumeReleasesThe
 TEST_F(PlaySceneTest, RestartReloadsSceneZeroAndOnlyTheUserDataSurvives) {
     Load();
     Click("StartButton");
+    CloseTutorial();
     ASSERT_TRUE(StepUntil([] { return EnemySpawn_Manager::Instance->stageLevel >= 2; }, 40));
     Player_Manager::Instance->AddGold_Func(50);
     Player_Manager::Instance->Damaged_Func(30);

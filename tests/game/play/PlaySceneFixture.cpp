@@ -66,6 +66,12 @@ bool PlaySceneTest::StepUntil(const std::function<bool()>& done, double maxSecon
     return true;
 }
 
+void PlaySceneTest::CloseTutorial() {
+    ASSERT_NE(world->Find("TutorialEnd"), nullptr) << "the tutorial is not open";
+    Click("TutorialEnd");
+    ASSERT_EQ(world->Find("TutorialEnd"), nullptr);
+}
+
 void PlaySceneTest::StartAndSpawnHeroes() {
     Game().GameStart_Func();
     ASSERT_EQ(Game().gameState, GameState::Play);

@@ -32,6 +32,8 @@ struct PlaySceneTest : GameServicesTest {
     void Click(const std::string& objectName, int finger = 0);
     // Steps frames until the condition holds; false after maxSeconds of unscaled time.
     bool StepUntil(const std::function<bool()>& done, double maxSeconds);
+    // The first game opens the tutorial, which holds the game: ends it.
+    void CloseTutorial();
     // Starts play and waits for the heroes' entrance to bring them to life.
     void StartAndSpawnHeroes();
     int Count(const std::string& type) const;
