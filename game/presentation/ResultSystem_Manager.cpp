@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "framework/util/Brindle_Library.h"
+#include "game/enemies/BossSpawn_Manager.h"
 #include "game/enemies/EnemySpawn_Manager.h"
 #include "game/flow/GameSystem_Manager.h"
 #include "game/party/Player_Manager.h"
@@ -41,8 +42,8 @@ void ResultSystem_Manager::CheckSceneData_Func(SceneCheck& check) {
 }
 
 int ResultSystem_Manager::BossKillCount_Func() {
-    // No boss spawner in the scene: no boss was killed.
-    return 0;
+    BossSpawn_Manager* bosses = BossSpawn_Manager::Instance.Get();
+    return bosses ? bosses->BossKillCount() : 0;
 }
 
 void ResultSystem_Manager::Init_Func() {
@@ -62,7 +63,11 @@ void ResultSystem_Manager::Init_Func() {
 
 void ResultSystem_Manager::ReadBossLevels_Func() {
     bossLevelArr_.clear();
-    // Without the boss spawner's own levels: one boss every fifth of the stages.
+    if (BossSpawn_Manager* bosses = BossSpawn_Manager::Instance.Get()) {
+        bossLevelArr_ = bosses->GetBossLevels_Func();
+        return;
+    }
+    // No boss spawner: the markers stand evenly along the bar.
     int stageMax = StageMax_Func();
     for (size_t k = 0; k < kBossCount; ++k) {
         bossLevelArr_.push_back(std::max(1, static_cast<int>(std::lround(stageMax * static_cast<double>(k + 1) / kBossCount))));

@@ -65,6 +65,10 @@ void Victory_Script::CallBtn_Victory_Func(const std::string& _key) {
 }
 
 engine::Sequence Victory_Script::VictroyDirection_Cor() {
+    // The result's offer of this presentation is taken.
+    if (ResultSystem_Manager* result = ResultSystem_Manager::Instance.Get(); result && result->resultBtnObjArr.size() > 1) {
+        if (engine::SceneObject* offer = result->resultBtnObjArr[1].Get()) offer->SetActive(false);
+    }
     victoryGroupObj->SetActive(true);
     btnClassList.clear();
     for (int i = 0; i < kWindowCount; ++i) {
