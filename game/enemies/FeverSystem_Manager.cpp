@@ -159,7 +159,7 @@ void FeverSystem_Manager::StopTouchGuide_Func() {
 }
 
 void FeverSystem_Manager::CallBtn_FeverTowerTouched_Func(bool isVictory) {
-    Log::Info("FeverFeverFeverFeverFeverFever");
+    Log::Note("FeverFeverFeverFeverFeverFever");
     if (!isVictory && !IsPlaying()) return;
     if (feverState == FeverState::Ready || isVictory) {
         feverState = FeverState::Activation;
@@ -205,7 +205,8 @@ Sequence FeverSystem_Manager::FeverFail_Cor() {
     failDirectionValue = 0;
     while (failDirectionValue <= 1) {
         failDirectionValue += 0.04f;
-        if (Image* icon = iconImage_Fail.Get()) icon->SetColor({1, failDirectionValue, failDirectionValue, 1});
+        const float v = std::min(failDirectionValue, 1.0f);
+        if (Image* icon = iconImage_Fail.Get()) icon->SetColor({1, v, v, 1});
         co_await Wait::FixedStep();
     }
 }
