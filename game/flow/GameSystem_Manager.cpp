@@ -5,7 +5,10 @@
 #include "game/flow/PlayFlowSystem_Manager.h"
 #include "game/party/Player_Manager.h"
 #include "game/presentation/UserInterface_Manager.h"
+#include "game/services/AdsSystem_Manager.h"
 #include "game/services/GameEvents.h"
+#include "game/services/LogEventName.h"
+#include "game/services/LogSystem_Manager.h"
 #include "game/services/SoundSystem_Manager.h"
 #include "game/services/UserSystem_Manager.h"
 #include "platform/core/SceneLoader.h"
@@ -34,8 +37,26 @@ void GameSystem_Manager::Init_Func() {
         Log::Error(e.what());
         return;
     }
+    SetLogParamSource_Func();
     isReady_ = true;
     TellState_Func();
+}
+
+void GameSystem_Manager::SetLogParamSource_Func() {
+    ::LogSystem_Manager* log = ::LogSystem_Manager::Instance.Get();
+    if (!log) return;
+    log->SetParamSource_Func({[] {
+                                  EnemySpawn_Manager* esm = EnemySpawn_Manager::Instance.Get();
+                                  return esm ? esm->stageLevel : 0;
+                              },
+                              [](int _storeBtnType) {
+                                  UserInterface_Manager* hud = UserInterface_Manager::Instance.Get();
+                                  return hud ? hud->GetUpgradeLv_Func(static_cast<StoreBtnType>(_storeBtnType)) : 0;
+                              }});
+}
+
+void GameSystem_Manager::SendLog_Func(std::string_view _eventName) {
+    if (::LogSystem_Manager* log = ::LogSystem_Manager::Instance.Get()) log->OnLogOverride_Func(_eventName);
 }
 
 bool GameSystem_Manager::CheckScene_Func() {
@@ -113,6 +134,8 @@ void GameSystem_Manager::Defeat_Func() {
     if (Player_Manager* pm = Player_Manager::Instance.Get()) pm->Defeat_Func();
     GameEnd_Func();
     if (ResultSystem_Manager* result = ResultSystem_Manager::Instance.Get()) result->OnResult_Func();
+    SendLog_Func(LogEventName::LogEvent_Defeat);
+    if (auto* ads = ::AdsSystem_Manager::Instance.Get()) ads->OnAds_Func(::AdsSystem_Manager::AdType::Rewarded);
 }
 
 void GameSystem_Manager::Victory_Func() {
@@ -121,6 +144,7 @@ void GameSystem_Manager::Victory_Func() {
     gameState = GameState::Victory;
     TellState_Func();
     if (Victory_Script* victory = victoryClass.Get()) victory->OnVictory_Func();
+    SendLog_Func(LogEventName::LogEvent_Victory);
     GameEnd_Func();
 }
 

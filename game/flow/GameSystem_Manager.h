@@ -3,6 +3,7 @@
 // data, gathers the game managers in their fixed order, initializes them and
 // then drives the state: start, defeat, victory, pause, resume and restart.
 // A game ends once: the first of defeat or victory holds.
+#include <string_view>
 #include <vector>
 
 #include "framework/startup/GameSystem_Manager.h"
@@ -83,6 +84,9 @@ private:
     void GameEnd_Func();
     bool CheckScene_Func();
     void TellState_Func();
+    // The analytics events read the stage and the store levels from the play managers.
+    void SetLogParamSource_Func();
+    void SendLog_Func(std::string_view _eventName);
 
     std::vector<IGameManger*> iGameManagerArr;
     bool isPaused_ = false;

@@ -1,3 +1,34 @@
 #include "game/services/AdsSystem_Manager.h"
 
+#include "game/services/GameEvents.h"
+
+namespace {
+
+const char* AdName(Brindle::SDK::Ads::AdType _type) {
+    switch (_type) {
+        case Brindle::SDK::Ads::AdType::Rewarded: return "Rewarded";
+        case Brindle::SDK::Ads::AdType::Interstitial: return "Interstitial";
+        case Brindle::SDK::Ads::AdType::None: break;
+    }
+    return "None";
+}
+
+}  // namespace
+
+void AdsSystem_Manager::OnAdsProcess_Official_Func(AdType _adType, bool _isTestMode) {
+    requestedType_ = _adType;
+    GameEvents::Tell("adRequest", {{"ad", AdName(_adType)}});
+    AdsSystem_AdNetwork::OnAdsProcess_Official_Func(_adType, _isTestMode);
+}
+
+void AdsSystem_Manager::OnShowStart(const std::string& _placementId) {
+    AdsSystem_AdNetwork::OnShowStart(_placementId);
+    GameEvents::Tell("adShown", {{"ad", AdName(requestedType_)}, {"placement", _placementId}});
+}
+
+void AdsSystem_Manager::OnAdsDone_Func(bool _isSuccess, const std::string& _msg, bool _isTestCall) {
+    GameEvents::Tell("adClosed", {{"ad", AdName(requestedType_)}, {"result", _isSuccess}});
+    AdsSystem_AdNetwork::OnAdsDone_Func(_isSuccess, _msg, _isTestCall);
+}
+
 BRINDLE_REGISTER(AdsSystem_Manager)

@@ -1,5 +1,6 @@
 #include "game/services/LogSystem_Manager.h"
 
+#include "game/services/GameEvents.h"
 #include "game/services/UserSystem_Manager.h"
 #include "platform/runtime/Log.h"
 
@@ -27,6 +28,9 @@ void LogSystem_Manager::OnLogOverride_Func(std::string_view _eventName) {
         params.emplace_back(std::string(StoreParamNames[i]), paramSource_.upgradeLv(static_cast<int>(i)));
     }
     OnLog_Func(name, params);
+    nlohmann::json told = nlohmann::json::object();
+    for (const ParamData& p : params) told[p.parameter] = std::visit([](const auto& v) { return nlohmann::json(v); }, p.value);
+    GameEvents::Tell("analytics", {{"event", name}, {"params", told}});
 }
 
 BRINDLE_REGISTER(LogSystem_Manager)

@@ -194,6 +194,8 @@ const ShippedSprite kSprites[] = {
     {"sprites/game/ui/icon_tutorial", 64, 64, {}},
     {"sprites/game/ui/panel", 192, 192, {64, 64, 64, 64}},
     {"sprites/game/ui/panel_header", 256, 96, {64, 40, 64, 40}},
+    {"sprites/game/ui/spinner", 120, 120, {}},
+    {"sprites/game/ui/toast", 192, 96, {40, 40, 40, 40}},
     {"sprites/game/ui/toggle_back", 96, 96, {}},
     {"sprites/game/ui/toggle_check", 96, 96, {}},
     {"sprites/game/ui/toggle_off", 96, 96, {}},

@@ -101,8 +101,28 @@ def veil():
     return s
 
 
+def toast():
+    s = Svg(192, 96)
+    s.rect(4, 12, 184, 80, rx=40, fill="#1a1024", stroke=None, op=0.35)
+    s.rect(4, 4, 184, 80, rx=40, fill=s.lin("tt", [(0, "#4a3470"), (1, "#2c1e46")]), stroke=OUT, sw=LW)
+    s.rect(22, 12, 148, 14, rx=7, fill="#ffffff", stroke=None, op=0.18)
+    return s
+
+
+def spinner():
+    s = Svg(120, 120)
+    s.circle(60, 60, 44, stroke=OUT, sw=22, op=0.45)
+    # Three quarters of a gold ring with a bright head.
+    s.path("M60,16 A44,44 0 1 1 16,60", stroke=OUT, sw=22)
+    s.path("M60,16 A44,44 0 1 1 16,60", stroke=s.lin("sp", [(0, P["gold"]), (1, light(P["gold"], 0.5))]), sw=13)
+    s.circle(60, 16, 9, fill="#ffffff", stroke=OUT, sw=3)
+    return s
+
+
 def build():
     save("ui/veil", veil(), (8, 8, 8, 8))
+    save("ui/toast", toast(), (40, 40, 40, 40))
+    save("ui/spinner", spinner())
     save("ui/panel", panel(), (64, 64, 64, 64))
     save("ui/panel_header", panel_header(), (64, 40, 64, 40))
     for name, c in (("green", P["green"]), ("blue", P["blue"]), ("red", P["red"]), ("gold", P["gold"])):

@@ -36,6 +36,7 @@ void PlaySceneTest::Load(const std::string& scene) {
     world = std::make_unique<World>();
     world->SetBuildScenes({scene});
     loop = std::make_unique<FrameLoop>(*world);
+    if (beforeLoad) beforeLoad(*world);
     world->LoadSceneNow(scene);
     std::string failure = SceneCheck::TakeLoadFailure();
     ASSERT_TRUE(failure.empty()) << failure;

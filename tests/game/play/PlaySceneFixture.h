@@ -19,6 +19,8 @@ struct PlaySceneTest : GameServicesTest {
     std::unique_ptr<engine::World> world;
     std::unique_ptr<engine::FrameLoop> loop;
     std::vector<std::pair<std::string, nlohmann::json>> events;
+    // Called with the new world before the scene is built (world systems set up there).
+    std::function<void(engine::World&)> beforeLoad;
 
     void SetUp() override;
     void TearDown() override;
