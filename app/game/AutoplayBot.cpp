@@ -68,21 +68,9 @@ float HealthShare(const Player_Manager& party) {
     return party.healthPoint_Max > 0 ? party.healthPoint_Recent / party.healthPoint_Max : 1;
 }
 
-// Enemies (bosses included) that are alive and on screen.
-std::vector<Enemy_Script*> EnemiesOnField() {
-    std::vector<Enemy_Script*> out;
-    EnemySpawn_Manager* spawns = EnemySpawn_Manager::Instance.Get();
-    if (!spawns) return out;
-    auto take = [&](Enemy_Script* e) {
-        if (!e || !Shown(e->gameObject()) || e->IsDying() || e->charState != CharacterState::alive) return;
-        if (CanvasPoint::Of(*e->transform()).x > kOnField) return;
-        out.push_back(e);
-    };
-    for (Enemy_Script* e : spawns->GetEnemyClassAll_Func()) take(e);
-    if (engine::Transform* bosses = spawns->bossSpawnGroup.Get()) {
-        for (engine::Transform* t : bosses->Children()) take(t->gameObject()->GetComponent<Enemy_Script>());
-    }
-    return out;
+Vector2 ClampToArea(Vector2 p, const Player_Manager& party) {
+    return {std::clamp(p.x, std::min(party.moveAreaX_Min, party.moveAreaX_Max), std::max(party.moveAreaX_Min, party.moveAreaX_Max)),
+            std::clamp(p.y, std::min(party.moveAreaY_Min, party.moveAreaY_Max), std::max(party.moveAreaY_Min, party.moveAreaY_Max))};
 }
 
 }  // namespace
@@ -102,7 +90,7 @@ void AutoplayBot::Decide() {
     if (PressScreenButtons()) return ReleaseAll();
     bool playing = game->gameState == GameState::Play && !game->IsPaused() && engine::Time::TimeScale() > 0;
     if (!playing || mode_ != Autoplay::Bot) return ReleaseAll();
-    SeeThreats();
+    SeeField();
     PlayWarrior();
     PlayHealer();
     PressFever();
@@ -122,7 +110,7 @@ bool AutoplayBot::PressScreenButtons() {
     if (game->gameState == GameState::Ready) {
         Direction_Manager* directions = Direction_Manager::Instance.Get();
         Direction_GameStart_Script* title = directions ? directions->startClass.Get() : nullptr;
-        engine::SceneObject* start = title ? title->btnObj.Get() : world_.Find("StartButton");
+        engine::SceneObject* start = title ? title->btnObj.Get() : Named("StartButton");
         return Pressable(start) && Tap(start);
     }
     if (mode_ != Autoplay::Bot) return false;
@@ -139,25 +127,45 @@ bool AutoplayBot::PressScreenButtons() {
         if (b->gameObject()->name == "VictoryNext" && Pressable(b->gameObject())) next = b->gameObject();
     }
     if (!next) {
-        if (engine::SceneObject* o = world_.Find("VictoryNext"); Pressable(o)) next = o;
+        if (engine::SceneObject* o = Named("VictoryNext"); Pressable(o)) next = o;
     }
     if (next) return Tap(next);
     if (now - endShownSince_ < kEndShownFor) return true;
     return TapNamed("ResultRestart");
 }
 
-void AutoplayBot::SeeThreats() {
+// Where a field object shows on the canvas.
+Vector2 AutoplayBot::At(const engine::Transform& t) const {
+    Vector2 p = t.Position().XY();
+    return fieldOnCanvas_ ? p : CanvasPoint::FromWorld(p);
+}
+
+// The field as the bot sees it this decision: enemies (bosses included) that are
+// alive and on screen, and the enemy shots in flight.
+void AutoplayBot::SeeField() {
+    enemies_.clear();
     threats_.clear();
-    for (Enemy_Script* e : EnemiesOnField()) {
-        if (e->GetMonsterType_Func() != MonsterType::Stone) threats_.push_back({CanvasPoint::Of(*e->transform()), false});
+    Player_Manager* party = Player_Manager::Instance.Get();
+    Warrior_Script* warrior = party ? party->warriorClass.Get() : nullptr;
+    fieldOnCanvas_ = warrior && warrior->gameObject()->GetComponentInParent<engine::Canvas>();
+    EnemySpawn_Manager* spawns = EnemySpawn_Manager::Instance.Get();
+    if (!spawns) return;
+    auto take = [&](Enemy_Script* e) {
+        if (!e || !Shown(e->gameObject()) || e->IsDying() || e->charState != CharacterState::alive) return;
+        Vector2 p = At(*e->transform());
+        if (p.x > kOnField) return;
+        enemies_.push_back({e, p});
+        if (e->GetMonsterType_Func() != MonsterType::Stone) threats_.push_back({p, false});
+    };
+    for (Enemy_Script* e : spawns->GetEnemyClassAll_Func()) take(e);
+    if (engine::Transform* bosses = spawns->bossSpawnGroup.Get()) {
+        for (engine::Transform* t : bosses->Children()) take(t->gameObject()->GetComponent<Enemy_Script>());
     }
     GameSystem_Manager* game = GameSystem_Manager::Instance.Get();
     if (engine::Transform* shells = game ? game->shellGroup.Get() : nullptr) {
         for (engine::Transform* t : shells->Children()) {
             Shell_Script* shot = t->gameObject()->GetComponent<Shell_Script>();
-            if (shot && shot->ShellGroup() == CharGroupType::Enemy && Shown(t->gameObject())) {
-                threats_.push_back({CanvasPoint::Of(*t), true});
-            }
+            if (shot && shot->ShellGroup() == CharGroupType::Enemy && Shown(t->gameObject())) threats_.push_back({At(*t), true});
         }
     }
 }
@@ -191,20 +199,11 @@ Vector2 AutoplayBot::SafeSpot(Vector2 from, float x, bool enemiesToo) const {
     return best;
 }
 
-namespace {
-
-Vector2 ClampToArea(Vector2 p, const Player_Manager& party) {
-    return {std::clamp(p.x, std::min(party.moveAreaX_Min, party.moveAreaX_Max), std::max(party.moveAreaX_Min, party.moveAreaX_Max)),
-            std::clamp(p.y, std::min(party.moveAreaY_Min, party.moveAreaY_Max), std::max(party.moveAreaY_Min, party.moveAreaY_Max))};
-}
-
-}  // namespace
-
 // A controller binds the first finger within its radius, so a hero is pressed
 // only while the other hero's finger is well away from its controller.
 bool AutoplayBot::FreeToPress(const HeroController_Script& control, const Finger& other) const {
     if (!other.down) return true;
-    Vector2 c = CanvasPoint::Of(*control.transform());
+    Vector2 c = At(*control.transform());
     return std::hypot(other.at.x - c.x, other.at.y - c.y) > control.radious + 30;
 }
 
@@ -214,30 +213,28 @@ void AutoplayBot::PlayWarrior() {
     if (!Alive(warrior)) return Release(warrior_);
     HeroController_Script* control = warrior->heroControllerClass.Get();
     if (!control) return;
-    Vector2 hero = CanvasPoint::Of(*warrior->transform());
+    Vector2 hero = At(*warrior->transform());
     // The enemy nearest the party's line, a little before one far from the Warrior's row.
     const Enemy_Script* target = nullptr;
     float best = std::numeric_limits<float>::max();
-    for (Enemy_Script* e : EnemiesOnField()) {
+    Vector2 targetAt;
+    for (const auto& [e, p] : enemies_) {
         if (e->GetMonsterType_Func() == MonsterType::Stone) continue;  // stones roll through: dodged, not fought
-        Vector2 p = CanvasPoint::Of(*e->transform());
         float score = p.x + 0.3f * std::fabs(p.y - hero.y);
         if (score < best) {
             best = score;
             target = e;
+            targetAt = p;
         }
     }
     Vector2 goal{party->moveAreaX_Max - 60, (party->moveAreaY_Min + party->moveAreaY_Max) / 2};
-    if (target) {
-        Vector2 p = CanvasPoint::Of(*target->transform());
-        goal = {p.x - kWarriorReach, p.y};
-    }
+    if (target) goal = {targetAt.x - kWarriorReach, targetAt.y};
     goal = ClampToArea(goal, *party);
     // A shot coming along the row: step off it (the party shares its hit points).
     if (Danger(goal, false) > 1.2f) goal = SafeSpot(goal, goal.x, false);
     if (!warrior_.down || control->touchID == HeroController_Script::kReleased) {
         Release(warrior_);
-        if (FreeToPress(*control, healer_)) Press(warrior_, CanvasPoint::Of(*control->transform()));
+        if (FreeToPress(*control, healer_)) Press(warrior_, At(*control->transform()));
         return;
     }
     // The finger keeps its grab offset: steer the hero, not the finger.
@@ -260,10 +257,10 @@ void AutoplayBot::PlayHealer() {
     std::vector<Vector2> orbs;
     if (EnemySpawn_Manager* spawns = EnemySpawn_Manager::Instance.Get()) {
         for (ManaShell_Script* o : spawns->GetManaShellList_Func()) {
-            if (Shown(o->gameObject()) && o->IsCollectable()) orbs.push_back(CanvasPoint::Of(*o->transform()));
+            if (Shown(o->gameObject()) && o->IsCollectable()) orbs.push_back(At(*o->transform()));
         }
     }
-    Vector2 hero = CanvasPoint::Of(*healer->transform());
+    Vector2 hero = At(*healer->transform());
     float homeX = std::min(party->moveAreaX_Min, party->moveAreaX_Max) + 30;
     if (healer_.down && control->touchID == HeroController_Script::kReleased && now - taskSince_ > 0.3) {
         healerTask_ = HealerTask::None;  // the press did not take
@@ -313,7 +310,7 @@ void AutoplayBot::PlayHealer() {
         if (task != HealerTask::None) {
             healerTask_ = task;
             taskSince_ = now;
-            Press(healer_, CanvasPoint::Of(*control->transform()));
+            Press(healer_, At(*control->transform()));
             if (task == HealerTask::Move) healer_.goal = spot + (healer_.at - hero);
             return;
         }
@@ -324,7 +321,7 @@ void AutoplayBot::PlayHealer() {
 void AutoplayBot::PressFever() {
     double now = engine::Time::UnscaledTimePrecise();
     if (now < nextFeverTime_) return;
-    engine::SceneObject* button = world_.Find("FeverButton");
+    engine::SceneObject* button = Named("FeverButton");
     if (!Pressable(button)) return;
     nextFeverTime_ = now + 1.0;
     Tap(button);
@@ -340,7 +337,7 @@ void AutoplayBot::BuyUpgrades() {
     Player_Manager* party = Player_Manager::Instance.Get();
     if (!hud || !party) return;
     float gold = party->GetGold_Func();
-    size_t enemies = EnemiesOnField().size();
+    size_t enemies = enemies_.size();
     float hp = HealthShare(*party);
     StoreButton_Script* bomb = nullptr;
     StoreButton_Script* next = nullptr;
@@ -385,8 +382,19 @@ bool AutoplayBot::Tap(const engine::SceneObject* target) {
     return true;
 }
 
+// An object by name, looked for again at most once a second while it is not there.
+engine::SceneObject* AutoplayBot::Named(const std::string& name) {
+    Lookup& l = named_[name];
+    if (engine::SceneObject* o = l.object.Get()) return o;
+    double now = engine::Time::UnscaledTimePrecise();
+    if (now < l.nextLook) return nullptr;
+    l.object = world_.Find(name);
+    l.nextLook = now + 1.0;
+    return l.object.Get();
+}
+
 bool AutoplayBot::TapNamed(const std::string& name) {
-    engine::SceneObject* o = world_.Find(name);
+    engine::SceneObject* o = Named(name);
     return Pressable(o) && Tap(o);
 }
 

@@ -11,19 +11,23 @@
 // charge the magnet when orbs are out and lets go once it is full, presses the
 // fever button when it is ready, buys upgrades spread over the store, clicks
 // away the victory windows and restarts from the result screen.
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "RunnerOptions.h"
 #include "platform/core/Math.h"
+#include "platform/core/Object.h"
 
 namespace engine {
 class World;
 class InputSystem;
 class SceneObject;
+class Transform;
 }  // namespace engine
 
+class Enemy_Script;
 class HeroController_Script;
 
 namespace brindle_app {
@@ -54,7 +58,9 @@ private:
 
     void Decide();
     bool FreeToPress(const HeroController_Script& control, const Finger& other) const;
-    void SeeThreats();
+    void SeeField();
+    engine::Vector2 At(const engine::Transform& t) const;
+    engine::SceneObject* Named(const std::string& name);
     // How dangerous it is to stand at p: shots on its row and enemies near it.
     float Danger(engine::Vector2 p, bool enemiesToo) const;
     // The row (at x) with the least danger near `from`, within the move area.
@@ -85,6 +91,13 @@ private:
     double taskSince_ = -1;        // game time the Healer's task began
     HealerTask healerTask_ = HealerTask::None;
     std::vector<Threat> threats_;
+    std::vector<std::pair<Enemy_Script*, engine::Vector2>> enemies_;
+    bool fieldOnCanvas_ = true;
+    struct Lookup {
+        engine::Ref<engine::SceneObject> object;
+        double nextLook = 0;
+    };
+    std::map<std::string, Lookup> named_;
     double endShownSince_ = -1;    // unscaled time the game's end was first seen
 };
 
