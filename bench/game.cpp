@@ -24,11 +24,13 @@
 #include "platform/loop/FrameLoop.h"
 #include "platform/loop/Time.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/runtime/Random.h"
 #include "platform/core/ResourcePath.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiRaycast.h"
 
 using namespace engine;
 using Clock = std::chrono::steady_clock;
@@ -73,9 +75,10 @@ struct Game {
 };
 
 void BM_WholeGameAutoplay(benchmark::State& state) {
-    double gameSeconds = 0, playSeconds = 0, loadSeconds = 0;
+    double gameSeconds = 0, playSeconds = 0, loadSeconds = 0, firstLoad = -1;
     unsigned seed = 1;
     for (auto _ : state) {
+        Random::SeedDefault(seed);
         Clock::time_point t0 = Clock::now();
         Game game;
         Clock::time_point t1 = Clock::now();
@@ -89,12 +92,14 @@ void BM_WholeGameAutoplay(benchmark::State& state) {
         Clock::time_point t2 = Clock::now();
         gameSeconds += recorder.Summary()["gameSeconds"].get<double>();
         loadSeconds += Seconds(t1 - t0);
+        if (firstLoad < 0) firstLoad = Seconds(t1 - t0);  // a fresh process: nothing cached yet
         playSeconds += Seconds(t2 - t1);
     }
     state.counters["game_s_per_real_s"] = playSeconds > 0 ? gameSeconds / playSeconds : 0;
     state.counters["with_load"] = gameSeconds / (playSeconds + loadSeconds);
     state.counters["game_s"] = gameSeconds / static_cast<double>(state.iterations());
     state.counters["load_ms"] = loadSeconds * 1000 / static_cast<double>(state.iterations());
+    state.counters["first_load_ms"] = firstLoad * 1000;
     state.counters["target"] = 1000;
 }
 BENCHMARK(BM_WholeGameAutoplay)->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -102,6 +107,9 @@ BENCHMARK(BM_WholeGameAutoplay)->Unit(benchmark::kMillisecond)->Iterations(5);
 // A crowded moment: the bot plays a while, then enemies are added until about
 // 40 walk the field, and a few frames later coins and numbers are in flight.
 struct Crowd {
+    struct Seeded {
+        explicit Seeded(unsigned seed) { Random::SeedDefault(seed); }
+    } seeded{5};  // before the game: the same crowd every run
     Game game;
     struct Copy {
         SDL_Texture* texture;
@@ -140,35 +148,31 @@ struct Crowd {
         return n;
     }
 
-    // What the frame shows, as plain copies: every shown image at its rect and
-    // every text's texture, canvas by canvas in the order they are drawn.
+    // What the frame shows, as plain copies: every graphic the renderer would
+    // draw, in its order, as one copy of its texture over its rect (a partial
+    // fill as the filled part; a sliced or tiled picture stretched whole).
     void Collect() {
         SDL_Renderer* r = game.target->Renderer();
-        std::vector<Canvas*> canvases = game.world.FindObjectsOfType<Canvas>();
-        std::stable_sort(canvases.begin(), canvases.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-        auto visit = [&](auto&& self, Transform* t) -> void {
-            SceneObject* o = t->gameObject();
-            if (!o->ActiveInHierarchy()) return;
-            RectTransform* rt = o->rectTransform();
-            if (rt) {
-                Rect w = rt->WorldRect();
-                SDL_FRect dst{w.x, 1080 - w.YMax(), w.width, w.height};
-                if (Image* img = o->GetComponent<Image>(); img && img->Enabled() && img->GetColor().a > 0) {
-                    SDL_Texture* tex = img->GetSprite() ? img->GetSprite()->TextureFor(r) : nullptr;
-                    Color c = img->GetColor();
-                    bare.push_back({tex, dst, {Uint8(c.r * 255), Uint8(c.g * 255), Uint8(c.b * 255), Uint8(c.a * 255)}});
-                    ++images;
+        for (Graphic* g : UiRaycast::GraphicsInDrawOrder(game.world)) {
+            RectTransform* rt = g->rectTransform();
+            if (!rt) continue;
+            Rect w = rt->WorldRect();
+            SDL_FRect dst{w.x, 1080 - w.YMax(), w.width, w.height};
+            Color c = g->GetColor();
+            if (c.a <= 0) continue;
+            SDL_Color color{Uint8(c.r * 255), Uint8(c.g * 255), Uint8(c.b * 255), Uint8(c.a * 255)};
+            if (auto* img = dynamic_cast<Image*>(g)) {
+                if (img->type == Image::Type::Filled || dynamic_cast<SlicedFilledImage*>(img)) {
+                    if (img->FillAmount() <= 0) continue;
+                    dst.w *= std::min(1.0f, img->FillAmount());
                 }
-                if (Text* txt = o->GetComponent<Text>(); txt && txt->Enabled() && !txt->text.empty() && txt->fontSize > 0) {
-                    const TextCache::Entry& e = game.target->Texts().Get(txt->font, txt->fontSize, txt->text, 0, 0);
-                    bare.push_back({e.texture, {dst.x, dst.y, float(e.width), float(e.height)}, {255, 255, 255, 255}});
-                    ++texts;
-                }
+                bare.push_back({img->GetSprite() ? img->GetSprite()->TextureFor(r) : nullptr, dst, color});
+                ++images;
+            } else if (auto* txt = dynamic_cast<Text*>(g); txt && !txt->text.empty() && txt->fontSize > 0) {
+                const TextCache::Entry& e = game.target->Texts().Get(txt->font, txt->fontSize, txt->text, 0, 0);
+                bare.push_back({e.texture, {dst.x, dst.y, float(e.width), float(e.height)}, color});
+                ++texts;
             }
-            for (Transform* c : t->Children()) self(self, c);
-        };
-        for (Canvas* c : canvases) {
-            if (!c->transform()->Parent() || !c->transform()->Parent()->gameObject()->GetComponentInParent<Canvas>()) visit(visit, c->transform());
         }
     }
 
@@ -207,6 +211,12 @@ void Describe(benchmark::State& state, const Crowd& c) {
 
 void BM_MidGameFrame(benchmark::State& state) {
     Crowd& c = TheCrowd();
+    if (const char* dump = std::getenv("BENCH_DUMP")) {
+        c.OurFrame();
+        c.game.render.Screenshot(std::string(dump) + "_ours.png");
+        c.BareFrame();
+        c.game.render.Screenshot(std::string(dump) + "_bare.png");
+    }
     for (auto _ : state) c.OurFrame();
     Describe(state, c);
     state.counters["drawCalls"] = c.game.render.LastFrame().drawCalls;

@@ -23,6 +23,8 @@
 #include "platform/core/World.h"
 #include "platform/input/InputSystem.h"
 #include "platform/loop/Time.h"
+#include "platform/sdk/ads/AdCard.h"
+#include "platform/sdk/ads/AdsNetwork.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 
@@ -114,6 +116,11 @@ bool AutoplayBot::PressScreenButtons() {
         return Pressable(start) && Tap(start);
     }
     if (mode_ != Autoplay::Bot) return false;
+    // An ad's card: closed once its close button shows (headless runs close it by themselves).
+    if (engine::AdCard* card = engine::AdsNetwork::Of(world_).Card(); card && !card->Dismissed()) {
+        engine::Button* close = card->CloseButton();
+        return card->CloseAvailable() && close ? Tap(close->gameObject()) : true;
+    }
     if (TapNamed("OptionsResume")) return true;
     bool ended = game->gameState == GameState::Defeat || game->gameState == GameState::Victory;
     if (!ended) {
