@@ -18,6 +18,7 @@
 #include "AutoplayBot.h"
 #include "DesktopControls.h"
 #include "GameRecorder.h"
+#include "ProcessMemory.h"
 #include "RunDataFolder.h"
 #include "WindowState.h"
 
@@ -166,7 +167,12 @@ int RunGame(const RunnerOptions& o) {
         } catch (const std::exception& e) {
             return Fail(kExitUsage, e.what());
         }
-        if (o.summary) recorder->OnGameEnded([](const nlohmann::json& s) { std::cout << s.dump() << std::endl; });
+        GameRecorder* rec = recorder.get();
+        recorder->OnGameEnded([&o, rec](const nlohmann::json& s) {
+            if (o.summary) std::cout << s.dump() << std::endl;
+            Log::Info("game " + std::to_string(rec->GamesEnded()) + " ended (" + s.value("result", "") + "): resident memory " +
+                      std::to_string(ResidentKiB()) + " KiB");
+        });
     }
 
     std::signal(SIGINT, OnStopSignal);
