@@ -134,6 +134,29 @@ TEST(Autoplay, APlayerWhoDoesNothingLosesAndTheSummarySaysSo) {
     EXPECT_LE(endedAt, s["unscaledSeconds"].get<double>() + 5) << r.err;
 }
 
+TEST(Autoplay, GamesInARowRestartThroughTheResultScreenWithoutGrowing) {
+    RunResult r = Autoplay({"--autoplay", "--seed", "4", "--games", "6", "--summary", "--until-seconds", "7200"}, 180);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    std::vector<json> lines = JsonLines(r.out);
+    ASSERT_EQ(lines.size(), 6u) << r.out;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_NE(lines[i]["result"], "running") << lines[i].dump();
+        EXPECT_EQ(lines[i]["tryCount"], static_cast<int>(i + 1)) << lines[i].dump();
+        EXPECT_GT(lines[i]["gameSeconds"].get<double>(), 10) << lines[i].dump();
+        if (i > 0) {
+            EXPECT_GT(lines[i]["unscaledSeconds"].get<double>(), lines[i - 1]["unscaledSeconds"].get<double>());
+        }
+    }
+    // The log's "game N ended (...): resident memory K KiB" lines.
+    std::vector<long> resident;
+    const std::string says = "): resident memory ";
+    for (size_t at = r.err.find(says); at != std::string::npos; at = r.err.find(says, at + 1)) {
+        resident.push_back(std::stol(r.err.substr(at + says.size())));
+    }
+    ASSERT_EQ(resident.size(), 6u) << r.err;
+    EXPECT_LE(resident[5], resident[1] * 1.10) << "after game 2: " << resident[1] << " KiB, after game 6: " << resident[5] << " KiB";
+}
+
 TEST(Autoplay, GamesThatNeverRestartEndTheRunWithAFailureNotAHang) {
     RunResult r = Autoplay({"--autoplay=idle", "--seed", "3", "--games", "2", "--summary", "--until-seconds", "900"}, 60);
     EXPECT_EQ(r.exitCode, 1) << r.err;
