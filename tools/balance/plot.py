@@ -16,6 +16,7 @@ import matplotlib
 
 matplotlib.use("Agg")
 import matplotlib.pyplot as plt  # noqa: E402
+import matplotlib.ticker  # noqa: E402
 
 UPGRADES = ["AttackUp", "HpMaxUp", "HealUp", "GoldRewardUp", "AllKill"]
 UPGRADE_NAMES = {
@@ -166,6 +167,7 @@ def plot_stages_and_bosses(bots, out):
     stages = [int(g.summary.get("stage", 0)) for g in bots]
     lo, hi = min(stages), max(stages)
     a.hist(stages, bins=[s - 0.5 for s in range(lo, hi + 2)], color="#4a78c2", rwidth=0.85)
+    a.xaxis.set_major_locator(matplotlib.ticker.MaxNLocator(integer=True))
     a.set_title("Stage reached")
     a.set_xlabel("stage level at the end")
     a.set_ylabel("games")
@@ -222,6 +224,7 @@ def plot_purchases(bots, out):
     names = [UPGRADE_NAMES[u] for u in UPGRADES]
     per_game = [statistics.mean(sum(1 for _, f in g.purchases if f.get("type") == u) for g in bots) for u in UPGRADES]
     a.bar(names, per_game, color="#d09a2c")
+    a.set_ylim(0, max(per_game + [1.0]) * 1.15)
     a.set_title("Purchases per game, by upgrade")
     a.set_ylabel("purchases per game (mean)")
     a.tick_params(axis="x", rotation=20)
