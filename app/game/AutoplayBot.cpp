@@ -389,14 +389,16 @@ bool AutoplayBot::Tap(const engine::SceneObject* target) {
     return true;
 }
 
-// An object by name, looked for again at most once a second while it is not there.
+// An object by name, looked for again at most once a second while none is shown.
 engine::SceneObject* AutoplayBot::Named(const std::string& name) {
     Lookup& l = named_[name];
-    if (engine::SceneObject* o = l.object.Get()) return o;
+    engine::SceneObject* o = l.object.Get();
+    if (Shown(o)) return o;
+    // Another object of the name may be the one shown now (two screens may each have one).
     double now = engine::Time::UnscaledTimePrecise();
-    if (now < l.nextLook) return nullptr;
-    l.object = world_.Find(name);
+    if (now < l.nextLook) return o;
     l.nextLook = now + 1.0;
+    if (engine::SceneObject* found = world_.Find(name)) l.object = found;
     return l.object.Get();
 }
 
