@@ -64,6 +64,12 @@ const BadData kBad[] = {
          arr[1] = arr[0];
      },
      {"field 'enemySpawnObjArr[1]'", "a second spawner of kind Normal"}},
+    {"a fever gauge step of no points", [](Json& s) { (*FindComponent(s, "FeverSystem_Manager"))["feverPointArr"] = {10, 0}; },
+     {"object 'Fever/FeverSystem'", "component 'FeverSystem_Manager'", "field 'feverPointArr[1]'", "at least 1"}},
+    {"a fever gauge shown on one rune", [](Json& s) { (*FindComponent(s, "FeverSystem_Manager"))["runeImageArr"].erase(1); },
+     {"component 'FeverSystem_Manager'", "field 'runeImageArr'", "two runes"}},
+    {"a failed-ad toast without a text", [](Json& s) { (*FindComponent(s, "UI_Toast_Manager"))["lczKey_AdsFail"] = "Toast_Nowhere"; },
+     {"component 'UI_Toast_Manager'", "field 'lczKey_AdsFail'", "'Toast_Nowhere' is not a key"}},
 };
 
 class SceneDataCheck : public PlaySceneTest, public ::testing::WithParamInterface<BadData> {};
