@@ -121,8 +121,11 @@ void ObjectLifecycle::QueueStart(Component& c) {
     pendingStart_.emplace_back(&c);
 }
 
-void ObjectLifecycle::ActivateTree(SceneObject& root) {
-    // Flags first for the whole subtree, then the callbacks, parents first.
+void ObjectLifecycle::ActivateTree(SceneObject& root) { ActivateTrees({&root}); }
+
+void ObjectLifecycle::ActivateTrees(const std::vector<SceneObject*>& roots) {
+    // Flags first for every subtree, then the callbacks, in order, parents first:
+    // an Awake of a loaded scene sees every other active object of it active.
     std::vector<SceneObject*> became;
     auto mark = [&](auto& self, SceneObject& o, bool parentActive) -> void {
         bool now = o.activeSelf_ && parentActive && !o.IsPrototype();
@@ -134,8 +137,11 @@ void ObjectLifecycle::ActivateTree(SceneObject& root) {
         }
         for (Transform* c : o.transform_->Children()) self(self, *c->gameObject(), true);
     };
-    Transform* parent = root.transform_->Parent();
-    mark(mark, root, parent ? parent->gameObject()->activeInHierarchy_ : true);
+    for (SceneObject* root : roots) {
+        if (!root || !root->IsAlive()) continue;
+        Transform* parent = root->transform_->Parent();
+        mark(mark, *root, parent ? parent->gameObject()->activeInHierarchy_ : true);
+    }
     for (SceneObject* o : became) {
         if (!o->activeInHierarchy_ || !o->IsAlive()) continue;
         o->wasActivated_ = true;

@@ -46,6 +46,8 @@ public:
     void EnabledChanged(Component& c);
     // Marks the subtree active, then Awake and OnEnable, parents first.
     void ActivateTree(SceneObject& root);
+    // The same for the roots of a loaded scene: every flag is set before the first Awake.
+    void ActivateTrees(const std::vector<SceneObject*>& roots);
     // Marks the subtree inactive, then tells the services and calls OnDisable.
     void Deactivate(SceneObject& root);
 

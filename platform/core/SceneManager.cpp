@@ -125,9 +125,7 @@ void SceneManager::LoadInto(const std::string& path, int sceneId) {
             return true;
         });
     }
-    for (SceneObject* r : roots) {
-        if (r->IsAlive()) world_.lifecycle_.ActivateTree(*r);
-    }
+    world_.lifecycle_.ActivateTrees(roots);
 }
 
 SceneObject* SceneManager::LoadTemplate(const std::string& path) {
