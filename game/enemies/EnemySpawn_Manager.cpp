@@ -13,6 +13,9 @@
 #include "game/party/Healer_Script.h"
 #include "game/party/ManaShell_Script.h"
 #include "game/party/Player_Manager.h"
+#include "game/presentation/CoinCurve_Manager.h"
+#include "game/presentation/DamagePrintSystem_Manager.h"
+#include "game/presentation/UserInterface_Manager.h"
 #include "game/services/GameEvents.h"
 #include "game/services/UserSystem_Manager.h"
 #include "platform/core/World.h"
@@ -113,6 +116,7 @@ void EnemySpawn_Manager::LevelUp_Func() {
     if (UserSystem_Manager* user = UserSystem_Manager::Instance.Get()) {
         if (user->common.GetData().bestStage < stageLevel) user->common.SetBestStage_Func(stageLevel);
     }
+    if (UserInterface_Manager* hud = UserInterface_Manager::Instance.Get()) hud->SetImage_Func(ImageType::Level_Recent);
     GameEvents::Tell("levelUp", {{"level", stageLevel}});
 }
 
@@ -129,10 +133,26 @@ void EnemySpawn_Manager::EnemyDie_Func(Enemy_Script* _enemy, bool _isReached) {
             pm->Damaged_Func(damage);
             GameEvents::Tell("hit", {{"damage", damage}, {"hp", pm->healthPoint_Recent}, {"source", "cross"}});
         }
+        if (DamagePrintSystem_Manager* printer = DamagePrintSystem_Manager::Instance.Get()) {
+            printer->Print_Bomb_Func({at.x, at.y}, "퍼엉-");
+        }
         if (FeverSystem_Manager* fever = FeverSystem_Manager::Instace.Get()) fever->Hitted_Func();
     } else {
         float gold = (pm ? pm->goldBonus : 1.0f) * static_cast<float>(_enemy->goldValue);
-        SetGold_Func(gold);
+        // Credited when the slowest coin lands.
+        CoinCurve_Manager* coins = CoinCurve_Manager::Instance.Get();
+        UserInterface_Manager* hud = UserInterface_Manager::Instance.Get();
+        GameSystem_Manager* game = GameSystem_Manager::Instance.Get();
+        if (coins && hud && game) {
+            Ref<EnemySpawn_Manager> self(this);
+            coins->OnCurve_Func({at.x, at.y}, hud->goldIconTrf.Get(), pm ? pm->GetNum_CurveCoin_Func(gold) : 1, gold,
+                                [self](float _gold) {
+                                    if (EnemySpawn_Manager* esm = self.Get()) esm->SetGold_Func(_gold);
+                                },
+                                game->goldSprite);
+        } else {
+            SetGold_Func(gold);
+        }
         gainGoldTotal += gold;
         monsterKillCount += 1;
         GameEvents::Tell("kill", {{"kind", Brindle::EnumText::ToString(_enemy->monsterType)}, {"gold", gold}});
@@ -198,8 +218,10 @@ std::vector<ManaShell_Script*> EnemySpawn_Manager::GetManaShellList_Func() const
 void EnemySpawn_Manager::GetManaShellAll_Func() {
     Player_Manager* pm = Player_Manager::Instance.Get();
     Healer_Script* healer = pm ? pm->healerClass.Get() : nullptr;
-    if (!healer) return;
-    (void)healer;
+    CoinCurve_Manager* curves = CoinCurve_Manager::Instance.Get();
+    if (!healer || !curves) return;
+    Vector3 at = healer->transform()->Position();
+    for (ManaShell_Script* orb : GetManaShellList_Func()) curves->OnCurve_Func(orb->transform(), {at.x, at.y}, 1, false, 0, 360);
 }
 
 GAME_SCENE_CHECKED(EnemySpawn_Manager)

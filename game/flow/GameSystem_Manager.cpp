@@ -79,9 +79,13 @@ bool GameSystem_Manager::CheckScene_Func() {
     require(soundSystemManager, "soundSystemManager");
     require(enemySpawnManager, "enemySpawnManager");
     require(playerManager, "playerManager");
+    require(damagePrintSystemManager, "damagePrintSystemManager");
     require(stoneSystemManager, "stoneSystemManager");
+    require(directionManager, "directionManager");
+    require(coinCurveManager, "coinCurveManager");
     require(feverManager, "feverManager");
     require(playFlowManager, "playFlowManager");
+    require(uiManager, "uiManager");
     require(shellGroup, "shellGroup");
     require(goldSprite != nullptr, "goldSprite");
     require(!isDontDestroy, "isDontDestroy (must be false: a restart rebuilds the controller)");
@@ -103,9 +107,13 @@ void GameSystem_Manager::SetInterfaceArr_Func() {
     add(soundSystemManager.Get());
     add(enemySpawnManager.Get());
     add(playerManager.Get());
+    add(damagePrintSystemManager.Get());
     add(stoneSystemManager.Get());
+    add(directionManager.Get());
+    add(coinCurveManager.Get());
     add(feverManager.Get());
     add(playFlowManager.Get());
+    add(uiManager.Get());
 }
 
 void GameSystem_Manager::GameStart_Func() {

@@ -18,6 +18,10 @@
 #include "game/presentation/ResultSystem_Manager.h"
 #include "game/presentation/Tutorial_Script.h"
 #include "game/presentation/Victory_Script.h"
+#include "game/presentation/CoinCurve_Manager.h"
+#include "game/presentation/DamagePrintSystem_Manager.h"
+#include "game/presentation/Direction_Manager.h"
+#include "game/presentation/UserInterface_Manager.h"
 #include "game/services/SoundSystem_Manager.h"
 #include "game/util/SceneCheck.h"
 #include "platform/assets/Assets.h"
@@ -30,9 +34,13 @@ public:
     engine::Ref<SoundSystem_Manager> soundSystemManager;
     engine::Ref<EnemySpawn_Manager> enemySpawnManager;
     engine::Ref<Player_Manager> playerManager;
+    engine::Ref<DamagePrintSystem_Manager> damagePrintSystemManager;
     engine::Ref<StoneSystem_Manager> stoneSystemManager;
+    engine::Ref<Direction_Manager> directionManager;
+    engine::Ref<CoinCurve_Manager> coinCurveManager;
     engine::Ref<FeverSystem_Manager> feverManager;
     engine::Ref<PlayFlowSystem_Manager> playFlowManager;
+    engine::Ref<UserInterface_Manager> uiManager;
     engine::Ref<ResultSystem_Manager> resultManager;
     engine::Ref<engine::Transform> shellGroup;
     GameState gameState = GameState::Ready;
@@ -47,9 +55,13 @@ public:
         v.Field("soundSystemManager", soundSystemManager);
         v.Field("enemySpawnManager", enemySpawnManager);
         v.Field("playerManager", playerManager);
+        v.Field("damagePrintSystemManager", damagePrintSystemManager);
         v.Field("stoneSystemManager", stoneSystemManager);
+        v.Field("directionManager", directionManager);
+        v.Field("coinCurveManager", coinCurveManager);
         v.Field("feverManager", feverManager);
         v.Field("playFlowManager", playFlowManager);
+        v.Field("uiManager", uiManager);
         v.Field("resultManager", resultManager);
         v.Field("shellGroup", shellGroup);
         v.Field("victoryClass", victoryClass);

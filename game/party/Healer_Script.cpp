@@ -1,5 +1,6 @@
 #include "game/party/Healer_Script.h"
 
+#include "game/presentation/DamagePrintSystem_Manager.h"
 #include "game/enemies/EnemySpawn_Manager.h"
 #include "game/flow/GameSystem_Manager.h"
 #include "game/party/Player_Manager.h"
@@ -54,6 +55,10 @@ Sequence Healer_Script::Heal_Cor() {
         if (pm && pm->mana_Recent > 0 && pm->healthPoint_Recent < pm->healthPoint_Max) {
             float granted = pm->Heal_Func(healValue, healCost);
             GameEvents::Tell("heal", {{"amount", granted}, {"hp", pm->healthPoint_Recent}, {"mana", pm->mana_Recent}});
+            if (DamagePrintSystem_Manager* printer = DamagePrintSystem_Manager::Instance.Get()) {
+                Vector3 at = transform()->Position();
+                printer->Print_Func({at.x, at.y}, granted, Color(1, 0, 0, 1));
+            }
             if (Image* img = bodyImage.Get()) Brindle_Library::SetNativeSize(img, healSprite);
             if (SoundSystem_Manager* s = SoundSystem_Manager::Instance.Get()) s->PlaySfx_Func(SoundType::Sfx_Heal);
         } else {

@@ -1,5 +1,6 @@
 #include "game/party/Hero_Script.h"
 
+#include "game/presentation/DamagePrintSystem_Manager.h"
 #include "game/party/HeroController_Script.h"
 #include "game/party/Player_Manager.h"
 #include "game/services/GameEvents.h"
@@ -36,6 +37,10 @@ void Hero_Script::Damaged_Func(float _damageValue, float) {
                              {"hp", Player_Manager::Instance ? Player_Manager::Instance->healthPoint_Recent : 0.0f},
                              {"source", hitSource}});
     hitSource = "enemy";
+    if (DamagePrintSystem_Manager* printer = DamagePrintSystem_Manager::Instance.Get()) {
+        Vector3 at = transform()->Position();
+        printer->Print_Func({at.x, at.y}, damage, printer->printColor);
+    }
     if (SoundSystem_Manager* s = SoundSystem_Manager::Instance.Get()) s->PlaySfx_Func(SoundType::Sfx_Behit);
 }
 
@@ -101,6 +106,10 @@ void Hero_Script::Victory_Func() { StopHero_Func(); }
 
 void Hero_Script::Defeat_Func() {
     charState = CharacterState::Die;
+    if (DamagePrintSystem_Manager* printer = DamagePrintSystem_Manager::Instance.Get()) {
+        Vector3 at = transform()->Position();
+        printer->Print_Bomb_Func({at.x, at.y}, "으앙, 쥬금-");
+    }
     if (Image* img = bodyImage.Get()) Tweens::FadeTo(img, 0, 0.5f);
     if (HeroController_Script* ctl = heroControllerClass.Get()) ctl->Defeat_Func();
     StopHero_Func();

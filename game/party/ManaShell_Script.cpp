@@ -1,5 +1,6 @@
 #include "game/party/ManaShell_Script.h"
 
+#include "game/presentation/DamagePrintSystem_Manager.h"
 #include "game/enemies/EnemySpawn_Manager.h"
 #include "game/enemies/FeverSystem_Manager.h"
 #include "game/flow/GameSystem_Manager.h"
@@ -48,7 +49,10 @@ void ManaShell_Script::OnTriggerEnter2D(Collider2D* other) {
     float gain = pm->ManaUp_Func();
     FeverSystem_Manager* fever = FeverSystem_Manager::Instace.Get();
     GameEvents::Tell("orb", {{"mana", pm->mana_Recent}, {"fever", fever ? fever->FeverPoint_Recent() : 0.0f}});
-    (void)gain;
+    if (DamagePrintSystem_Manager* printer = DamagePrintSystem_Manager::Instance.Get()) {
+        Vector3 at = transform()->Position();
+        printer->Print_Func({at.x, at.y}, gain, Color(0, 0, 1, 1));
+    }
     if (SoundSystem_Manager* s = SoundSystem_Manager::Instance.Get()) s->PlaySfx_Func(SoundType::Sfx_Getmana);
     Deactive_Func(false);
 }

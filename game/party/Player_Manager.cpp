@@ -27,6 +27,7 @@ void Player_Manager::Init_Func() {
     Instance = this;
     if (healthPoint_Recent <= 0) healthPoint_Recent = healthPoint_Max;
     goldBonus = 1;
+    if (UserInterface_Manager* hud = uiManager.Get()) hud->Init_Func(this);
     SetImage_Func(ImageType::HP);
     SetImage_Func(ImageType::Mana);
     heroClassArr = {Ref<Hero_Script>(warriorClass.Get()), Ref<Hero_Script>(healerClass.Get())};

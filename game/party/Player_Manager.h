@@ -10,6 +10,7 @@
 #include "game/party/Healer_Script.h"
 #include "game/party/HeroSpawn_Script.h"
 #include "game/party/Warrior_Script.h"
+#include "game/presentation/UserInterface_Manager.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 
@@ -18,6 +19,8 @@ class Player_Manager : public engine::Component, public IGameManger {
 public:
     inline static engine::Ref<Player_Manager> Instance;
 
+    // The HUD: initialized by this manager, with it as the data source.
+    engine::Ref<UserInterface_Manager> uiManager;
     engine::Ref<Warrior_Script> warriorClass;
     engine::Ref<Healer_Script> healerClass;
     float healthPoint_Max = kUnsetFloat;
@@ -35,6 +38,7 @@ public:
 
     template <class V>
     void Reflect(V& v) {
+        v.Field("uiManager", uiManager);
         v.Field("warriorClass", warriorClass);
         v.Field("healerClass", healerClass);
         v.Field("healthPoint_Max", healthPoint_Max);
