@@ -45,8 +45,9 @@ void PlaySceneTest::Load(const std::string& scene) {
 }
 
 void PlaySceneTest::Click(const std::string& objectName, int finger) {
+    // A control may show only after its presentation (the title's start button).
+    ASSERT_TRUE(StepUntil([&] { return world->Find(objectName) != nullptr; }, 10)) << objectName;
     SceneObject* o = world->Find(objectName);
-    ASSERT_NE(o, nullptr) << objectName;
     auto* g = o->GetComponent<Graphic>();
     ASSERT_NE(g, nullptr) << objectName;
     Rect r = g->WorldRect();

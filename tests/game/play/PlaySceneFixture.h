@@ -30,7 +30,8 @@ struct PlaySceneTest : GameServicesTest {
     static std::string Fixture(const std::string& name);
 
     GameSystem_Manager& Game() const { return *GameSystem_Manager::Instance; }
-    // A click through the input service at the middle of a named UI object.
+    // A click through the input service at the middle of a named UI object,
+    // once that object is shown.
     void Click(const std::string& objectName, int finger = 0);
     // Steps frames until the condition holds; false after maxSeconds of unscaled time.
     bool StepUntil(const std::function<bool()>& done, double maxSeconds);
