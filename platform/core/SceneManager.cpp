@@ -106,7 +106,11 @@ void SceneManager::CheckNeededBuildScenes(const Json& doc, const std::filesystem
                              std::to_string(buildScenes_.size()) + " scenes)");
         }
         const std::string& scene = buildScenes_[static_cast<size_t>(i)];
-        if (ResourcePath::TryFind(scene, {".json"}).empty()) {
+        // A listed scene file (a test's scene) counts as it stands; a resources path is looked up.
+        std::error_code ec;
+        const bool isFile = std::filesystem::path(scene).extension() == ".json" &&
+                            std::filesystem::path(scene).is_absolute();
+        if (isFile ? !std::filesystem::is_regular_file(scene, ec) : ResourcePath::TryFind(scene, {".json"}).empty()) {
             throw SceneError(where + "build index " + std::to_string(i) + " is '" + scene + "' (" + listFile +
                              "), and that scene does not exist");
         }
