@@ -175,6 +175,7 @@ int RunGame(const RunnerOptions& o) {
         });
     }
 
+    stopRequested = false;  // a stop of an earlier run in this process is not this run's
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
     std::signal(SIGHUP, OnStopSignal);  // the terminal closed: save and end like the others

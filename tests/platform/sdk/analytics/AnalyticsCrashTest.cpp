@@ -13,7 +13,7 @@
 
 #include "platform/sdk/analytics/AnalyticsService.h"
 #include "platform/store/SettingsStore.h"
-#include "tests/platform/sdk/analytics/LoopbackCollector.h"
+#include "tests/support/LoopbackCollector.h"
 #include "tests/platform/store/TempDir.h"
 
 namespace engine {

@@ -6,7 +6,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/sdk/analytics/AnalyticsService.h"
 #include "tests/platform/sdk/analytics/AnalyticsTestSupport.h"
-#include "tests/platform/sdk/analytics/LoopbackCollector.h"
+#include "tests/support/LoopbackCollector.h"
 
 namespace engine {
 namespace {

@@ -6,7 +6,7 @@
 #include "platform/loop/FrameLoop.h"
 #include "platform/sdk/analytics/AnalyticsService.h"
 #include "tests/platform/sdk/analytics/AnalyticsTestSupport.h"
-#include "tests/platform/sdk/analytics/LoopbackCollector.h"
+#include "tests/support/LoopbackCollector.h"
 
 namespace engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "tests/platform/sdk/analytics/LoopbackCollector.h"
+#include "tests/support/LoopbackCollector.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
