@@ -20,15 +20,36 @@ bool ScrollRect::Bounds(Rect& c, Rect& v) const {
     return true;
 }
 
+namespace {
+
+// One axis of a rect (0: x, 1: y): where it starts and how long it is.
+struct Span {
+    float min, size;
+};
+Span AxisOf(const Rect& r, int axis) { return axis == 0 ? Span{r.x, r.width} : Span{r.y, r.height}; }
+
+// Moves the content along the axis so that its start goes from `from` to `to`
+// (world units; the content's anchored position is in its parent's units).
+void MoveContentStart(RectTransform& content, int axis, float from, float to) {
+    Vector3 lossy = content.LossyScale();
+    float scale = axis == 0 ? lossy.x : lossy.y;
+    Vector2 a = content.AnchoredPosition();
+    (axis == 0 ? a.x : a.y) += (to - from) / (scale == 0 ? 1 : scale);
+    content.SetAnchoredPosition(a);
+}
+
+}  // namespace
+
 Vector2 ScrollRect::NormalizedPosition() const {
     Rect c, v;
     if (!Bounds(c, v)) return {};
-    auto axis = [](float cMin, float cSize, float vMin, float vSize) {
-        float slack = cSize - vSize;
-        if (slack <= 0) return (vMin > cMin) ? 1.0f : 0.0f;
-        return std::clamp((vMin - cMin) / slack, 0.0f, 1.0f);
+    auto axis = [&](int a) {
+        Span cs = AxisOf(c, a), vs = AxisOf(v, a);
+        float slack = cs.size - vs.size;
+        if (slack <= 0) return (vs.min > cs.min) ? 1.0f : 0.0f;
+        return std::clamp((vs.min - cs.min) / slack, 0.0f, 1.0f);
     };
-    return {axis(c.x, c.width, v.x, v.width), axis(c.y, c.height, v.y, v.height)};
+    return {axis(0), axis(1)};
 }
 
 void ScrollRect::SetNormalizedPosition(Vector2 p) {
@@ -36,33 +57,18 @@ void ScrollRect::SetNormalizedPosition(Vector2 p) {
     SetVerticalNormalizedPosition(p.y);
 }
 
-static void MoveContent(RectTransform& content, int axis, float delta) {
-    Vector2 a = content.AnchoredPosition();
-    (axis == 0 ? a.x : a.y) += delta;
-    content.SetAnchoredPosition(a);
-}
+void ScrollRect::SetHorizontalNormalizedPosition(float x) { SetAxisNormalizedPosition(0, x); }
 
-void ScrollRect::SetHorizontalNormalizedPosition(float x) {
+void ScrollRect::SetVerticalNormalizedPosition(float y) { SetAxisNormalizedPosition(1, y); }
+
+void ScrollRect::SetAxisNormalizedPosition(int axis, float t) {
     Rect c, v;
     if (!Bounds(c, v)) return;
-    x = std::clamp(x, 0.0f, 1.0f);
-    float slack = c.width - v.width;
+    Span cs = AxisOf(c, axis), vs = AxisOf(v, axis);
+    float slack = cs.size - vs.size;
     if (slack <= 0) return;
-    // Content min should sit at viewMin - x * slack.
-    float wanted = v.x - x * slack;
-    float scale = content->LossyScale().x;
-    MoveContent(*content.Get(), 0, (wanted - c.x) / (scale == 0 ? 1 : scale));
-}
-
-void ScrollRect::SetVerticalNormalizedPosition(float y) {
-    Rect c, v;
-    if (!Bounds(c, v)) return;
-    y = std::clamp(y, 0.0f, 1.0f);
-    float slack = c.height - v.height;
-    if (slack <= 0) return;
-    float wanted = v.y - y * slack;
-    float scale = content->LossyScale().y;
-    MoveContent(*content.Get(), 1, (wanted - c.y) / (scale == 0 ? 1 : scale));
+    // The content's start sits at the view's start - t * slack.
+    MoveContentStart(*content.Get(), axis, cs.min, vs.min - std::clamp(t, 0.0f, 1.0f) * slack);
 }
 
 void ScrollRect::OnBeginDrag(PointerEventData& e) { e.used = true; }
@@ -73,15 +79,11 @@ void ScrollRect::OnDrag(PointerEventData& e) {
     Rect cr, vr;
     if (!Bounds(cr, vr)) return;
     // Follow the pointer, kept inside the scroll range.
-    if (horizontal && cr.width > vr.width) {
-        float x = std::clamp(cr.x + e.delta.x, vr.XMax() - cr.width, vr.x);
-        float s = c->LossyScale().x;
-        MoveContent(*c, 0, (x - cr.x) / (s == 0 ? 1 : s));
-    }
-    if (vertical && cr.height > vr.height) {
-        float y = std::clamp(cr.y + e.delta.y, vr.YMax() - cr.height, vr.y);
-        float s = c->LossyScale().y;
-        MoveContent(*c, 1, (y - cr.y) / (s == 0 ? 1 : s));
+    for (int axis = 0; axis < 2; ++axis) {
+        Span cs = AxisOf(cr, axis), vs = AxisOf(vr, axis);
+        if (!(axis == 0 ? horizontal : vertical) || cs.size <= vs.size) continue;
+        float to = std::clamp(cs.min + (axis == 0 ? e.delta.x : e.delta.y), vs.min + vs.size - cs.size, vs.min);
+        MoveContentStart(*c, axis, cs.min, to);
     }
     e.used = true;
 }

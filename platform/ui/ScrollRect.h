@@ -36,6 +36,7 @@ public:
 
 private:
     RectTransform* Viewport() const;
+    void SetAxisNormalizedPosition(int axis, float t);  // axis 0: x, 1: y
     // Content rect and viewport rect in the viewport's local space.
     bool Bounds(Rect& contentRect, Rect& viewRect) const;
 };

@@ -81,6 +81,28 @@ TEST_F(ScrollFixture, DraggingScrollsWithinTheRange) {
     EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 0, 1e-5f);
 }
 
+// The same along x: a row wider than its view, the vertical direction off.
+TEST_F(ScrollFixture, TheHorizontalAxisScrollsAndDragsLikeTheVertical) {
+    RectTransform* row = AddRect(world, "Row", view, {0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {1000, 0});
+    scroll->content = row;
+    scroll->horizontal = true;
+    scroll->vertical = false;
+    EXPECT_FLOAT_EQ(scroll->HorizontalNormalizedPosition(), 0) << "the row's left edge at the view's";
+    for (auto [set, rowLeft] : {std::pair{1.0f, -500.0f}, {0.5f, -200.0f}, {0.0f, 100.0f}}) {
+        scroll->SetHorizontalNormalizedPosition(set);
+        EXPECT_NEAR(row->WorldRect().x, rowLeft, 1e-3f) << set;
+        EXPECT_NEAR(row->WorldRect().y, 100, 1e-3f) << "y untouched, " << set;
+    }
+    PointerEventData e;
+    e.delta = {-200, 300};
+    scroll->OnDrag(e);
+    EXPECT_NEAR(row->WorldRect().x, -100, 1e-3f);
+    EXPECT_NEAR(row->WorldRect().y, 100, 1e-3f) << "a disabled direction does not follow the pointer";
+    e.delta = {-5000, 0};
+    scroll->OnDrag(e);
+    EXPECT_NEAR(scroll->HorizontalNormalizedPosition(), 1, 1e-5f);
+}
+
 struct CameraCase {
     const char* name;
     Vector3 cameraPos;
