@@ -11,44 +11,12 @@
 #include <regex>
 
 #include "GameProcess.h"
+#include "Screenshot.h"
 #include "BrindleSourceDir.h"
 
 using namespace apptest;
 
 namespace {
-
-// A 1920 x 1080 screenshot read back, addressed in canvas pixels (origin bottom-left).
-struct Shot {
-    SDL_Surface* s = nullptr;
-    explicit Shot(const std::filesystem::path& f) {
-        if (SDL_Surface* raw = IMG_Load(f.c_str())) {
-            s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
-            SDL_FreeSurface(raw);
-        }
-    }
-    ~Shot() {
-        if (s) SDL_FreeSurface(s);
-    }
-    std::array<int, 3> At(int x, int y) const {
-        const auto* p = static_cast<const uint8_t*>(s->pixels) + (s->h - 1 - y) * s->pitch + x * 4;
-        return {p[0], p[1], p[2]};
-    }
-    template <class Pred>
-    int Count(int x0, int y0, int x1, int y1, Pred pred) const {
-        int n = 0;
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) n += pred(At(x, y));
-        return n;
-    }
-    // The last x in [x0, x1) on row y whose colour passes.
-    template <class Pred>
-    int LastX(int x0, int x1, int y, Pred pred) const {
-        int last = -1;
-        for (int x = x0; x < x1; ++x)
-            if (pred(At(x, y))) last = x;
-        return last;
-    }
-};
 
 bool Near(std::array<int, 3> c, int r, int g, int b, int tol = 18) {
     return std::abs(c[0] - r) < tol && std::abs(c[1] - g) < tol && std::abs(c[2] - b) < tol;
@@ -86,14 +54,14 @@ protected:
         for (auto& [t, p] : shots) std::filesystem::remove(p);
     }
     void SetUp() override { ASSERT_EQ(run.exitCode, 0) << run.err; }
-    static Shot At(double t) { return Shot(shots.at(t)); }
+    static Screenshot At(double t) { return Screenshot(shots.at(t)); }
     static bool Reported(const std::string& line) { return std::find(reports.begin(), reports.end(), line) != reports.end(); }
 };
 
 TEST_F(FrameworkUi, ThePanelGrowsInWithItsClipAndClosesByPlayingItBackwards) {
     // The panel's card: 380 x 200 around (255, 720), hidden before the first click; light
     // pixels, as it fades in too.
-    auto panelPixels = [](const Shot& s) { return s.Count(55, 612, 455, 828, [](auto c) { return Brightness(c) > 400; }); };
+    auto panelPixels = [](const Screenshot& s) { return s.Count(55, 612, 455, 828, [](auto c) { return Brightness(c) > 400; }); };
     int before = panelPixels(At(0.3)), opening = panelPixels(At(0.65)), open = panelPixels(At(1.3)),
         closed = panelPixels(At(2.2));
     EXPECT_LT(before, 200) << "hidden (a few light pixels of the button's edge)";
@@ -118,7 +86,7 @@ TEST_F(FrameworkUi, TheHeldButtonRepeatsFasterAndFaster) {
 
 TEST_F(FrameworkUi, TheGaugePreviewJumpsAndTheAnimatedLayerFollows) {
     // Inner bar x 1015..1375 on row 740; 70 % ends near x 1267.
-    Shot full(At(4.2)), hit(At(4.9)), settled(At(5.5));
+    Screenshot full(At(4.2)), hit(At(4.9)), settled(At(5.5));
     EXPECT_NEAR(full.LastX(1000, 1390, 740, GaugeGreen), 1374, 4);
     EXPECT_NEAR(hit.LastX(1000, 1390, 740, GaugeGreen), 1267, 5) << "the preview is at 70 % at once";
     EXPECT_GT(hit.LastX(1000, 1390, 740, GaugeOrange), 1340) << "the animated layer still shows most of the old value";
@@ -129,7 +97,7 @@ TEST_F(FrameworkUi, TheGaugePreviewJumpsAndTheAnimatedLayerFollows) {
 }
 
 TEST_F(FrameworkUi, TheToastsTouchBlockDimsTheScreenAndStopsTheTapBelow) {
-    Shot before(At(6.5)), during(At(7.4));
+    Screenshot before(At(6.5)), during(At(7.4));
     // The dim darkens the title and the cards.
     EXPECT_LT(Brightness(during.At(1540, 630)), Brightness(before.At(1540, 630))) << "the toast button, dimmed";
     EXPECT_LT(during.Count(0, 950, 1920, 1080, [](auto c) { return c[0] > 200 && c[1] > 200; }),
@@ -148,7 +116,7 @@ TEST_F(FrameworkUi, TheToastsTouchBlockDimsTheScreenAndStopsTheTapBelow) {
 }
 
 TEST_F(FrameworkUi, TheMainLoadingScreenWipesInOverItsScrollingTiles) {
-    Shot before(At(6.5)), wiping(At(13.5)), open(At(14.5)), after(At(16.0));
+    Screenshot before(At(6.5)), wiping(At(13.5)), open(At(14.5)), after(At(16.0));
     // The pattern covers the whole screen, on the dark backdrop.
     int tilesOpen = open.Count(0, 0, 1920, 1080, Tile);
     EXPECT_GT(tilesOpen, 250000);
@@ -163,7 +131,7 @@ TEST_F(FrameworkUi, TheMainLoadingScreenWipesInOverItsScrollingTiles) {
 }
 
 TEST_F(FrameworkUi, TheRewardedAdIsShownOnTheHouseNetworkAndItsResultReported) {
-    Shot card(At(16.5)), result(At(31.9));
+    Screenshot card(At(16.5)), result(At(31.9));
     // The house ad's card covers the scene: the cards' colour is gone from the middle.
     EXPECT_LT(card.Count(200, 200, 1720, 880, [](auto c) { return Near(c, 0x23, 0x32, 0x47, 4); }), 20000);
     EXPECT_TRUE(Reported("ad requested"));
@@ -174,27 +142,6 @@ TEST_F(FrameworkUi, TheRewardedAdIsShownOnTheHouseNetworkAndItsResultReported) {
               std::string::npos);
 }
 
-// Where the pixels of a colour are: their count and centre.
-struct Blob {
-    int n = 0;
-    double x = 0, y = 0;
-};
-template <class Pred>
-Blob Find(const Shot& s, int x0, int y0, int x1, int y1, Pred pred) {
-    Blob b;
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x)
-            if (pred(s.At(x, y))) {
-                ++b.n;
-                b.x += x;
-                b.y += y;
-            }
-    if (b.n) {
-        b.x /= b.n;
-        b.y /= b.n;
-    }
-    return b;
-}
 bool PostYellow(std::array<int, 3> c) { return Near(c, 0xfb, 0xbf, 0x24, 20); }
 bool OrbPurple(std::array<int, 3> c) { return Near(c, 0xa7, 0x8b, 0xfa, 20); }
 bool HaloPink(std::array<int, 3> c) { return Near(c, 0xf4, 0x72, 0xb6, 24); }
@@ -204,7 +151,7 @@ TEST_F(FrameworkUi, TheLabelFollowsTheStoredLanguage) {
     auto korean = std::find_if(reports.begin(), reports.end(), [](auto& r) { return r.starts_with("language "); });
     ASSERT_NE(korean, reports.end());
     EXPECT_EQ(*korean, "language English, label 'Hello! The language is English'");
-    Shot before(At(5.5)), after(At(6.5));
+    Screenshot before(At(5.5)), after(At(6.5));
     auto light = [](auto c) { return Brightness(c) > 500; };
     int differing = 0;
     for (int y = 270; y < 350; ++y)
@@ -215,8 +162,8 @@ TEST_F(FrameworkUi, TheLabelFollowsTheStoredLanguage) {
 
 TEST_F(FrameworkUi, TheCameraShakesAndComesBackThenZooms) {
     // The two posts under the see-through card, around (1665, 290).
-    auto posts = [](const Shot& s) { return Find(s, 1420, 120, 1920, 470, PostYellow); };
-    Blob still = posts(At(9.8)), a = posts(At(10.0)), b = posts(At(10.1)), back = posts(At(10.65)), zoomed = posts(At(11.1));
+    auto posts = [](const Screenshot& s) { return s.Find(1420, 120, 1920, 470, PostYellow); };
+    Screenshot::Blob still = posts(At(9.8)), a = posts(At(10.0)), b = posts(At(10.1)), back = posts(At(10.65)), zoomed = posts(At(11.1));
     ASSERT_GT(still.n, 3000);
     double moved = std::max(std::hypot(a.x - still.x, a.y - still.y), std::hypot(b.x - still.x, b.y - still.y));
     EXPECT_GT(moved, 2.0) << "shaking";
@@ -228,15 +175,15 @@ TEST_F(FrameworkUi, TheCameraShakesAndComesBackThenZooms) {
 }
 
 TEST_F(FrameworkUi, APooledEffectFollowsTheMovingOrbAndEndsByItsElements) {
-    Shot during(At(11.6)), after(At(12.9));
-    Blob orb = Find(during, 1420, 100, 1920, 470, OrbPurple);
+    Screenshot during(At(11.6)), after(At(12.9));
+    Screenshot::Blob orb = during.Find(1420, 100, 1920, 470, OrbPurple);
     ASSERT_GT(orb.n, 300);
     // The halo's ring sits around the orb, which has moved since the effect began.
     int cx = static_cast<int>(orb.x), cy = static_cast<int>(orb.y);
-    Blob halo = Find(during, cx - 90, cy - 90, cx + 90, cy + 90, HaloPink);
+    Screenshot::Blob halo = during.Find(cx - 90, cy - 90, cx + 90, cy + 90, HaloPink);
     EXPECT_GT(halo.n, 800);
     EXPECT_NEAR(halo.x, orb.x, 20);
-    EXPECT_LT(Find(after, 1420, 100, 1920, 470, HaloPink).n, 50) << "gone once its sparks are done";
+    EXPECT_LT(after.Find(1420, 100, 1920, 470, HaloPink).n, 50) << "gone once its sparks are done";
     auto began = std::find(reports.begin(), reports.end(), "effect following the orb");
     auto ended = std::find(reports.begin(), reports.end(), "effect ended by its elements");
     EXPECT_TRUE(began < ended && ended != reports.end());

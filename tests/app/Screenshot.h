@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 
 namespace apptest {
@@ -35,18 +36,50 @@ struct Screenshot {
             for (int x = x0; x < x1; ++x) n += pred(At(x, y));
         return n;
     }
-    // The mean x of the matching pixels of a box; -1 when none match.
-    template <class Pred>
-    double MeanX(int x0, int y0, int x1, int y1, Pred pred) const {
-        double sum = 0;
+    // Where the matching pixels of a box are: their count and centre.
+    struct Blob {
         int n = 0;
+        double x = 0, y = 0;
+    };
+    template <class Pred>
+    Blob Find(int x0, int y0, int x1, int y1, Pred pred) const {
+        Blob b;
         for (int y = y0; y < y1; ++y)
             for (int x = x0; x < x1; ++x)
                 if (pred(At(x, y))) {
-                    sum += x;
-                    ++n;
+                    ++b.n;
+                    b.x += x;
+                    b.y += y;
                 }
-        return n ? sum / n : -1;
+        if (b.n) {
+            b.x /= b.n;
+            b.y /= b.n;
+        }
+        return b;
+    }
+    // The mean x of the matching pixels of a box; -1 when none match.
+    template <class Pred>
+    double MeanX(int x0, int y0, int x1, int y1, Pred pred) const {
+        Blob b = Find(x0, y0, x1, y1, pred);
+        return b.n ? b.x : -1;
+    }
+    // The last x in [x0, x1) on row y whose colour matches; -1 when none does.
+    template <class Pred>
+    int LastX(int x0, int x1, int y, Pred pred) const {
+        int last = -1;
+        for (int x = x0; x < x1; ++x)
+            if (pred(At(x, y))) last = x;
+        return last;
+    }
+    // Both read, of one size, and alike to the byte.
+    bool SamePixels(const Screenshot& o) const {
+        if (!s || !o.s || s->w != o.s->w || s->h != o.s->h) return false;
+        for (int y = 0; y < s->h; ++y) {
+            if (std::memcmp(static_cast<const uint8_t*>(s->pixels) + y * s->pitch,
+                            static_cast<const uint8_t*>(o.s->pixels) + y * o.s->pitch, static_cast<size_t>(s->w) * 4) != 0)
+                return false;
+        }
+        return true;
     }
 };
 

@@ -6,45 +6,12 @@
 #include <array>
 
 #include "GameProcess.h"
+#include "Screenshot.h"
 #include "BrindleSourceDir.h"
 
 using namespace apptest;
 
 namespace {
-
-// A 1920 x 1080 screenshot read back, addressed in canvas pixels (origin bottom-left).
-struct Shot {
-    SDL_Surface* s = nullptr;
-    explicit Shot(const std::filesystem::path& f) {
-        if (SDL_Surface* raw = IMG_Load(f.c_str())) {
-            s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
-            SDL_FreeSurface(raw);
-        }
-    }
-    ~Shot() {
-        if (s) SDL_FreeSurface(s);
-    }
-    std::array<int, 3> At(int x, int y) const {
-        const auto* p = static_cast<const uint8_t*>(s->pixels) + (s->h - 1 - y) * s->pitch + x * 4;
-        return {p[0], p[1], p[2]};
-    }
-    template <class Pred>
-    int Count(int x0, int y0, int x1, int y1, Pred pred) const {
-        int n = 0;
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) n += pred(At(x, y));
-        return n;
-    }
-    bool SamePixels(const Shot& o) const {
-        if (!s || !o.s || s->w != o.s->w || s->h != o.s->h) return false;
-        for (int y = 0; y < s->h; ++y) {
-            if (memcmp(static_cast<uint8_t*>(s->pixels) + y * s->pitch, static_cast<uint8_t*>(o.s->pixels) + y * o.s->pitch,
-                       static_cast<size_t>(s->w) * 4) != 0)
-                return false;
-        }
-        return true;
-    }
-};
 
 bool Magenta(std::array<int, 3> c) { return c[0] > 120 && c[2] > 90 && c[1] < 80 && c[0] > 2 * c[1]; }
 bool OrbBlue(std::array<int, 3> c) { return c[2] > 150 && c[0] < 160; }
@@ -82,7 +49,7 @@ protected:
 };
 
 TEST_F(Showcase, TheSameSeedGivesTheSameFrames) {
-    Shot a(early[0]), b(early[1]), c(late[0]), d(late[1]);
+    Screenshot a(early[0]), b(early[1]), c(late[0]), d(late[1]);
     ASSERT_TRUE(a.s && c.s);
     EXPECT_EQ(a.s->w, 1920);
     EXPECT_TRUE(a.SamePixels(b));
@@ -96,7 +63,7 @@ TEST_F(Showcase, AnotherSeedScattersTheParticlesDifferently) {
                            "--until-seconds", "1.3", "--screenshot", "1.3:" + other.string()});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     // The slime's burst at 0.9 s is in the air at 1.3 s.
-    Shot a(mid[0]), b(other), same(mid[1]);
+    Screenshot a(mid[0]), b(other), same(mid[1]);
     EXPECT_TRUE(a.SamePixels(same));
     ASSERT_TRUE(b.s);
     EXPECT_FALSE(a.SamePixels(b));
@@ -104,7 +71,7 @@ TEST_F(Showcase, AnotherSeedScattersTheParticlesDifferently) {
 }
 
 TEST_F(Showcase, TheTriggerOrbsTakeTheirTouchColourOnceTheyMeet) {
-    Shot before(early[0]), after(late[0]);
+    Screenshot before(early[0]), after(late[0]);
     // Half a second in: both orbs still blue, on their way (left one near x 775).
     EXPECT_GT(before.Count(745, 180, 805, 220, OrbBlue), 600);
     EXPECT_EQ(before.Count(700, 150, 1240, 250, Magenta), 0);
@@ -114,7 +81,7 @@ TEST_F(Showcase, TheTriggerOrbsTakeTheirTouchColourOnceTheyMeet) {
 }
 
 TEST_F(Showcase, TheHpBarIsFilledToItsAmount) {
-    Shot s(late[0]);
+    Screenshot s(late[0]);
     // The fill spans x 1368..1832; 65 % ends near 1669.
     int last = 0;
     for (int x = 1360; x < 1840; ++x) {
@@ -125,13 +92,13 @@ TEST_F(Showcase, TheHpBarIsFilledToItsAmount) {
 }
 
 TEST_F(Showcase, TitleAndGreetingTextsAreDrawn) {
-    Shot s(late[0]);
+    Screenshot s(late[0]);
     EXPECT_GT(s.Count(300, 970, 1620, 1050, Light), 3000) << "title";
     EXPECT_GT(s.Count(40, 45, 800, 95, [](auto c) { return c[0] > 200 && c[1] > 200 && c[2] > 120; }), 800) << "greeting";
 }
 
 TEST_F(Showcase, TheScriptedClickPressesTheButton) {
-    Shot before(early[0]), after(late[0]);
+    Screenshot before(early[0]), after(late[0]);
     // The label turns gold once the click at 1 s went through the button.
     auto gold = [](auto c) { return c[0] > 220 && c[1] > 170 && c[1] < 235 && c[2] < 90; };
     EXPECT_EQ(before.Count(1420, 250, 1780, 350, gold), 0);
@@ -139,7 +106,7 @@ TEST_F(Showcase, TheScriptedClickPressesTheButton) {
 }
 
 TEST_F(Showcase, TheWipeShowsItsLeadingPartThenAll) {
-    Shot before(early[0]), after(late[0]);
+    Screenshot before(early[0]), after(late[0]);
     // A quarter in at 0.5 s: purple at the left end, not at the right.
     EXPECT_TRUE(WipePurple(before.At(1340, 70))) << before.At(1340, 70)[0];
     EXPECT_FALSE(WipePurple(before.At(1860, 70)));
