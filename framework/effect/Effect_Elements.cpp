@@ -5,23 +5,28 @@
 
 namespace Brindle::Effect {
 
-namespace {
-void SetOrders(std::vector<engine::Ref<engine::SpriteRenderer>>& renderers, int order) {
-    for (auto& r : renderers) {
-        if (r) r->SetSortingOrder(order);
+// --- played by clips over sprite renderers
+
+Effect_Element_Clip_Script::~Effect_Element_Clip_Script() = default;
+
+void Effect_Element_Clip_Script::SetSortingOrderElem_Func(int _layer) {
+    for (auto& r : spriteRendererArr) {
+        if (r) r->SetSortingOrder(_layer);
     }
 }
-void CatchRenderers(engine::SceneObject& o, std::vector<engine::Ref<engine::SpriteRenderer>>& renderers) {
-    if (!renderers.empty()) return;
-    for (engine::SpriteRenderer* r : o.GetComponentsInChildren<engine::SpriteRenderer>(true)) renderers.emplace_back(r);
+
+void Effect_Element_Clip_Script::CallEditor_Catching_Func() {
+    if (!spriteRendererArr.empty()) return;
+    for (engine::SpriteRenderer* r : gameObject()->GetComponentsInChildren<engine::SpriteRenderer>(true)) {
+        spriteRendererArr.emplace_back(r);
+    }
 }
-}  // namespace
 
 // --- clip animation
 
 void Effect_Element_Animation_Script::CallEditor_Catching_Func() {
     if (!anim) anim = gameObject()->GetComponent<engine::Animation>();
-    CatchRenderers(*gameObject(), spriteRendererArr);
+    Effect_Element_Clip_Script::CallEditor_Catching_Func();
 }
 
 void Effect_Element_Animation_Script::Activate_Func() {
@@ -34,13 +39,11 @@ void Effect_Element_Animation_Script::Deactivate_Func() {
     if (engine::Animation* a = anim.Get()) a->Stop();
 }
 
-void Effect_Element_Animation_Script::SetSortingOrderElem_Func(int _layer) { SetOrders(spriteRendererArr, _layer); }
-
 // --- state-machine animation
 
 void Effect_Element_Animator_Script::CallEditor_Catching_Func() {
     if (!anim) anim = gameObject()->GetComponent<engine::Animator>();
-    CatchRenderers(*gameObject(), spriteRendererArr);
+    Effect_Element_Clip_Script::CallEditor_Catching_Func();
 }
 
 void Effect_Element_Animator_Script::Init_Func(PlayDoneDel _playDoneDel) {
@@ -60,8 +63,6 @@ void Effect_Element_Animator_Script::Deactivate_Func() {
     Effect_Element_Script::Deactivate_Func();
     if (engine::Animator* a = anim.Get()) a->SetEnabled(false);
 }
-
-void Effect_Element_Animator_Script::SetSortingOrderElem_Func(int _layer) { SetOrders(spriteRendererArr, _layer); }
 
 // --- particles
 
