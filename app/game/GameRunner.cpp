@@ -25,6 +25,7 @@
 #include "framework/save/Application_C.h"
 #include "game/util/SceneCheck.h"
 #include "platform/core/SceneLoader.h"
+#include "platform/core/SceneManager.h"
 #include "platform/device/BuildInfo.h"
 #include "platform/device/Device.h"
 #include "platform/device/SystemLanguage.h"
@@ -46,21 +47,6 @@ extern "C" void OnStopSignal(int) { stopRequested = true; }
 int Fail(int code, const std::string& message) {
     std::cerr << "brindle-game: " << message << "\n";
     return code;
-}
-
-// The scene list of assets/scenes/BuildSettings.json: {"scenes": ["scenes/Game", ...]}.
-std::vector<std::string> ReadBuildSettings(const std::filesystem::path& file) {
-    Json j = SceneLoader::ParseFile(file);
-    auto it = j.find("scenes");
-    if (!j.is_object() || it == j.end() || !it->is_array()) {
-        throw AssetError(file.string() + ": expected {\"scenes\": [\"scenes/Name\", ...]}");
-    }
-    std::vector<std::string> out;
-    for (size_t i = 0; i < it->size(); ++i) {
-        if (!(*it)[i].is_string()) throw AssetError(file.string() + ": scenes[" + std::to_string(i) + "] is not a scene path");
-        out.push_back((*it)[i].get<std::string>());
-    }
-    return out;
 }
 
 std::string DefaultScene() {
@@ -231,8 +217,8 @@ int RunGame(const RunnerOptions& o) {
         }
 
         try {
-            std::filesystem::path settings = ResourcePath::TryFind("scenes/BuildSettings", {".json"});
-            if (!settings.empty()) world.SetBuildScenes(ReadBuildSettings(settings));
+            std::filesystem::path settings = ResourcePath::TryFind(SceneManager::kBuildListPath, {".json"});
+            if (!settings.empty()) world.SetBuildScenes(SceneManager::ReadBuildList(settings));
             world.LoadSceneNow(scene);
             // The game checks its scene data as it starts; bad data fails the load.
             if (std::string bad = SceneCheck::TakeLoadFailure(); !bad.empty()) throw SceneError(bad);
