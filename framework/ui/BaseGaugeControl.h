@@ -1,6 +1,7 @@
 #pragma once
 // The gauge base for layers that are not plain filled images: the variants say
 // how a layer previews, animates and is set.
+#include "platform/core/Object.h"
 #include "platform/tween/Tween.h"
 
 namespace Brindle::UI {
@@ -26,6 +27,21 @@ public:
     // Starts and returns the animated layer's tween.
     virtual engine::Tween OnFillAmount_Func(float _per, float _time) = 0;
     virtual void OnTwnGauge_Func(float _per) = 0;
+};
+
+// A variant's two layers, both of one kind: the preview (set at once) and the
+// animated layer. The variant says how each is set and tweened.
+template <class Layer>
+class GaugeLayers : public BaseGaugeControl {
+public:
+    engine::Ref<Layer> previewGaugeImg;
+    engine::Ref<Layer> twnGaugeImg;
+
+    template <class V>
+    void Reflect(V& v) {
+        v.Field("previewGaugeImg", previewGaugeImg);
+        v.Field("twnGaugeImg", twnGaugeImg);
+    }
 };
 
 }  // namespace Brindle::UI

@@ -5,22 +5,13 @@
 
 namespace Brindle::UI {
 
-class GaugeControl_Slice : public BaseGaugeControl {
+class GaugeControl_Slice : public GaugeLayers<UI_ImageFillAmount_Script> {
 public:
     using BaseGaugeControl::OnFillAmount_Func;
-
-    engine::Ref<UI_ImageFillAmount_Script> previewGaugeImg;
-    engine::Ref<UI_ImageFillAmount_Script> twnGaugeImg;
 
     void OnPreviewGauge_Func(float _per) override;
     engine::Tween OnFillAmount_Func(float _per, float _time) override;
     void OnTwnGauge_Func(float _per) override;
-
-    template <class V>
-    void Reflect(V& v) {
-        v.Field("previewGaugeImg", previewGaugeImg);
-        v.Field("twnGaugeImg", twnGaugeImg);
-    }
 };
 
 }  // namespace Brindle::UI
