@@ -245,20 +245,14 @@ TEST_F(EventFixture, DialogueStepsFlowIntoEachOtherAndTheEventGoesOnAfterTheBox)
     AddRow(Row("ask", "hero", {Answer("yes", "", "y"), Answer("no", "bye", "n")}, "A"));
     AddRow(Row("tell", "sage", {Answer("")}, "B"));
     Init();
-    auto* o = world.CreateObject("talk", nullptr, true);
-    auto* e = o->AddComponent<TestEvent>();
-    e->key = "talk";
-    auto* b = o->AddComponent<TestBegin>();
-    b->type = Enter;
-    e->AddBegin(b);
+    TestEvent* e = Event("talk", 0, {Enter}, {});
     for (const char* key : {"ask", "tell"}) {
-        auto* step = world.CreateObject("Step", o->transform(), true)->AddComponent<E::Event_Step>();
+        auto* step = world.CreateObject("Step", e->transform(), true)->AddComponent<E::Event_Step>();
         auto* a = step->gameObject()->AddComponent<E::EventStep_Action_Dialogue>();
         a->SetDialKey(key);
         step->SetActionClassArr({a});
         e->AddStep(step);
     }
-    events->events = {e};
     struct Case {
         int answer;
         std::vector<std::string> rows;  // shown after the answer
@@ -286,18 +280,12 @@ TEST_F(EventFixture, DialogueStepsFlowIntoEachOtherAndTheEventGoesOnAfterTheBox)
 
 TEST_F(EventFixture, ADialogueStepWithAnUnknownLineLetsTheEventGoOn) {
     Init();
-    auto* o = world.CreateObject("talk", nullptr, true);
-    auto* e = o->AddComponent<TestEvent>();
-    e->key = "talk";
-    auto* b = o->AddComponent<TestBegin>();
-    b->type = Enter;
-    e->AddBegin(b);
-    auto* step = o->AddComponent<E::Event_Step>();
-    auto* a = o->AddComponent<E::EventStep_Action_Dialogue>();
+    TestEvent* e = Event("talk", 0, {Enter}, {});
+    auto* step = e->gameObject()->AddComponent<E::Event_Step>();
+    auto* a = e->gameObject()->AddComponent<E::EventStep_Action_Dialogue>();
     a->SetDialKey("missing");
     step->SetActionClassArr({a});
     e->AddStep(step);
-    events->events = {e};
     InitEvents();
     engine::LogCapture capture;
     events->OnBegin_Func(Enter);
