@@ -97,57 +97,32 @@ std::string TimeSpan::ToString(std::string_view format) const {
     auto seconds = static_cast<std::int64_t>((rest / TicksPerSecond) % 60);
     auto fraction = static_cast<std::int64_t>(rest % TicksPerSecond);
 
-    std::string out;
-    if (format.empty() || format == "c" || format == "t" || format == "T") {
+    // The standard forms differ in the days' separator, whether days and the
+    // fraction always show, the hours' width and trailing zeros of the fraction.
+    auto standard = [&](char daySep, bool allParts, int hourWidth, bool trimFraction) {
+        std::string out;
         if (negative) out += '-';
-        if (days != 0) {
+        if (allParts || days != 0) {
             out += std::to_string(days);
-            out += '.';
+            out += daySep;
         }
-        AppendPadded(out, hours, 2);
+        AppendPadded(out, hours, hourWidth);
         out += ':';
         AppendPadded(out, minutes, 2);
         out += ':';
         AppendPadded(out, seconds, 2);
-        if (fraction != 0) {
-            out += '.';
-            AppendPadded(out, fraction, 7);
-        }
-        return out;
-    }
-    if (format == "g") {
-        if (negative) out += '-';
-        if (days != 0) {
-            out += std::to_string(days);
-            out += ':';
-        }
-        out += std::to_string(hours);
-        out += ':';
-        AppendPadded(out, minutes, 2);
-        out += ':';
-        AppendPadded(out, seconds, 2);
-        if (fraction != 0) {
+        if (allParts || fraction != 0) {
             std::string f;
             AppendPadded(f, fraction, 7);
-            while (!f.empty() && f.back() == '0') f.pop_back();
+            while (trimFraction && !f.empty() && f.back() == '0') f.pop_back();
             out += '.';
             out += f;
         }
         return out;
-    }
-    if (format == "G") {
-        if (negative) out += '-';
-        out += std::to_string(days);
-        out += ':';
-        AppendPadded(out, hours, 2);
-        out += ':';
-        AppendPadded(out, minutes, 2);
-        out += ':';
-        AppendPadded(out, seconds, 2);
-        out += '.';
-        AppendPadded(out, fraction, 7);
-        return out;
-    }
+    };
+    if (format.empty() || format == "c" || format == "t" || format == "T") return standard('.', false, 2, false);
+    if (format == "g") return standard(':', false, 1, true);
+    if (format == "G") return standard(':', true, 2, false);
     if (format.size() == 1) {
         throw FormatError("TimeSpan format \"" + std::string(format) + "\" is not a known standard format");
     }
@@ -156,6 +131,7 @@ std::string TimeSpan::ToString(std::string_view format) const {
     auto fail = [&](const std::string& why) {
         throw FormatError("TimeSpan format \"" + std::string(format) + "\": " + why);
     };
+    std::string out;
     std::size_t i = 0;
     while (i < format.size()) {
         char c = format[i];
