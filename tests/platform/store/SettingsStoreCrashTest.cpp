@@ -1,8 +1,6 @@
 // A writer killed with SIGKILL at random moments never leaves a torn value, and
 // every write it reported done is still there.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
@@ -13,6 +11,7 @@
 
 #include "platform/store/SettingsStore.h"
 #include "tests/platform/store/TempDir.h"
+#include "tests/support/KilledChild.h"
 
 namespace engine {
 namespace {
@@ -76,34 +75,22 @@ TEST(SettingsStoreCrash, KilledWriterLeavesOldOrNewValueAndKeepsAcknowledgedWrit
     constexpr int kKills = 30;
 
     for (int round = 0; round < kKills; ++round) {
-        int fds[2];
-        ASSERT_EQ(pipe(fds), 0);
-        pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(fds[0]);
-            WriterChild(dir.Path(), fds[1]);
-        }
-        close(fds[1]);
+        test::KilledChild child([&](int ackFd) { WriterChild(dir.Path(), ackFd); });
         Ack ack{};
         bool gotFirst = false;
         // Every other round waits for a first write, so slow builds still kill mid-loop;
         // the others may kill while the writer is still opening the store.
-        if (round % 2 == 0) gotFirst = read(fds[0], &ack, sizeof ack) == sizeof ack;
+        if (round % 2 == 0) gotFirst = child.Read(ack);
         std::this_thread::sleep_for(std::chrono::microseconds(gen() % 40000));
-        ASSERT_EQ(kill(child, SIGKILL), 0);
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "writer ended by itself, status " << status;
+        ASSERT_EQ(child.Kill(), "") << "the writer";
 
-        while (gotFirst || read(fds[0], &ack, sizeof ack) == sizeof ack) {
+        while (gotFirst || child.Read(ack)) {
             gotFirst = false;
             ASSERT_GE(ack.key, 0);
             ASSERT_LT(ack.key, kKeys);
             acked[ack.key] = ack.seq;
             ++totalAcks;
         }
-        close(fds[0]);
 
         auto store = SettingsStore::Open(dir.Path());
         for (int k = 0; k < kKeys; ++k) {

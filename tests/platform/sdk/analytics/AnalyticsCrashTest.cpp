@@ -1,8 +1,6 @@
 // A process killed with SIGKILL after recording events, before or while
 // flushing, loses none of the events it recorded.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -13,6 +11,7 @@
 
 #include "platform/sdk/analytics/AnalyticsService.h"
 #include "platform/store/SettingsStore.h"
+#include "tests/support/KilledChild.h"
 #include "tests/support/LoopbackCollector.h"
 #include "tests/platform/store/TempDir.h"
 
@@ -47,32 +46,20 @@ TEST(AnalyticsCrash, KilledBetweenRecordingAndFlushLosesNothing) {
     constexpr int kRounds = 12;
 
     for (int round = 0; round < kRounds; ++round) {
-        int fds[2];
-        ASSERT_EQ(pipe(fds), 0);
-        pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(fds[0]);
-            RecorderChild(dir.Path(), round, fds[1]);
-        }
-        close(fds[1]);
+        test::KilledChild child([&](int ackFd) { RecorderChild(dir.Path(), round, ackFd); });
         int seq = 0;
         acked[round] = 0;
         // Even rounds are killed once all events are recorded, odd ones at a random moment.
         if (round % 2 == 0) {
-            while (read(fds[0], &seq, sizeof seq) == sizeof seq && seq >= 0) acked[round] = seq + 1;
+            while (child.Read(seq) && seq >= 0) acked[round] = seq + 1;
             ASSERT_EQ(seq, -1) << "recorder failed";
         } else {
             std::this_thread::sleep_for(std::chrono::microseconds(gen() % 30000));
         }
-        ASSERT_EQ(kill(child, SIGKILL), 0);
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "recorder ended by itself, status " << status;
-        while (read(fds[0], &seq, sizeof seq) == sizeof seq) {
+        ASSERT_EQ(child.Kill(), "") << "the recorder";
+        while (child.Read(seq)) {
             if (seq >= 0) acked[round] = seq + 1;
         }
-        close(fds[0]);
     }
 
     auto store = SettingsStore::Open(dir.Path());
@@ -99,9 +86,7 @@ TEST(AnalyticsCrash, KilledDuringUploadKeepsTheEvents) {
     test::TempDir dir;
     test::LoopbackCollector collector(false);  // no thread while forking
     collector.Hold();
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
+    test::KilledChild child([&](int) {
         try {
             auto store = SettingsStore::Open(dir.Path());
             store->SetString(AnalyticsService::kCollectorUrlKey, collector.Url());
@@ -115,15 +100,13 @@ TEST(AnalyticsCrash, KilledDuringUploadKeepsTheEvents) {
         } catch (...) {
             _exit(2);
         }
-    }
+    });
     collector.Start();
     bool posted = collector.WaitForRequests(1);
-    kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
+    std::string killed = child.Kill();
     collector.Release();
     ASSERT_TRUE(posted) << "the child never posted";
-    ASSERT_TRUE(WIFSIGNALED(status)) << "child ended by itself, status " << status;
+    ASSERT_EQ(killed, "");
 
     auto store = SettingsStore::Open(dir.Path());
     AnalyticsService service(*store);
