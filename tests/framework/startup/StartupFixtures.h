@@ -14,9 +14,8 @@ using IInitializer = Brindle::FrameWork::GameSystem_Manager::IInitializer;
 // Every Init_Func call of every recording system, as "label:layer".
 std::vector<std::string>& Calls();
 
-class RecordingSystem : public engine::Component, public IInitializer {
-    BRINDLE_COMPONENT(RecordingSystem, engine::Component)
-public:
+// What both recording kinds do: record each call under their label.
+struct Recording : IInitializer {
     std::string label;
     void Init_Func(int _layer) override { Calls().push_back(label + ":" + std::to_string(_layer)); }
     template <class V>
@@ -25,15 +24,18 @@ public:
     }
 };
 
-class RecordingAsset : public engine::DataAsset, public IInitializer {
+class RecordingSystem : public engine::Component, public Recording {
+    BRINDLE_COMPONENT(RecordingSystem, engine::Component)
+public:
+    template <class V>
+    void Reflect(V& v) { Recording::Reflect(v); }
+};
+
+class RecordingAsset : public engine::DataAsset, public Recording {
     BRINDLE_DATA_ASSET(RecordingAsset, engine::DataAsset)
 public:
-    std::string label;
-    void Init_Func(int _layer) override { Calls().push_back(label + ":" + std::to_string(_layer)); }
     template <class V>
-    void Reflect(V& v) {
-        v.Field("label", label);
-    }
+    void Reflect(V& v) { Recording::Reflect(v); }
 };
 
 class LogViewerStandIn : public engine::Component {
