@@ -1,6 +1,7 @@
 // A run of the real runner flushes an event the scene queues to a collector on
 // 127.0.0.1, and the flush's result reaches the scene on the main thread: the
-// running world polls the analytics service each frame (nothing else does here).
+// running world polls every live analytics service each frame (nothing else
+// does here).
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -8,6 +9,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -28,18 +30,21 @@ namespace {
 // Queues one event as the scene starts and asks for a flush. When the flush's
 // result is delivered it is kept and the run is ended (as a closed window ends
 // it). Frames take a millisecond, so the run's time limit is real time too.
+// The service is the probe's own, on the run's settings store, so that its
+// worker stops with the test rather than at the process's exit.
 class AnalyticsRunProbe : public engine::Component {
     BRINDLE_COMPONENT(AnalyticsRunProbe, engine::Component)
 public:
     template <class V>
     void Reflect(V&) {}
 
+    inline static std::unique_ptr<engine::AnalyticsService> service;
     inline static std::optional<engine::FlushResult> result;
 
     void Start() override {
-        engine::AnalyticsService& service = engine::AnalyticsService::Instance();
-        service.CustomData("RunnerEvent", {{"StageID", 7}});
-        service.Flush().Then([](const engine::AnalyticsTask<engine::FlushResult>& done) {
+        service = std::make_unique<engine::AnalyticsService>(engine::SettingsStore::Main());
+        service->CustomData("RunnerEvent", {{"StageID", 7}});
+        service->Flush().Then([](const engine::AnalyticsTask<engine::FlushResult>& done) {
             result = done.Result();
             SDL_Event quit{};
             quit.type = SDL_QUIT;
@@ -103,7 +108,9 @@ TEST_P(AnalyticsRun, AQueuedEventIsPostedToTheCollectorAndTheResultReachesTheSce
     options.headless = true;
     options.untilSeconds = 30;  // 1800 frames of at least a millisecond: the limit when no result comes
     options.dataDir = (dir / "data").string();
-    ASSERT_EQ(brindle_app::RunGame(options), brindle_app::kExitOk);
+    const int code = brindle_app::RunGame(options);
+    AnalyticsRunProbe::service.reset();
+    ASSERT_EQ(code, brindle_app::kExitOk);
 
     ASSERT_TRUE(AnalyticsRunProbe::result.has_value()) << "the flush's result was never delivered in the run";
     const engine::FlushResult& r = *AnalyticsRunProbe::result;
