@@ -82,7 +82,7 @@ Sequence FeverSystem_Manager::FeverGauge_Cor() {
         if (ratio != lastRatio) {
             lastRatio = ratio;
             for (size_t i = 0; i < runeImageArr.size() && i < runeTweenerArr.size(); ++i) {
-                runeTweenerArr[i].Pause();
+                runeTweenerArr[i].Kill();  // a paused one would be kept for good
                 runeTweenerArr[i] = Tweens::FillTo(runeImageArr[i].Get(), ratio, 0.1f);
             }
         }
@@ -188,7 +188,7 @@ void FeverSystem_Manager::CallBtn_FeverTowerTouched_Func(bool isVictory) {
             GameEvents::Tell("feverStart", {{"count", feverCount}, {"max", FeverPoint_Max()}});
         } else {
             for (size_t i = 0; i < runeImageArr.size() && i < runeTweenerArr.size(); ++i) {
-                runeTweenerArr[i].Pause();
+                runeTweenerArr[i].Kill();  // a paused one would be kept for good
                 runeTweenerArr[i] = Tweens::FillTo(runeImageArr[i].Get(), 1, 0.1f);
             }
         }

@@ -19,6 +19,7 @@
 #include "game/services/SoundSystem_Manager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/loop/Time.h"
+#include "platform/tween/TweenSystem.h"
 #include "tests/game/play/PlaySceneFixture.h"
 #include "BrindleSourceDir.h"
 
@@ -156,6 +157,11 @@ TEST_F(FeverTest, TheButtonStartsFeverWhichDrainsToItsEndAndUndoesItsEffects) {
     // 10 of the next gauge's 15 points, less at most 0.35 s of drain.
     EXPECT_GT(RuneFill(0), (10 - 0.35f * 15 / 6) / 15);
     EXPECT_LE(RuneFill(0), 10.0f / 15 + 1e-4f);
+
+    // The runes follow the drain without piling up tweens.
+    const size_t tweens = TweenSystem::Of(*world).ActiveCount();
+    loop->StepSeconds(2.5);
+    EXPECT_LE(TweenSystem::Of(*world).ActiveCount(), tweens + 4);
 
     // 10 points at 15 / 6 s: four seconds.
     ASSERT_TRUE(StepUntil([] { return Fever().feverState != FeverState::Activation; }, 10));
