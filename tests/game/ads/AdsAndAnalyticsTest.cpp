@@ -44,7 +44,7 @@ struct AdsAndAnalyticsTest : game_test::PlaySceneTest {
     std::vector<QueuedEvent> StoredEvents() { return AnalyticsEventQueue(Store().File()).List(); }
 
     // A game on its third attempt with a best stage of 12, played to stage 7,
-    // with store levels 2, 0, 1, 0, 3 when the scene has a store.
+    // with store levels 2, 0, 1, 0, 3.
     std::vector<int> PlayKnownGame() {
         ::UserSystem_Manager& user = *::UserSystem_Manager::Instance;
         user.common.SetTutoDone_Func();
@@ -56,13 +56,12 @@ struct AdsAndAnalyticsTest : game_test::PlaySceneTest {
         loop->StepSeconds(1);  // the ads network has initialized and loaded
         for (int i = 0; i < 6; ++i) EnemySpawn_Manager::Instance->LevelUp_Func();
         EXPECT_EQ(EnemySpawn_Manager::Instance->stageLevel, 7);
-        std::vector<int> levels(5, 0);
-        if (UserInterface_Manager* hud = UserInterface_Manager::Instance.Get()) {
-            const int set[5] = {2, 0, 1, 0, 3};
-            for (size_t i = 0; i < hud->storeBtnClassArr.size() && i < 5; ++i) {
-                hud->storeBtnClassArr[i]->level = set[i];
-                levels[i] = set[i];
-            }
+        const std::vector<int> levels{2, 0, 1, 0, 3};
+        UserInterface_Manager* hud = UserInterface_Manager::Instance.Get();
+        EXPECT_NE(hud, nullptr);
+        EXPECT_EQ(hud ? hud->storeBtnClassArr.size() : 0u, 5u);
+        for (size_t i = 0; hud && i < hud->storeBtnClassArr.size() && i < levels.size(); ++i) {
+            hud->storeBtnClassArr[i]->level = levels[i];
         }
         return levels;
     }
@@ -151,9 +150,9 @@ TEST_F(AdsAndAnalyticsTest, AnAdThatCannotBeFilledShowsTheFailureToastAndTheGame
     EXPECT_TRUE(lines.Contains("Brindle Ads) Watch Result : False / (Msg) placementId : Interstitial_Android"));
     std::vector<Text*> toasts = Toasts();
     ASSERT_EQ(toasts.size(), 1u);
-    if (Brindle::FrameWork::LocalizeSystem_Manager::Instance) {
-        EXPECT_EQ(toasts[0]->GetText(), *Brindle::FrameWork::LocalizeSystem_Manager::Instance->GetLcz_Func("Toast_AdsFail"));
-    }
+    ASSERT_NE(Brindle::FrameWork::LocalizeSystem_Manager::Instance.Get(), nullptr);
+    EXPECT_EQ(toasts[0]->GetText(), *Brindle::FrameWork::LocalizeSystem_Manager::Instance->GetLcz_Func("Toast_AdsFail"));
+    EXPECT_FALSE(toasts[0]->GetText().empty());
 
     // Nothing waits on the ad: the game runs on and the spinner is gone.
     const double gameTime = Time::GameTimePrecise();
