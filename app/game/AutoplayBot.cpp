@@ -7,6 +7,7 @@
 
 #include "game/enemies/EnemySpawn_Manager.h"
 #include "game/enemies/Enemy_Script.h"
+#include "game/enemies/StoneSystem_Manager.h"
 #include "game/flow/GameSystem_Manager.h"
 #include "game/party/Healer_Script.h"
 #include "game/party/HeroController_Script.h"
@@ -44,6 +45,7 @@ constexpr float kOnField = 1900;        // enemies right of this are not on scre
 constexpr float kShotSight = 900;       // a shot this far ahead on the row is worth dodging
 constexpr float kShotRow = 80;          // a shot this close in height hits
 constexpr float kEnemyReach = 230;      // an enemy this close is about to touch
+constexpr float kLaneRow = 150;         // a stone this close in height hits
 
 // Where an object shows on the canvas: a canvas rect's middle, else its position through the camera.
 Vector2 Middle(const engine::SceneObject* o) {
@@ -162,17 +164,30 @@ void AutoplayBot::SeeField() {
         Vector2 p = At(*e->transform());
         if (p.x > kOnField) return;
         enemies_.push_back({e, p});
-        if (e->GetMonsterType_Func() != MonsterType::Stone) threats_.push_back({p, false});
+        if (e->GetMonsterType_Func() != MonsterType::Stone) threats_.push_back({Threat::Kind::Enemy, p});
     };
     for (Enemy_Script* e : spawns->GetEnemyClassAll_Func()) take(e);
     if (engine::Transform* bosses = spawns->bossSpawnGroup.Get()) {
         for (engine::Transform* t : bosses->Children()) take(t->gameObject()->GetComponent<Enemy_Script>());
     }
+    // A lane whose alarm runs, or whose stone rolls: its row is no place to stand.
+    if (StoneSystem_Manager* stones = StoneSystem_Manager::Instance.Get()) {
+        for (const auto& ref : stones->alarmClassArr) {
+            StoneAlarm_Script* lane = ref.Get();
+            if (!lane) continue;
+            Stone_Script* stone = lane->stoneClass.Get();
+            bool rolling = stone && stone->IsRolling();
+            if (!lane->isStone && !rolling) continue;
+            engine::Transform* start = lane->stoneSpawnTrf.Get();
+            Vector2 p = rolling ? At(*stone->transform()) : start ? At(*start) : Vector2{};
+            if (rolling || start) threats_.push_back({Threat::Kind::Lane, p});
+        }
+    }
     GameSystem_Manager* game = GameSystem_Manager::Instance.Get();
     if (engine::Transform* shells = game ? game->shellGroup.Get() : nullptr) {
         for (engine::Transform* t : shells->Children()) {
             Shell_Script* shot = t->gameObject()->GetComponent<Shell_Script>();
-            if (shot && shot->ShellGroup() == CharGroupType::Enemy && Shown(t->gameObject())) threats_.push_back({At(*t), true});
+            if (shot && shot->ShellGroup() == CharGroupType::Enemy && Shown(t->gameObject())) threats_.push_back({Threat::Kind::Shot, At(*t)});
         }
     }
 }
@@ -180,12 +195,20 @@ void AutoplayBot::SeeField() {
 float AutoplayBot::Danger(Vector2 p, bool enemiesToo) const {
     float danger = 0;
     for (const Threat& t : threats_) {
-        if (t.shot) {
-            float ahead = t.at.x - p.x;
-            if (ahead > -40 && ahead < kShotSight && std::fabs(t.at.y - p.y) < kShotRow) danger += 1 + (kShotSight - ahead) / kShotSight;
-        } else if (enemiesToo) {
-            float d = std::hypot(t.at.x - p.x, t.at.y - p.y);
-            if (d < kEnemyReach) danger += 2 * (kEnemyReach - d) / kEnemyReach;
+        float ahead = t.at.x - p.x;
+        switch (t.kind) {
+            case Threat::Kind::Shot:
+                if (ahead > -40 && ahead < kShotSight && std::fabs(t.at.y - p.y) < kShotRow) danger += 1 + (kShotSight - ahead) / kShotSight;
+                break;
+            case Threat::Kind::Lane:
+                if (ahead > -80 && std::fabs(t.at.y - p.y) < kLaneRow) danger += 3;
+                break;
+            case Threat::Kind::Enemy:
+                if (enemiesToo) {
+                    float d = std::hypot(t.at.x - p.x, t.at.y - p.y);
+                    if (d < kEnemyReach) danger += 2 * (kEnemyReach - d) / kEnemyReach;
+                }
+                break;
         }
     }
     return danger;

@@ -52,8 +52,8 @@ private:
     // What the Healer's finger is doing.
     enum class HealerTask { None, Magnet, Move };
     struct Threat {
-        engine::Vector2 at;
-        bool shot;  // an enemy shot (else an enemy walking in)
+        enum class Kind { Enemy, Shot, Lane } kind;
+        engine::Vector2 at;  // a lane: the row of its stone, and how far left the stone has come
     };
 
     void Decide();
