@@ -41,9 +41,11 @@ constexpr int kTapFinger = 12;
 constexpr double kTapGap = 0.35;        // unscaled seconds between two taps on screens
 constexpr double kEndShownFor = 2.0;    // the result is read for a moment before restarting
 constexpr float kWarriorReach = 210;    // the Warrior stands this far left of its target: its slash reaches, the enemy does not
+constexpr float kWarriorReachAside = 170;  // the same, standing kWarriorAside above or below it
+constexpr float kWarriorAside = 125;
 constexpr float kOnField = 1900;        // enemies right of this are not on screen yet
 constexpr float kShotSight = 900;       // a shot this far ahead on the row is worth dodging
-constexpr float kShotRow = 80;          // a shot this close in height hits
+constexpr float kShotRow = 115;         // a shot this close in height hits (half a hero and half a shot)
 constexpr float kEnemyReach = 230;      // an enemy this close is about to touch
 constexpr float kLaneRow = 150;         // a stone this close in height hits
 
@@ -257,10 +259,21 @@ void AutoplayBot::PlayWarrior() {
             targetAt = p;
         }
     }
-    Vector2 goal{party->moveAreaX_Max - 60, (party->moveAreaY_Min + party->moveAreaY_Max) / 2};
-    if (target) goal = {targetAt.x - kWarriorReach, targetAt.y};
-    goal = ClampToArea(goal, *party);
-    // A shot coming along the row: step off it (the party shares its hit points).
+    Vector2 goal = ClampToArea({party->moveAreaX_Max - 60, (party->moveAreaY_Min + party->moveAreaY_Max) / 2}, *party);
+    if (target) {
+        // Square before it, or a little above or below it, off the row its shots
+        // fly along: wherever fewer shots and stones come (the party shares its hit points).
+        const Vector2 offsets[] = {{-kWarriorReach, 0}, {-kWarriorReachAside, -kWarriorAside}, {-kWarriorReachAside, kWarriorAside}};
+        float least = std::numeric_limits<float>::max();
+        for (Vector2 o : offsets) {
+            Vector2 spot = ClampToArea({targetAt.x + o.x, targetAt.y + o.y}, *party);
+            float danger = Danger(spot, false) + (o.y != 0 ? 0.3f : 0.0f);
+            if (danger < least) {
+                least = danger;
+                goal = spot;
+            }
+        }
+    }
     if (Danger(goal, false) > 1.2f) goal = SafeSpot(goal, goal.x, false);
     if (!warrior_.down || control->touchID == HeroController_Script::kReleased) {
         Release(warrior_);
