@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/enemies/EnemySpawn_Manager.h"
+#include "game/enemies/EnemySpawn_Script.h"
 #include "game/enemies/Enemy_Script.h"
 #include "game/enemies/StoneSystem_Manager.h"
 #include "game/flow/GameSystem_Manager.h"
@@ -169,8 +170,8 @@ void AutoplayBot::SeeField() {
         if (e->GetMonsterType_Func() != MonsterType::Stone) threats_.push_back({Threat::Kind::Enemy, p});
     };
     for (Enemy_Script* e : spawns->GetEnemyClassAll_Func()) take(e);
-    if (engine::Transform* bosses = spawns->bossSpawnGroup.Get()) {
-        for (engine::Transform* t : bosses->Children()) take(t->gameObject()->GetComponent<Enemy_Script>());
+    if (EnemySpawn_Script* bosses = spawns->GetEnemySpawnClass_Func(MonsterType::Boss)) {
+        for (Enemy_Script* e : bosses->GetEnemyClassArr_Func()) take(e);
     }
     // A lane whose alarm runs, or whose stone rolls: its row is no place to stand.
     if (StoneSystem_Manager* stones = StoneSystem_Manager::Instance.Get()) {
