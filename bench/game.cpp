@@ -9,6 +9,7 @@
 
 #include <SDL.h>
 #include <stdlib.h>
+#include <time.h>
 
 #include <chrono>
 #include <filesystem>
@@ -38,6 +39,14 @@ using Clock = std::chrono::steady_clock;
 namespace {
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+// This thread's processor time: on a busy shared machine, the game's own work
+// without the waits for a core.
+double ThreadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 // Settings and logs of the benchmark's games stay in a folder of its own.
 struct DataFolder {
@@ -75,13 +84,14 @@ struct Game {
 };
 
 void BM_WholeGameAutoplay(benchmark::State& state) {
-    double gameSeconds = 0, playSeconds = 0, loadSeconds = 0, firstLoad = -1;
+    double gameSeconds = 0, playSeconds = 0, loadSeconds = 0, firstLoad = -1, playCpu = 0;
     unsigned seed = 1;
     for (auto _ : state) {
         Random::SeedDefault(seed);
         Clock::time_point t0 = Clock::now();
         Game game;
         Clock::time_point t1 = Clock::now();
+        double cpu1 = ThreadCpuSeconds();
         brindle_app::GameRecorder recorder("");
         brindle_app::AutoplayBot bot(game.world, brindle_app::Autoplay::Bot, seed++);
         // A game of the bot ends on its own; an hour of game time is the cap.
@@ -90,12 +100,14 @@ void BM_WholeGameAutoplay(benchmark::State& state) {
             game.loop.Step();
         }
         Clock::time_point t2 = Clock::now();
+        playCpu += ThreadCpuSeconds() - cpu1;
         gameSeconds += recorder.Summary()["gameSeconds"].get<double>();
         loadSeconds += Seconds(t1 - t0);
         if (firstLoad < 0) firstLoad = Seconds(t1 - t0);  // a fresh process: nothing cached yet
         playSeconds += Seconds(t2 - t1);
     }
     state.counters["game_s_per_real_s"] = playSeconds > 0 ? gameSeconds / playSeconds : 0;
+    state.counters["game_s_per_cpu_s"] = playCpu > 0 ? gameSeconds / playCpu : 0;
     state.counters["with_load"] = gameSeconds / (playSeconds + loadSeconds);
     state.counters["game_s"] = gameSeconds / static_cast<double>(state.iterations());
     state.counters["load_ms"] = loadSeconds * 1000 / static_cast<double>(state.iterations());

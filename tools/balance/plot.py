@@ -75,10 +75,7 @@ class Game:
                 gold.append((t, held))
             elif kind == "levelUp" and "level" in f:
                 stage.append((t, int(f["level"])))
-        # Before the first hit the party is whole: the first hit's hit points plus its damage.
-        first = next((e for e in self.events if e.get("type") == "hit" and "hp" in e.get("fields", {})), None)
-        if first is not None:
-            hp.insert(0, (0.0, float(first["fields"]["hp"]) + float(first["fields"].get("damage", 0))))
+        # Hit points are known from the first hit or heal on (the trace does not give the maximum).
         return {"hp": hp, "gold": gold, "stage": stage}
 
 
