@@ -8,6 +8,7 @@
 #include "game/enemies/EnemySpawn_Manager.h"
 #include "game/enemies/EnemySpawn_Script.h"
 #include "game/enemies/Enemy_Script.h"
+#include "game/enemies/FeverSystem_Manager.h"
 #include "game/enemies/StoneSystem_Manager.h"
 #include "game/flow/GameSystem_Manager.h"
 #include "game/party/Healer_Script.h"
@@ -365,6 +366,9 @@ void AutoplayBot::PlayHealer() {
 void AutoplayBot::PressFever() {
     double now = engine::Time::UnscaledTimePrecise();
     if (now < nextFeverTime_) return;
+    // Only a ready fever: a touch before that only flashes the fail icon.
+    const FeverSystem_Manager* fever = FeverSystem_Manager::Instace.Get();
+    if (fever && fever->feverState != FeverSystem_Manager::FeverState::Ready) return;
     engine::SceneObject* button = Named("FeverButton");
     if (!Pressable(button)) return;
     nextFeverTime_ = now + 1.0;
