@@ -38,6 +38,17 @@ Json* FindComponent(Json& scene, const std::string& type) {
     return nullptr;
 }
 
+// The boss spawner as a scene object (its template file, changed), in place of the template.
+void SpoilBossSpawner(Json& scene, const std::function<void(Json&)>& spoil) {
+    Json spawner = Json::parse(ResourcePath::ReadFile(ResourcePath::Find("templates/game/spawners/Boss", {".json"})))["object"];
+    spawner["id"] = 9901;
+    spoil(spawner["components"][0]);
+    scene["objects"].push_back({{"id", 9900}, {"name", "SpoiltSpawners"}, {"active", false}, {"children", {spawner}}});
+    for (Json& entry : (*FindComponent(scene, "EnemySpawn_Manager"))["enemySpawnObjArr"]) {
+        if (entry.value("template", "") == "templates/game/spawners/Boss") entry = {{"ref", 9901}};
+    }
+}
+
 struct BadData {
     const char* name;
     std::function<void(Json&)> spoil;
@@ -70,6 +81,24 @@ const BadData kBad[] = {
      {"component 'FeverSystem_Manager'", "field 'runeImageArr'", "two runes"}},
     {"a failed-ad toast without a text", [](Json& s) { (*FindComponent(s, "UI_Toast_Manager"))["lczKey_AdsFail"] = "Toast_Nowhere"; },
      {"component 'UI_Toast_Manager'", "field 'lczKey_AdsFail'", "'Toast_Nowhere' is not a key"}},
+    {"a boss spawner short of bosses", [](Json& s) { SpoilBossSpawner(s, [](Json& c) { c["bossObjArr"].erase(4); }); },
+     {"Broken.json", "BossSpawner'", "component 'BossSpawn_Manager'", "field 'bossObjArr'", "needs 5 boss templates, has 4"}},
+    {"a boss template that is no boss", [](Json& s) {
+         SpoilBossSpawner(s, [](Json& c) { c["bossObjArr"][2] = {{"template", "templates/game/enemies/Normal"}}; });
+     },
+     {"component 'BossSpawn_Manager'", "field 'bossObjArr[2]'", "has no BossEnemy_Script"}},
+    {"bosses beyond the highest stage level", [](Json& s) { SpoilBossSpawner(s, [](Json& c) { c["spawnLevel"] = 45; }); },
+     {"component 'EnemySpawn_Manager'", "field 'enemySpawnObjArr[4]'", "the last boss comes at stage level 73, above stageLevel_Max 50"}},
+    {"a second boss before the first is gone", [](Json& s) { SpoilBossSpawner(s, [](Json& c) { c["nextBossSpawnLevel"] = 0; }); },
+     {"component 'BossSpawn_Manager'", "field 'nextBossSpawnLevel'", "must be at least 1"}},
+    {"no stone manager", [](Json& s) { FindComponent(s, "GameSystem_Manager")->erase("stoneSystemManager"); },
+     {"component 'GameSystem_Manager'", "field 'stoneSystemManager': missing"}},
+    {"a stone alarm with one fill image", [](Json& s) { (*FindComponent(s, "StoneAlarm_Script"))["fillImageArr"].erase(1); },
+     {"Broken.json", "StoneLane0", "component 'StoneAlarm_Script'", "field 'fillImageArr'", "needs 2 fill images, has 1"}},
+    {"an alarm that would fill forever", [](Json& s) { (*FindComponent(s, "StoneSystem_Manager"))["alarmSpeed_Fill"] = 0; },
+     {"object 'BossesAndStones/StoneSystem'", "component 'StoneSystem_Manager'", "field 'alarmSpeed_Fill'", "must be above 0"}},
+    {"a missing stone speed", [](Json& s) { FindComponent(s, "StoneSystem_Manager")->erase("speedValue"); },
+     {"component 'StoneSystem_Manager'", "field 'speedValue'"}},
 };
 
 class SceneDataCheck : public PlaySceneTest, public ::testing::WithParamInterface<BadData> {};
