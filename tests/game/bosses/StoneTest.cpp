@@ -118,6 +118,25 @@ TEST_F(BossSceneTest, AStoneHurtsOnceAShotOnlyPushesItAndItGoesPastThePlayArea) 
     EXPECT_TRUE(lane.IsFree_Func());
 }
 
+TEST_F(BossSceneTest, AStoneMeetingAHeroInFeverHurtsNoOneYetRollsThroughTheRest) {
+    LoadBossScene();
+    StartAndSpawnHeroes();
+    StoneAlarm_Script& lane = Lane(1);
+    Stone_Script& stone = StoneOf(lane);
+    const float y = lane.stoneSpawnTrf->Position().y;
+    Player_Manager& party = *Player_Manager::Instance;
+    party.warriorClass->SetFeverState_Func(true);
+    party.warriorClass->transform()->SetPosition({700, y, 0});
+    party.healerClass->transform()->SetPosition({400, y, 0});
+    const float hp = party.healthPoint_Recent;
+
+    lane.OnAlarm_Func();
+    ASSERT_TRUE(StepUntil([&] { return stone.IsRolling() && stone.transform()->Position().x < 300; }, 5));
+    EXPECT_EQ(Count("hit", "source", "stone"), 1) << "the Warrior only";
+    EXPECT_EQ(party.healthPoint_Recent, hp);
+    EXPECT_EQ(party.damagedCount, 0);
+}
+
 // A lane waits for its stone: a due stone goes to another free lane, or is
 // dropped when none is free; the rolling stone is never called back.
 TEST_F(BossSceneTest, AStoneGoesToAFreeLaneOnlyAndIsDroppedWhenNoneIsFree) {
