@@ -85,7 +85,6 @@ Sequence BossSpawn_Manager::KillPause_Cor() {
         if (Option_Script* options = ui->optionClass.Get()) options->Activate_Func();
     }
     if (auto* ads = AdsSystem_Manager::Instance.Get()) {
-        GameEvents::Tell("adRequest", {{"ad", "Interstitial"}});
         ads->OnAds_Func(Brindle::SDK::Ads::AdType::Interstitial);
     }
 }

@@ -4,6 +4,7 @@
 #include "framework/util/EnumNames.h"
 #include "game/enemies/EnemySpawn_Manager.h"
 #include "game/enemies/Enemy_Script.h"
+#include "game/enemies/StoneSystem_Manager.h"
 #include "game/party/Healer_Script.h"
 #include "game/party/Player_Manager.h"
 #include "game/party/Warrior_Script.h"
@@ -83,6 +84,7 @@ void StoreButton_Script::Upgrade_Func() {
                     if (enemy) enemy->Die_Func(false);
                 }
             }
+            if (StoneSystem_Manager* stones = StoneSystem_Manager::Instance.Get()) stones->DestroyAll_Func();
             break;
     }
     GameEvents::Tell("purchase", {{"type", Brindle::EnumText::ToString(storeBtnType)}, {"price", price}, {"level", level}});

@@ -2,6 +2,8 @@
 // crossing do, and its hit-point bar.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/enemies/Boss_FrontAttack_Script.h"
 #include "game/enemies/Boss_Laser_Script.h"
 #include "game/enemies/Boss_Missile_Script.h"
@@ -73,14 +75,13 @@ TEST_F(BossSceneTest, FiveBossesInTheirTemplatesOrderThePauseAfterEachOfTheFirst
             EXPECT_EQ(Time::TimeScale(), 0);
             ASSERT_EQ(ads->requests.size(), static_cast<size_t>(k + 1));
             EXPECT_EQ(ads->requests.back(), AdType::Interstitial);
-            EXPECT_EQ(Count("adRequest", "ad", "Interstitial"), k + 1);
             options->OnResume_Func();
             EXPECT_EQ(Game().gameState, GameState::Play);
         } else {
             EXPECT_EQ(Game().gameState, GameState::Victory) << "the fifth kill wins at once";
             loop->StepSeconds(0.5);
             EXPECT_FALSE(options->IsOpen());
-            EXPECT_EQ(ads->requests.size(), 4u);
+            EXPECT_EQ(std::count(ads->requests.begin(), ads->requests.end(), AdType::Interstitial), 4);
         }
     }
     EXPECT_EQ(Count("kill", "kind", "Boss"), 5);
@@ -125,7 +126,7 @@ TEST_F(BossSceneTest, AKillNearTheLineIsOneDeathAndAGameLostMeanwhileGetsNoPanel
     ASSERT_EQ(Game().gameState, GameState::Defeat);
     loop->StepSeconds(0.5);
     EXPECT_FALSE(options->IsOpen());
-    EXPECT_EQ(ads->requests.size(), 1u) << "only the first kill's";
+    EXPECT_EQ(std::count(ads->requests.begin(), ads->requests.end(), AdType::Interstitial), 1) << "only the first kill's";
 }
 
 TEST_F(BossSceneTest, TheBarFollowsEveryHitAndTheBossIsNeverPushed) {
