@@ -6,7 +6,6 @@
 #include "game/enemies/EnemySpawn_Manager.h"
 #include "game/party/Player_Manager.h"
 #include "game/party/Shell_Script.h"
-#include "game/presentation/CoinCurve_Manager.h"
 #include "game/presentation/UserInterface_Manager.h"
 #include "platform/core/ResourcePath.h"
 #include "BrindleSourceDir.h"
@@ -70,20 +69,21 @@ void BossSceneTest::LoadBossScene(const std::function<void(Json&)>& change) {
     Load(file.string());
     if (HasFatalFailure()) return;
 
-    // The missiles' flights (until the coin flights are among the controller's managers).
-    if (!CoinCurve_Manager::Instance) world->Find("Coins")->GetComponent<CoinCurve_Manager>()->Init_Func();
-
     SceneObject* holder = world->Find("BossesAndStones");
     ads = holder->AddComponent<RecordingAds>();
     Brindle::SDK::Ads::AdsSystem_Manager::Instance = ads;
-    SceneObject* panelRoot = world->CreateObject("Options");
-    SceneObject* panel = world->CreateObject("OptionsPanel", panelRoot->transform());
-    panel->SetActive(false);
-    options = panelRoot->AddComponent<Option_Script>();
-    options->panelObj = panel;
-    auto* ui = panelRoot->AddComponent<UserInterface_Manager>();
-    ui->optionClass = options;
-    UserInterface_Manager::Instance = ui;
+    // The HUD's options panel, or a bare one when the small scene has none.
+    UserInterface_Manager* ui = UserInterface_Manager::Instance.Get();
+    ASSERT_NE(ui, nullptr);
+    options = ui->optionClass.Get();
+    if (!options) {
+        SceneObject* panelRoot = world->CreateObject("Options");
+        SceneObject* panel = world->CreateObject("OptionsPanel", panelRoot->transform());
+        panel->SetActive(false);
+        options = panelRoot->AddComponent<Option_Script>();
+        options->panelObj = panel;
+        ui->optionClass = options;
+    }
 }
 
 BossEnemy_Script* BossSceneTest::SpawnBoss(int k, Vector2 at) {

@@ -2,9 +2,9 @@
 // The small play scene with the boss spawner (bosses from the game's five
 // templates, one a level from level 40: none comes by itself in a test that
 // does not set it), two stone
-// lanes (no stone until a test sets the stone spawnLevel), the coin flights for
-// the missiles, and stand-ins for the options panel and the ads network that
-// record what the bosses ask of them.
+// lanes (no stone until a test sets the stone spawnLevel), and an ads network
+// that records what is asked of it (and a bare options panel when the scene's
+// HUD has none).
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
