@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "GameProcess.h"
@@ -160,6 +161,80 @@ TEST(Samples, ParallaxLayersMoveByTheirShareOfTheCameraPan) {
         ASSERT_GT(xa, 0);
         ASSERT_GT(xb, 0);
         EXPECT_NEAR(xb - xa, l.shift, 4);
+    }
+}
+
+TEST(Samples, TileArrowsMoveAndPushWhenClickedAndNewCratesTakeTheNearestEmptyCell) {
+    // The right arrow is clicked at 1, 2 and 3 s (two pushes, then blocked by the wall behind the crates),
+    // the up arrow at 4 and 5 s (a move, then a push); "Add crate" at 6 and 7 s.
+    SampleRun run("Tiles", "TilesClicks.json", {"0.5", "1.5", "3.2", "5.5", "7.5"}, "7.6");
+    run.ExpectClean();
+    // A: arrow, R: an arrow flashing after a blocked move, C: crate, W: wall, '.': empty. Top row first.
+    using Board = std::array<const char*, 5>;
+    const std::pair<const char*, Board> boards[] = {
+        {"at the start", {"...A.W.", "ACC..W.", "......C", ".WW.A..", "......A"}},
+        {"one push", {"...A.W.", ".ACC.W.", "......C", ".WW.A..", "......A"}},
+        {"blocked by the wall", {"...A.W.", "..RCCW.", "......C", ".WW.A..", "......A"}},
+        {"the up arrow moved, then pushed", {"...A.W.", "..ACCWC", "......A", ".WW.A..", "......."}},
+        {"two crates added by spiral from (3, 2)", {"...A.W.", "..ACCWC", "...CC.A", ".WW.A..", "......."}},
+    };
+    const std::pair<char, Rgb> colours[] = {
+        {'A', {91, 155, 213}}, {'R', {224, 66, 59}}, {'C', {200, 137, 62}}, {'W', {138, 143, 152}}, {'.', {47, 58, 74}}};
+    for (size_t i = 0; i < run.shots.size(); ++i) {
+        SCOPED_TRACE(boards[i].first);
+        Screenshot shot(run.shots[i]);
+        ASSERT_TRUE(shot.s);
+        for (int row = 0; row < 5; ++row) {
+            for (int x = 0; x < 7; ++x) {
+                const char want = boards[i].second[row][x];
+                const int y = 4 - row;
+                // A corner patch inside the cell, clear of the tile's drawing.
+                const int cx = 576 + 128 * x - 35, cy = 220 + 128 * y - 35;
+                for (const auto& entry : colours) {
+                    const char glyph = entry.first;
+                    const Rgb colour = entry.second;
+                    const int n = shot.Count(cx, cy, cx + 10, cy + 10, [&](Rgb c) { return Near(c, colour, 12); });
+                    if (glyph == want) {
+                        EXPECT_GT(n, 90) << "cell (" << x << ", " << y << ") should show " << glyph;
+                    } else {
+                        EXPECT_LT(n, 10) << "cell (" << x << ", " << y << ") shows " << glyph << ", not " << want;
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST(Samples, QuestBarsAdvanceOnTheirOwnConditionAndTurnGreenAtTheirGoal) {
+    // "Defeat slime" at 1, 1.5, 2 and 2.5 s, "Pick a gem" at 3 s, "Level up" at 3.5, 4 and 4.5 s, a slime at 5 s.
+    SampleRun run("Quests", "QuestsClicks.json", {"0.5", "2.7", "5.3"}, "5.4");
+    run.ExpectClean();
+    struct Quest {
+        int value, goal;
+        bool done;
+    };
+    // Rows: 5 slimes, 10 slimes (6 stored before), 3 gems, level 4 (measured from the level, 1 at the start).
+    using Rows = std::array<Quest, 4>;
+    const std::pair<const char*, Rows> states[] = {
+        {"at the start", {{{0, 5, false}, {6, 10, false}, {0, 3, false}, {1, 4, false}}}},
+        {"four slimes: both slime quests moved, the second reached its goal",
+         {{{4, 5, false}, {10, 10, true}, {0, 3, false}, {1, 4, false}}}},
+        {"a gem, three levels and a fifth slime", {{{5, 5, true}, {10, 10, true}, {1, 3, false}, {4, 4, true}}}},
+    };
+    auto orange = [](Rgb c) { return Near(c, {255, 176, 59}, 14); };
+    for (size_t i = 0; i < run.shots.size(); ++i) {
+        SCOPED_TRACE(states[i].first);
+        Screenshot shot(run.shots[i]);
+        ASSERT_TRUE(shot.s);
+        for (int row = 0; row < 4; ++row) {
+            const Quest& q = states[i].second[row];
+            const int y = 840 - 140 * row;
+            // The bar's fill is 352 pixels long when full.
+            const double filled = shot.Count(980, y, 1360, y + 1, orange);
+            EXPECT_NEAR(filled, 352.0 * q.value / q.goal, 10) << "row " << row;
+            const Rgb tint = q.done ? Rgb{47, 138, 85} : Rgb{51, 64, 92};
+            EXPECT_GT(shot.Count(225, y - 10, 245, y + 10, [&](Rgb c) { return Near(c, tint, 8); }), 380) << "row " << row;
+        }
     }
 }
 
