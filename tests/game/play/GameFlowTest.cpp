@@ -83,7 +83,8 @@ TEST_F(PlaySceneTest, PauseHoldsEveryScaledWaitAndThePhysicsAndResumeReleasesThe
     const double gameTime = Time::GameTimePrecise();
     const int steps = Time::FixedStepCount();
     // Longer than a spawn interval and a level-up interval.
-    loop->StepSeconds(20);
+    const double levelUpInterval = EnemySpawn_Manager::Instance->GetLevelUpInterval_Func();
+    loop->StepSeconds(levelUpInterval + 5);
     EXPECT_EQ(EnemyPositions(), before);
     EXPECT_EQ(EnemySpawn_Manager::Instance->stageLevel, level);
     EXPECT_EQ(Time::GameTimePrecise(), gameTime);
@@ -93,7 +94,7 @@ TEST_F(PlaySceneTest, PauseHoldsEveryScaledWaitAndThePhysicsAndResumeReleasesThe
     loop->Step();
     EXPECT_FALSE(Game().IsPaused());
     EXPECT_EQ(world->Find("OptionsResume"), nullptr);
-    loop->StepSeconds(12);
+    loop->StepSeconds(levelUpInterval);
     EXPECT_GT(EnemySpawn_Manager::Instance->stageLevel, level);
     EXPECT_GT(EnemySpawn_Manager::Instance->GetEnemyClassAll_Func().size(), 0u);
     EXPECT_NE(EnemyPositions(), before);
