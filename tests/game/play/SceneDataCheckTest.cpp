@@ -99,6 +99,12 @@ const BadData kBad[] = {
      {"object 'BossesAndStones/StoneSystem'", "component 'StoneSystem_Manager'", "field 'alarmSpeed_Fill'", "must be above 0"}},
     {"a missing stone speed", [](Json& s) { FindComponent(s, "StoneSystem_Manager")->erase("speedValue"); },
      {"component 'StoneSystem_Manager'", "field 'speedValue'"}},
+    {"more coin thresholds than flight profiles", [](Json& s) { (*FindComponent(s, "CoinCurve_Manager"))["randNum"] = 3; },
+     {"Broken.json", "component 'CoinCurve_Manager'", "field 'randNum'", "curveCoinConditionArr"}},
+    {"a store without its five buttons", [](Json& s) { (*FindComponent(s, "UserInterface_Manager"))["storeBtnClassArr"].erase(4); },
+     {"Broken.json", "component 'UserInterface_Manager'", "field 'storeBtnClassArr'"}},
+    {"a missing presentation manager", [](Json& s) { FindComponent(s, "GameSystem_Manager")->erase("coinCurveManager"); },
+     {"Broken.json", "component 'GameSystem_Manager'", "field 'coinCurveManager'"}},
 };
 
 class SceneDataCheck : public PlaySceneTest, public ::testing::WithParamInterface<BadData> {};
