@@ -99,6 +99,8 @@ Sequence EnemySpawn_Manager::PlayTime_Cor() {
             co_await Wait::FixedStep();
             counter += kStep;
         }
+        // The last interval may end after the game did: no level after the end.
+        if (!GameSystem_Manager::Instance || GameSystem_Manager::Instance->gameState != GameState::Play) break;
         if (stageLevel < stageLevel_Max) LevelUp_Func();
     }
 }
