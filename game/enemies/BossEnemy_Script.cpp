@@ -89,6 +89,7 @@ Shell_Script* BossEnemy_Script::FireShellAt_Func(Transform* _firePos, bool _isCo
     Vector3 at = _firePos ? _firePos->Position() : transform()->Position();
     SceneObject* copy = world().Instantiate(*prototype, at);
     auto* shell = copy->GetComponent<Shell_Script>();
+    if (shell) shell->hitSourceName = "boss";
     if (shell) shell->Spawn_Func(charGroupType, shellSpeed, m_attackDamage, 0, _isCollideDisable, nullptr, shellTime);
     return shell;
 }

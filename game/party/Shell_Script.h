@@ -25,6 +25,9 @@ public:
                             bool _isCollideDisable, engine::Transform* _parentTrf, float _shellTime);
     void Destroy_Func();
 
+    // What a hero hit by this shot is told it came from: "shot", or "boss" for a boss's.
+    const char* hitSourceName = "shot";
+
     CharGroupType ShellGroup() const { return shellGroup; }
     float AttackDamage() const { return attackDamage; }
     float MoveSpeed() const { return moveSpeed; }

@@ -69,7 +69,7 @@ TEST_P(CommonBossAttack, OneShotFromTheFirePointThePoseAndTheHeroesItHits) {
     boss->gameObject()->SetActive(false);  // no second attack
     Ref<Shell_Script> shot(shots[0]);
     ASSERT_TRUE(StepUntil([&] { return !shot; }, 10));
-    EXPECT_EQ(Count("hit", "source", "shot"), GetParam().heroesHit);
+    EXPECT_EQ(Count("hit", "source", "boss"), GetParam().heroesHit);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bosses, CommonBossAttack,
@@ -153,7 +153,7 @@ TEST_F(BossSceneTest, MissilesCurveToWhereTheHealerStoodWhenFiredAndFlyOnPastIt)
         EXPECT_TRUE(past[i]) << "missile " << i << " flies on past it";
     }
     EXPECT_TRUE(fannedOut) << "each missile bends its own way";
-    EXPECT_EQ(Count("hit", "source", "shot"), 0) << "the Healer had moved away";
+    EXPECT_EQ(Count("hit", "source", "boss"), 0) << "the Healer had moved away";
 }
 
 TEST_F(BossSceneTest, TheWhirlwindBladeCirclesAndHurtsMinionsComeInThreesAndBothEndWithTheBoss) {
@@ -180,7 +180,7 @@ TEST_F(BossSceneTest, TheWhirlwindBladeCirclesAndHurtsMinionsComeInThreesAndBoth
     Healer_Script& healer = *Player_Manager::Instance->healerClass;
     Vector3 c = boss->transform()->Position();
     healer.transform()->SetPosition({c.x, c.y + radius, 0});
-    ASSERT_TRUE(StepUntil([&] { return Count("hit", "source", "shot") > 0; }, 3));
+    ASSERT_TRUE(StepUntil([&] { return Count("hit", "source", "boss") > 0; }, 3));
     ParkHeroes();
 
     // Minions of one ordinary kind, three at a time, entering at spawnPos.
