@@ -53,11 +53,13 @@ void BossEnemy_Script::CollideChar_Func(Character_Script* _charClass) {
 
 void BossEnemy_Script::Die_Func(bool _isReached) {
     if (isDying) return;
+    if (EnemySpawn_Manager* esm = EnemySpawn_Manager::Instance.Get()) esm->isBossArrive = false;
+    // The kill is counted and paid before the boss spawner hears of it, so a
+    // fifth kill's victory reports the game with this kill in it.
+    Enemy_Script::Die_Func(_isReached);
     if (!_isReached) {
         if (BossSpawn_Manager* spawner = BossSpawn_Manager::Instance.Get()) spawner->BossKilled_Func();
     }
-    if (EnemySpawn_Manager* esm = EnemySpawn_Manager::Instance.Get()) esm->isBossArrive = false;
-    Enemy_Script::Die_Func(_isReached);
 }
 
 void BossEnemy_Script::Attack_Func() {

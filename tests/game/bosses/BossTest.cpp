@@ -86,6 +86,7 @@ TEST_F(BossSceneTest, FiveBossesInTheirTemplatesOrderThePauseAfterEachOfTheFirst
     }
     EXPECT_EQ(Count("kill", "kind", "Boss"), 5);
     EXPECT_EQ(Count("gameEnd", "bossKills", 5), 1);
+    EXPECT_EQ(Count("gameEnd", "kills", 5), 1) << "the fifth kill is in the game's totals";
     EXPECT_EQ(Bosses().GetBossLevels_Func(), (std::vector<int>{2, 3, 4, 5, 6})) << "the levels the scene set";
 }
 
