@@ -53,6 +53,18 @@ public:
         Fail(where, "expected \"rewarded\" or \"interstitial\", got " + JsonText::Excerpt(j));
     }
 
+    // An element of a list of objects with ids: an object of the known members
+    // whose id is not taken yet. `where` then names the element by its id too.
+    std::string Id(const Json& e, std::string& where, std::initializer_list<const char*> known, std::set<std::string>& ids,
+                   const char* idTaken) const {
+        if (!e.is_object()) Fail(where, "expected an object");
+        std::string id = String(e, where, "id");
+        where += " '" + id + "'";
+        CheckMembers(e, where, known);
+        if (!ids.insert(id).second) Fail(where + ".id", idTaken);
+        return id;
+    }
+
     const Json& Array(const Json& doc, const char* name) const {
         const Json& a = Member(doc, "(top)", name);
         if (!a.is_array()) Fail(name, "expected an array, got " + JsonText::Excerpt(a));
@@ -92,12 +104,8 @@ AdsConfig AdsConfig::Parse(const Json& doc, const std::string& file) {
     for (size_t i = 0; i < placements.size(); ++i) {
         std::string where = "placements[" + std::to_string(i) + "]";
         const Json& p = placements[i];
-        if (!p.is_object()) r.Fail(where, "expected an object");
         PlacementConfig pc;
-        pc.id = r.String(p, where, "id");
-        where += " '" + pc.id + "'";
-        r.CheckMembers(p, where, {"id", "platform", "kind", "countdownSeconds", "skippable"});
-        if (!ids.insert(pc.id).second) r.Fail(where + ".id", "placement id used twice");
+        pc.id = r.Id(p, where, {"id", "platform", "kind", "countdownSeconds", "skippable"}, ids, "placement id used twice");
         pc.platform = r.String(p, where, "platform");
         if (pc.platform != "Android" && pc.platform != "iOS") {
             r.Fail(where + ".platform", "expected \"Android\" or \"iOS\", got \"" + pc.platform + "\"");
@@ -120,12 +128,8 @@ AdsConfig AdsConfig::Parse(const Json& doc, const std::string& file) {
     for (size_t i = 0; i < ads.size(); ++i) {
         std::string where = "houseAds[" + std::to_string(i) + "]";
         const Json& a = ads[i];
-        if (!a.is_object()) r.Fail(where, "expected an object");
         HouseAd ad;
-        ad.id = r.String(a, where, "id");
-        where += " '" + ad.id + "'";
-        r.CheckMembers(a, where, {"id", "picture", "line", "url", "kinds"});
-        if (!adIds.insert(ad.id).second) r.Fail(where + ".id", "house ad id used twice");
+        ad.id = r.Id(a, where, {"id", "picture", "line", "url", "kinds"}, adIds, "house ad id used twice");
         ad.picture = r.String(a, where, "picture");
         ad.line = r.String(a, where, "line");
         ad.url = r.String(a, where, "url", false);
