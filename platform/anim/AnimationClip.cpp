@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "platform/core/AssetPathField.h"
 #include "platform/core/JsonText.h"
 
 namespace engine {
@@ -232,13 +233,7 @@ AnimationClipPtr AnimationClip::Load(const std::string& path) {
 void AnimationClip::ClearCache() { Cache().clear(); }
 
 void FieldTraits<AnimationClipPtr>::Read(const Json& j, AnimationClipPtr& v, ReadContext& ctx) {
-    if (j.is_null()) return v.reset();
-    if (!j.is_string()) ctx.Fail("expected a clip's resources path (\"clips/Name\"), got " + JsonText::Excerpt(j));
-    try {
-        v = AnimationClip::Load(j.get<std::string>());
-    } catch (const AssetError& e) {
-        ctx.Fail(e.what());
-    }
+    ReadAssetPath(j, v, ctx, "a clip's resources path (\"clips/Name\")", &AnimationClip::Load);
 }
 
 Json FieldTraits<AnimationClipPtr>::Write(const AnimationClipPtr& v, WriteContext&) {

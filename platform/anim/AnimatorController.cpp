@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "platform/core/AssetPathField.h"
 #include "platform/core/JsonText.h"
 
 namespace engine {
@@ -147,13 +148,7 @@ AnimatorControllerPtr AnimatorController::Load(const std::string& path) {
 }
 
 void FieldTraits<AnimatorControllerPtr>::Read(const Json& j, AnimatorControllerPtr& v, ReadContext& ctx) {
-    if (j.is_null()) return v.reset();
-    if (!j.is_string()) ctx.Fail("expected an animator controller's resources path (\"animators/Name\"), got " + JsonText::Excerpt(j));
-    try {
-        v = AnimatorController::Load(j.get<std::string>());
-    } catch (const AssetError& e) {
-        ctx.Fail(e.what());
-    }
+    ReadAssetPath(j, v, ctx, "an animator controller's resources path (\"animators/Name\")", &AnimatorController::Load);
 }
 
 Json FieldTraits<AnimatorControllerPtr>::Write(const AnimatorControllerPtr& v, WriteContext&) {

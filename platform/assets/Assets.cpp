@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <map>
 
+#include "platform/core/AssetPathField.h"
 #include "platform/core/JsonText.h"
 
 namespace engine {
@@ -174,13 +175,7 @@ void Assets::TrimCache() {
 size_t Assets::CachedSpriteCount() { return SpriteCache().size(); }
 
 void FieldTraits<SpritePtr>::Read(const Json& j, SpritePtr& v, ReadContext& ctx) {
-    if (j.is_null()) return v.reset();
-    if (!j.is_string()) ctx.Fail("expected a sprite path (\"sprites/name\") or null, got " + JsonText::Excerpt(j));
-    try {
-        v = Assets::LoadSprite(j.get<std::string>());
-    } catch (const AssetError& e) {
-        ctx.Fail(e.what());
-    }
+    ReadAssetPath(j, v, ctx, "a sprite path (\"sprites/name\") or null", &Assets::LoadSprite);
 }
 
 Json FieldTraits<SpritePtr>::Write(const SpritePtr& v, WriteContext&) {

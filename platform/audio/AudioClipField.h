@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/core/AssetPathField.h"
 #include "platform/core/Reflection.h"
 
 namespace engine {
@@ -11,13 +12,7 @@ namespace engine {
 template <>
 struct FieldTraits<std::shared_ptr<AudioClip>> {
     static void Read(const Json& j, std::shared_ptr<AudioClip>& v, ReadContext& ctx) {
-        if (j.is_null()) return v.reset();
-        if (!j.is_string()) ctx.Fail("expected the resources path of an audio clip, got " + JsonText::Excerpt(j));
-        try {
-            v = AudioClip::Load(j.get<std::string>());
-        } catch (const AssetError& e) {
-            ctx.Fail(e.what());
-        }
+        ReadAssetPath(j, v, ctx, "the resources path of an audio clip", &AudioClip::Load);
     }
     static Json Write(const std::shared_ptr<AudioClip>& v, WriteContext&) {
         if (!v) return nullptr;

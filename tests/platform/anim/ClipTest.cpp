@@ -165,6 +165,41 @@ TEST_F(SceneFiles, BadClipPathNamesSceneObjectFieldAndClip) {
     }
 }
 
+// A clip or controller field holds null for none; anything else than a path
+// that loads fails naming the object, the field and what is wrong.
+TEST_F(SceneFiles, ClipAndControllerFieldsTakeNullOrALoadablePath) {
+    struct Case {
+        const char* component;
+        const char* field;
+        const char* mustSay;
+    };
+    const Case cases[] = {
+        {R"({"type": "Animation", "clip": 42})", "clip", "expected a clip's resources path (\"clips/Name\"), got 42"},
+        {R"({"type": "Animation", "clip": "clips/examples/Nowhere"})", "clip", "clips/examples/Nowhere"},
+        {R"({"type": "Animator", "controller": true})", "controller",
+         "expected an animator controller's resources path (\"animators/Name\"), got true"},
+        {R"({"type": "Animator", "controller": "clips/examples/Nowhere"})", "controller", "clips/examples/Nowhere"},
+    };
+    for (const Case& c : cases) {
+        auto file = Write("badfield", std::string(R"({"objects": [{"id": 1, "name": "Hero", "components": [)") + c.component + "]}]}");
+        World w;
+        try {
+            w.LoadSceneNow(file.string());
+            ADD_FAILURE() << c.component << " loaded";
+        } catch (const std::exception& e) {
+            std::string msg = e.what();
+            for (const char* part : {"Hero", c.field, c.mustSay}) {
+                EXPECT_NE(msg.find(part), std::string::npos) << part << " missing in: " << msg;
+            }
+        }
+    }
+    auto none = Write("nofield", R"({"objects": [{"id": 1, "name": "Hero", "components": [
+        {"type": "Animation", "clip": null, "playAutomatically": false}, {"type": "Animator", "controller": null}]}]})");
+    world.LoadSceneNow(none.string());
+    EXPECT_EQ(world.Find("Hero")->GetComponent<Animation>()->ClipCount(), 0);
+    EXPECT_FALSE(world.Find("Hero")->GetComponent<Animator>()->controller);
+}
+
 // Text the library rejects (a number out of range, nesting too deep) is a load
 // error naming the file and the place, for clips and animator controllers alike.
 TEST(AnimationFiles, UnreadableTextIsALoadErrorWithThePlace) {
