@@ -79,8 +79,7 @@ std::string DateTime::ToString(std::string_view spec) const {
     std::size_t i = 0;
     while (i < format.size()) {
         char c = format[i];
-        std::size_t run = 1;
-        while (i + run < format.size() && format[i + run] == c) ++run;
+        std::size_t run = RunAt(format, i);
         int n = static_cast<int>(run);
         switch (c) {
             case 'y':

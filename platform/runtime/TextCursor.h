@@ -1,5 +1,6 @@
 #pragma once
-// A read position in a text, for the date and time-span parsers.
+// A read position in a text, for the date and time-span parsers, and the runs
+// of their custom formats.
 #include <cstddef>
 #include <string_view>
 
@@ -17,6 +18,14 @@ struct TextCursor {
         return true;
     }
 };
+
+// How many times the character at i stands there in a row (custom format
+// letters count by their runs: "yyyy", "mm").
+inline std::size_t RunAt(std::string_view text, std::size_t i) {
+    std::size_t run = 1;
+    while (i + run < text.size() && text[i + run] == text[i]) ++run;
+    return run;
+}
 
 // The text without the white space around it.
 inline std::string_view TrimSpaces(std::string_view text) {

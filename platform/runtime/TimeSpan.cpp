@@ -135,8 +135,7 @@ std::string TimeSpan::ToString(std::string_view format) const {
     std::size_t i = 0;
     while (i < format.size()) {
         char c = format[i];
-        std::size_t run = 1;
-        while (i + run < format.size() && format[i + run] == c) ++run;
+        std::size_t run = RunAt(format, i);
         switch (c) {
             case 'd':
                 if (run > 8) fail("more than 8 'd'");
