@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include "GameProcess.h"
+#include "Screenshot.h"
 #include "app/game/DesktopControls.h"
 #include "framework/save/Application_C.h"
 #include "platform/audio/AudioSystem.h"
@@ -107,14 +107,6 @@ TEST_F(PausingWorld, MuteKeyTogglesAndSurvivesAPause) {
     EXPECT_FALSE(AudioSystem::Get().MasterMuted());
 }
 
-int PngWidth(const std::filesystem::path& file) {
-    SDL_Surface* s = IMG_Load(file.c_str());
-    if (!s) return -1;
-    int w = s->w;
-    SDL_FreeSurface(s);
-    return w;
-}
-
 TEST(DesktopRun, TheWindowOpensAtTheSizeItHadLastTime) {
     auto data = TempPath("window-data");
     auto shot = TempPath("window-shot.png");
@@ -122,11 +114,11 @@ TEST(DesktopRun, TheWindowOpensAtTheSizeItHadLastTime) {
     ASSERT_EQ(first.exitCode, 0) << first.err;
     RunResult second = RunGame({kFixtures + "Tiny.json", "--until-seconds", "0.3", "--data-dir", data.string(), "--screenshot", "0.1:" + shot.string()});
     ASSERT_EQ(second.exitCode, 0) << second.err;
-    EXPECT_EQ(PngWidth(shot), 900);
+    EXPECT_EQ(Screenshot(shot).Width(), 900);
     // A size given on the command line wins over the remembered one.
     RunResult third = RunGame({kFixtures + "Tiny.json", "--size", "640x360", "--until-seconds", "0.3", "--data-dir", data.string(), "--screenshot", "0.1:" + shot.string()});
     ASSERT_EQ(third.exitCode, 0) << third.err;
-    EXPECT_EQ(PngWidth(shot), 800) << "the window has a minimum size";
+    EXPECT_EQ(Screenshot(shot).Width(), 800) << "the window has a minimum size";
     std::filesystem::remove_all(data);
     std::filesystem::remove(shot);
 }

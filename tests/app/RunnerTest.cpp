@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include "GameProcess.h"
+#include "Screenshot.h"
 #include "BrindleSourceDir.h"
 
 using namespace apptest;
@@ -152,31 +152,6 @@ TEST(Runner, TheDataFolderIsTheOneGiven) {
     std::filesystem::remove_all(dir.parent_path());
 }
 
-// Pixels of a PNG as RGBA rows.
-struct Png {
-    int w = 0, h = 0;
-    std::vector<uint8_t> px;
-    explicit Png(const std::filesystem::path& file) {
-        SDL_Surface* s = IMG_Load(file.c_str());
-        if (!s) return;
-        SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-        w = c->w;
-        h = c->h;
-        for (int y = 0; y < h; ++y) {
-            auto* row = static_cast<uint8_t*>(c->pixels) + y * c->pitch;
-            px.insert(px.end(), row, row + w * 4);
-        }
-        SDL_FreeSurface(c);
-        SDL_FreeSurface(s);
-    }
-    // At a canvas point of a 1920 x 1080 shot (origin bottom-left).
-    std::array<int, 3> At(int cx, int cy) const {
-        int x = cx, y = h - 1 - cy;
-        const uint8_t* p = &px[(static_cast<size_t>(y) * w + x) * 4];
-        return {p[0], p[1], p[2]};
-    }
-};
-
 TEST(Runner, AScreenshotIsTakenInAWindowAndHeadlessAtTheGivenTime) {
     auto headless = TempPath("tiny_headless.png"), windowed = TempPath("tiny_window.png");
     RunResult a = RunGame({kFixtures + "Tiny.json", "--headless", "--until-seconds", "0.5", "--screenshot", "0.25:" + headless.string()});
@@ -184,15 +159,14 @@ TEST(Runner, AScreenshotIsTakenInAWindowAndHeadlessAtTheGivenTime) {
     // The video driver of the tests is the dummy one, so the window is off screen.
     RunResult b = RunGame({kFixtures + "Tiny.json", "--size", "960x540", "--until-seconds", "0.5", "--screenshot", "0.25:" + windowed.string()});
     ASSERT_EQ(b.exitCode, 0) << b.err;
-    Png h(headless), w(windowed);
-    ASSERT_EQ(h.w, 1920);
-    ASSERT_EQ(h.h, 1080);
-    ASSERT_EQ(w.w, 960);
+    Screenshot h(headless), w(windowed);
+    ASSERT_EQ(h.Width(), 1920);
+    ASSERT_EQ(h.Height(), 1080);
+    ASSERT_EQ(w.Width(), 960);
     EXPECT_EQ(h.At(150, 150), (std::array<int, 3>{255, 0, 0}));
     EXPECT_EQ(h.At(1000, 600), (std::array<int, 3>{0x20, 0x40, 0x60}));
-    // Half size: canvas (150, 150) is window (75, 540 - 75).
-    const uint8_t* p = &w.px[(static_cast<size_t>(540 - 75) * 960 + 75) * 4];
-    EXPECT_EQ((std::array<int, 3>{p[0], p[1], p[2]}), (std::array<int, 3>{255, 0, 0}));
+    // Half size: canvas (150, 150) is window (75, 75), the row 540 - 75 from the top.
+    EXPECT_EQ(w.At(75, 74), (std::array<int, 3>{255, 0, 0}));
     std::filesystem::remove(headless);
     std::filesystem::remove(windowed);
 }

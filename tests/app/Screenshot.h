@@ -24,6 +24,10 @@ struct Screenshot {
     Screenshot(const Screenshot&) = delete;
     Screenshot& operator=(const Screenshot&) = delete;
 
+    // The picture's size; -1 when it could not be read.
+    int Width() const { return s ? s->w : -1; }
+    int Height() const { return s ? s->h : -1; }
+
     std::array<int, 3> At(int x, int y) const {
         const auto* p = static_cast<const uint8_t*>(s->pixels) + (s->h - 1 - y) * s->pitch + x * 4;
         return {p[0], p[1], p[2]};
