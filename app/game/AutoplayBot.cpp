@@ -76,9 +76,11 @@ float HealthShare(const Player_Manager& party) {
     return party.healthPoint_Max > 0 ? party.healthPoint_Recent / party.healthPoint_Max : 1;
 }
 
-Vector2 ClampToArea(Vector2 p, const Player_Manager& party) {
-    return {std::clamp(p.x, std::min(party.moveAreaX_Min, party.moveAreaX_Max), std::max(party.moveAreaX_Min, party.moveAreaX_Max)),
-            std::clamp(p.y, std::min(party.moveAreaY_Min, party.moveAreaY_Max), std::max(party.moveAreaY_Min, party.moveAreaY_Max))};
+// Where a hero can stand: the finger is kept inside the move area, and the hero
+// follows it at its grab offset (finger minus hero).
+Vector2 ClampToArea(Vector2 p, const Player_Manager& party, Vector2 grab) {
+    return {std::clamp(p.x + grab.x, std::min(party.moveAreaX_Min, party.moveAreaX_Max), std::max(party.moveAreaX_Min, party.moveAreaX_Max)) - grab.x,
+            std::clamp(p.y + grab.y, std::min(party.moveAreaY_Min, party.moveAreaY_Max), std::max(party.moveAreaY_Min, party.moveAreaY_Max)) - grab.y};
 }
 
 }  // namespace
@@ -218,10 +220,11 @@ float AutoplayBot::Danger(Vector2 p, bool enemiesToo) const {
     return danger;
 }
 
-Vector2 AutoplayBot::SafeSpot(Vector2 from, float x, bool enemiesToo) const {
+Vector2 AutoplayBot::SafeSpot(Vector2 from, float x, bool enemiesToo, Vector2 grab) const {
     const Player_Manager* party = Player_Manager::Instance.Get();
-    float lo = std::min(party->moveAreaY_Min, party->moveAreaY_Max), hi = std::max(party->moveAreaY_Min, party->moveAreaY_Max);
-    Vector2 best = {x, from.y};
+    float lo = std::min(party->moveAreaY_Min, party->moveAreaY_Max) - grab.y, hi = std::max(party->moveAreaY_Min, party->moveAreaY_Max) - grab.y;
+    x = ClampToArea({x, from.y}, *party, grab).x;
+    Vector2 best = ClampToArea({x, from.y}, *party, grab);
     float bestScore = std::numeric_limits<float>::max();
     for (float y = lo; y <= hi; y += 30) {
         float score = Danger({x, y}, enemiesToo) + 0.002f * std::fabs(y - from.y);
@@ -261,14 +264,15 @@ void AutoplayBot::PlayWarrior() {
             targetAt = p;
         }
     }
-    Vector2 goal = ClampToArea({party->moveAreaX_Max - 60, (party->moveAreaY_Min + party->moveAreaY_Max) / 2}, *party);
+    Vector2 grab = (warrior_.down ? warrior_.at : At(*control->transform())) - hero;
+    Vector2 goal = ClampToArea({party->moveAreaX_Max - 60, (party->moveAreaY_Min + party->moveAreaY_Max) / 2}, *party, grab);
     if (target) {
         // Square before it, or a little above or below it, off the row its shots
         // fly along: wherever fewer shots and stones come (the party shares its hit points).
         const Vector2 offsets[] = {{-kWarriorReach, 0}, {-kWarriorReachAside, -kWarriorAside}, {-kWarriorReachAside, kWarriorAside}};
         float least = std::numeric_limits<float>::max();
         for (Vector2 o : offsets) {
-            Vector2 spot = ClampToArea({targetAt.x + o.x, targetAt.y + o.y}, *party);
+            Vector2 spot = ClampToArea({targetAt.x + o.x, targetAt.y + o.y}, *party, grab);
             float danger = Danger(spot, false) + (o.y != 0 ? 0.3f : 0.0f);
             if (danger < least) {
                 least = danger;
@@ -276,7 +280,7 @@ void AutoplayBot::PlayWarrior() {
             }
         }
     }
-    if (Danger(goal, false) > 1.2f) goal = SafeSpot(goal, goal.x, false);
+    if (Danger(goal, false) > 1.2f) goal = SafeSpot(goal, goal.x, false, grab);
     if (!warrior_.down || control->touchID == HeroController_Script::kReleased) {
         Release(warrior_);
         if (FreeToPress(*control, healer_)) Press(warrior_, At(*control->transform()));
@@ -297,7 +301,7 @@ void AutoplayBot::PlayHealer() {
     if (!control) return;
     float hp = HealthShare(*party);
     bool canHeal = party->mana_Recent >= healer->healCost;
-    bool hurt = hp < 0.7f;
+    bool healing = hp < 0.85f && canHeal;
     double now = engine::Time::GameTimePrecise();
     std::vector<Vector2> orbs;
     if (EnemySpawn_Manager* spawns = EnemySpawn_Manager::Instance.Get()) {
@@ -306,7 +310,8 @@ void AutoplayBot::PlayHealer() {
         }
     }
     Vector2 hero = At(*healer->transform());
-    float homeX = std::min(party->moveAreaX_Min, party->moveAreaX_Max) + 30;
+    Vector2 grab = (healer_.down ? healer_.at : At(*control->transform())) - hero;
+    float homeX = std::min(party->moveAreaX_Min, party->moveAreaX_Max) - grab.x + 30;
     if (healer_.down && control->touchID == HeroController_Script::kReleased && now - taskSince_ > 0.3) {
         healerTask_ = HealerTask::None;  // the press did not take
     }
@@ -327,8 +332,8 @@ void AutoplayBot::PlayHealer() {
                     goal = p;
                 }
             }
-            goal = ClampToArea(goal, *party);
-            if (Danger(goal, true) > 1) goal = SafeSpot(goal, goal.x, true);
+            goal = ClampToArea(goal, *party, grab);
+            if (Danger(goal, true) > 1) goal = SafeSpot(goal, goal.x, true, grab);
             healer_.goal = goal + (healer_.at - hero);
         }
     } else if (healerTask_ == HealerTask::Move) {
@@ -342,21 +347,23 @@ void AutoplayBot::PlayHealer() {
         std::uniform_real_distribution<float> chance(0, 1);
         HealerTask task = HealerTask::None;
         Vector2 spot = hero;
-        if (here > 0.8f) {
+        // A heal needs the Healer to stand still for its cast: while it heals, only
+        // a shot about to land or a stone's lane moves it.
+        if (here > (healing ? 1.5f : 0.8f)) {
             // In the way of a shot or an enemy: step aside, back toward the line.
-            spot = SafeSpot(hero, homeX, true);
+            spot = SafeSpot(hero, homeX, true, grab);
             if (Danger(spot, true) < here - 0.5f) task = HealerTask::Move;
-        } else if (orbs.size() >= 3 && !(hurt && canHeal) && chance(rng_) < 0.5f) {
+        } else if (orbs.size() >= 3 && !healing && chance(rng_) < 0.5f) {
             task = HealerTask::Magnet;
-        } else if (std::fabs(hero.x - homeX) > 60 && !(hurt && canHeal)) {
-            spot = SafeSpot(hero, homeX, true);  // back home, behind the Warrior
+        } else if (std::fabs(hero.x - homeX) > 60 && !healing) {
+            spot = SafeSpot(hero, homeX, true, grab);  // back home, behind the Warrior
             task = HealerTask::Move;
         }
         if (task != HealerTask::None) {
             healerTask_ = task;
             taskSince_ = now;
             Press(healer_, At(*control->transform()));
-            if (task == HealerTask::Move) healer_.goal = spot + (healer_.at - hero);
+            if (task == HealerTask::Move) healer_.goal = spot + grab;
             return;
         }
     }
@@ -376,8 +383,8 @@ void AutoplayBot::PressFever() {
 }
 
 // A sensible shopper: the bomb when the field is crowded or the party is in
-// danger; otherwise the upgrade bought least so far (the attack first on a
-// tie), saving up for it rather than buying whatever is cheap.
+// danger (saving up for it meanwhile); otherwise the upgrade bought least so
+// far (the cheaper on a tie), saving up for it rather than buying whatever is cheap.
 void AutoplayBot::BuyUpgrades() {
     double now = engine::Time::UnscaledTimePrecise();
     if (now < nextPurchaseTime_) return;
@@ -403,8 +410,9 @@ void AutoplayBot::BuyUpgrades() {
     }
     bool danger = enemies >= 12 || (hp < 0.35f && enemies >= 5);
     StoreButton_Script* pick = nullptr;
-    if (bomb && danger && bomb->costValue_Recent <= gold) {
-        pick = bomb;
+    if (bomb && danger) {
+        // A crowded field: the bomb, saving up for it.
+        if (bomb->costValue_Recent <= gold) pick = bomb;
     } else if (next && next->costValue_Recent <= gold) {
         pick = next;
     }

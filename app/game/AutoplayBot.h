@@ -63,8 +63,9 @@ private:
     engine::SceneObject* Named(const std::string& name);
     // How dangerous it is to stand at p: shots on its row and enemies near it.
     float Danger(engine::Vector2 p, bool enemiesToo) const;
-    // The row (at x) with the least danger near `from`, within the move area.
-    engine::Vector2 SafeSpot(engine::Vector2 from, float x, bool enemiesToo) const;
+    // The row (at x) with the least danger near `from`, where a hero held at
+    // this grab offset (finger minus hero) can stand.
+    engine::Vector2 SafeSpot(engine::Vector2 from, float x, bool enemiesToo, engine::Vector2 grab) const;
     bool PressScreenButtons();
     void PlayWarrior();
     void PlayHealer();
