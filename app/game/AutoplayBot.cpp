@@ -383,7 +383,7 @@ void AutoplayBot::PressFever() {
 }
 
 // A sensible shopper: the bomb when the field is crowded or the party is in
-// danger (saving up for it meanwhile); otherwise the upgrade bought least so
+// danger (saving up for it while it is not dear); otherwise the upgrade bought least so
 // far (the cheaper on a tie), saving up for it rather than buying whatever is cheap.
 void AutoplayBot::BuyUpgrades() {
     double now = engine::Time::UnscaledTimePrecise();
@@ -410,10 +410,11 @@ void AutoplayBot::BuyUpgrades() {
     }
     bool danger = enemies >= 12 || (hp < 0.35f && enemies >= 5);
     StoreButton_Script* pick = nullptr;
-    if (bomb && danger) {
-        // A crowded field: the bomb, saving up for it.
-        if (bomb->costValue_Recent <= gold) pick = bomb;
-    } else if (next && next->costValue_Recent <= gold) {
+    // A crowded field: the bomb, saved up for while it costs no more than three upgrades.
+    bool saveForBomb = bomb && danger && (!next || bomb->costValue_Recent <= 3.0f * next->costValue_Recent);
+    if (bomb && danger && bomb->costValue_Recent <= gold) {
+        pick = bomb;
+    } else if (!saveForBomb && next && next->costValue_Recent <= gold) {
         pick = next;
     }
     if (!pick) return;
