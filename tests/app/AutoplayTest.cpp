@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "BrindleSourceDir.h"
 #include "GameProcess.h"
 #include "app/game/GameRecorder.h"
 #include "game/services/GameEvents.h"
@@ -134,15 +135,57 @@ TEST(Autoplay, APlayerWhoDoesNothingLosesAndTheSummarySaysSo) {
     EXPECT_LE(endedAt, s["unscaledSeconds"].get<double>() + 5) << r.err;
 }
 
+// The game's assets with a frail party (a few hit points), so that a game of
+// the bot lasts seconds whatever the balance of the real scene: every file is
+// the real one (linked), but scenes/Game.json.
+struct FrailPartyAssets {
+    std::filesystem::path dir = TempPath("frail-assets");
+    FrailPartyAssets() {
+        const std::filesystem::path real = BRINDLE_SOURCE_DIR "/assets";
+        std::filesystem::create_directories(dir / "scenes");
+        for (const auto& e : std::filesystem::directory_iterator(real)) {
+            if (e.path().filename() != "scenes") std::filesystem::create_directory_symlink(e.path(), dir / e.path().filename());
+        }
+        for (const auto& e : std::filesystem::directory_iterator(real / "scenes")) {
+            if (e.path().filename() != "Game.json") std::filesystem::create_symlink(e.path(), dir / "scenes" / e.path().filename());
+        }
+        json scene = json::parse(ReadAll(real / "scenes/Game.json"));
+        int changed = 0;
+        auto frail = [&](auto&& self, json& object) -> void {
+            if (object.contains("components")) {
+                for (json& c : object["components"]) {
+                    if (c.value("type", "") != "Player_Manager") continue;
+                    c["healthPoint_Max"] = 8;
+                    ++changed;
+                }
+            }
+            if (object.contains("children")) {
+                for (json& child : object["children"]) self(self, child);
+            }
+        };
+        for (json& o : scene["objects"]) frail(frail, o);
+        EXPECT_EQ(changed, 1) << "the game scene has no Player_Manager to weaken";
+        std::ofstream(dir / "scenes/Game.json") << scene.dump();
+    }
+    ~FrailPartyAssets() {
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+    std::vector<std::string> Env() const { return {"BRINDLE_ASSETS=" + dir.string()}; }
+};
+
 TEST(Autoplay, GamesInARowRestartThroughTheResultScreenWithoutGrowing) {
-    RunResult r = Autoplay({"--autoplay", "--seed", "4", "--games", "6", "--summary", "--until-seconds", "7200"}, 180);
+    FrailPartyAssets assets;
+    RunResult r = RunGame({"--headless", "--size", "480x270", "--autoplay", "--seed", "4", "--games", "6", "--summary",
+                           "--until-seconds", "3600"},
+                          300, assets.Env());
     ASSERT_EQ(r.exitCode, 0) << r.err;
     std::vector<json> lines = JsonLines(r.out);
     ASSERT_EQ(lines.size(), 6u) << r.out;
     for (size_t i = 0; i < lines.size(); ++i) {
         EXPECT_NE(lines[i]["result"], "running") << lines[i].dump();
         EXPECT_EQ(lines[i]["tryCount"], static_cast<int>(i + 1)) << lines[i].dump();
-        EXPECT_GT(lines[i]["gameSeconds"].get<double>(), 10) << lines[i].dump();
+        EXPECT_GT(lines[i]["gameSeconds"].get<double>(), 1) << lines[i].dump();
         if (i > 0) {
             EXPECT_GT(lines[i]["unscaledSeconds"].get<double>(), lines[i - 1]["unscaledSeconds"].get<double>());
         }
