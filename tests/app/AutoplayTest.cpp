@@ -14,6 +14,18 @@ using nlohmann::json;
 
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
 std::vector<json> JsonLines(const std::string& text) {
     std::vector<json> out;
     std::istringstream in(text);
@@ -190,7 +202,10 @@ TEST(Autoplay, GamesInARowRestartThroughTheResultScreenWithoutGrowing) {
             EXPECT_GT(lines[i]["unscaledSeconds"].get<double>(), lines[i - 1]["unscaledSeconds"].get<double>());
         }
     }
-    // The log's "game N ended (...): resident memory K KiB" lines.
+    // The log's "game N ended (...): resident memory K KiB" lines. Under the
+    // address sanitizer freed memory is held back on purpose, so there the
+    // figure says nothing about the game.
+    if (kAddressSanitizer) return;
     std::vector<long> resident;
     const std::string says = "): resident memory ";
     for (size_t at = r.err.find(says); at != std::string::npos; at = r.err.find(says, at + 1)) {
