@@ -344,10 +344,30 @@ void RenderSystem::DrawText(Text& txt) {
     float w = static_cast<float>(e->width) * k, h = static_cast<float>(e->height) * k;
     float x = col == 0 ? rect.x : col == 1 ? rect.x + (rect.width - w) / 2 : rect.XMax() - w;
     float y = row == 0 ? rect.YMax() - h : row == 1 ? rect.y + (rect.height - h) / 2 : rect.y;
+    auto* fx = txt.gameObject()->GetComponent<TransitionEffect>();
+    Affine2D m = CanvasMap(*rt);
+    // The outline first, under the glyphs: the same text rendered with an
+    // outline font, larger by the outline on every side.
+    int outline = static_cast<int>(std::lround(txt.outlineWidth * scale));
+    Color outlineColor = txt.outlineColor * tint_;
+    outlineColor.a *= txt.GetColor().a;  // fades with the text
+    if (outline > 0 && outlineColor.a > 0) {
+        const TextCache::Entry* o = nullptr;
+        try {
+            o = &target_->Texts().Get(txt.font, px, txt.text, wrap, col, outline);
+        } catch (const AssetError&) {
+        }
+        if (o && o->texture) {
+            float ok = static_cast<float>(outline) * k;
+            QuadPiece oq{{x - ok, y - ok, static_cast<float>(o->width) * k, static_cast<float>(o->height) * k}};
+            std::vector<QuadPiece> opieces{oq};
+            if (fx && fx->Enabled()) opieces = ApplyWipe(opieces, rect, *fx);
+            for (const QuadPiece& p : opieces) painter_->DrawQuad(o->texture, o->width, o->height, m, p, outlineColor);
+        }
+    }
     QuadPiece q{{x, y, w, h}};
     std::vector<QuadPiece> pieces{q};
-    if (auto* fx = txt.gameObject()->GetComponent<TransitionEffect>(); fx && fx->Enabled()) pieces = ApplyWipe(pieces, rect, *fx);
-    Affine2D m = CanvasMap(*rt);
+    if (fx && fx->Enabled()) pieces = ApplyWipe(pieces, rect, *fx);
     for (const QuadPiece& p : pieces) painter_->DrawQuad(e->texture, e->width, e->height, m, p, color);
     ++stats_.texts;
 }

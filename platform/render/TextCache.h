@@ -28,11 +28,13 @@ public:
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
 
-    // The texture of a text; wrapWidth 0 breaks lines only at '\n'. Throws
-    // AssetError when the font is missing or cannot be opened.
-    const Entry& Get(const std::string& font, int pixelSize, const std::string& text, int wrapWidth, int align);
-    // A font by family or resources path at a pixel size (opened once).
-    TTF_Font* Font(const std::string& font, int pixelSize);
+    // The texture of a text; wrapWidth 0 breaks lines only at '\n'; outline > 0
+    // gives the glyphs' outline of that many pixels (the texture is larger by
+    // twice that). Throws AssetError when the font is missing or cannot be opened.
+    const Entry& Get(const std::string& font, int pixelSize, const std::string& text, int wrapWidth, int align,
+                     int outline = 0);
+    // A font by family or resources path at a pixel size and outline (opened once).
+    TTF_Font* Font(const std::string& font, int pixelSize, int outline = 0);
     // Ends a frame: texts unused for `keepFrames` frames are freed.
     void EndFrame(uint64_t keepFrames = 120);
     size_t Size() const { return entries_.size(); }
@@ -40,8 +42,8 @@ public:
 private:
     SDL_Renderer* renderer_;
     uint64_t frame_ = 0;
-    std::map<std::tuple<std::string, int, std::string, int, int>, Entry> entries_;
-    std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
+    std::map<std::tuple<std::string, int, std::string, int, int, int>, Entry> entries_;
+    std::map<std::tuple<std::string, int, int>, TTF_Font*> fonts_;
     std::unordered_map<std::string, std::string> fontFiles_;
 };
 

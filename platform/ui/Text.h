@@ -27,6 +27,10 @@ public:
     int fontSize = 32;
     TextAnchor alignment = TextAnchor::UpperLeft;
     HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
+    // An outline around the glyphs, in canvas pixels (0: none); its colour's
+    // alpha is taken times the text's, so it fades with the text.
+    float outlineWidth = 0;
+    Color outlineColor{0, 0, 0, 1};
 
     const std::string& GetText() const { return text; }
     void SetText(std::string t) { text = std::move(t); }
@@ -38,6 +42,8 @@ public:
         v.Field("fontSize", fontSize);
         v.Field("alignment", alignment);
         v.Field("horizontalOverflow", horizontalOverflow);
+        v.Field("outlineWidth", outlineWidth);
+        v.Field("outlineColor", outlineColor);
         v.Method("SetText", &Text::SetText);
     }
 };

@@ -123,6 +123,39 @@ TEST_F(TextFixture, LongTextWrapsInsideItsWidthAndTakesItsColour) {
     EXPECT_EQ(inside, 0);
 }
 
+// An outline draws its colour around the glyphs, under them, and fades with the
+// text; without one nothing of its colour is drawn.
+TEST_F(TextFixture, AnOutlineRingsTheGlyphsAndFadesWithTheText) {
+    const engine::Rect box{300, 300, 600, 300};
+    auto count = [&](bool outline) {
+        int n = 0, white = 0;
+        for (int y = static_cast<int>(box.y); y < static_cast<int>(box.YMax()); y += 2) {
+            for (int x = static_cast<int>(box.x); x < static_cast<int>(box.XMax()); x += 2) {
+                Rgba p = At(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+                n += p.r > 160 && p.g < 60 && p.b < 60;
+                white += p.r > 200 && p.g > 200 && p.b > 200;
+            }
+        }
+        return outline ? n : white;
+    };
+    Text* t = Label("Number", box, "1234", 120);
+    t->alignment = TextAnchor::MiddleCenter;
+    Frame();
+    EXPECT_EQ(count(true), 0);
+    const int glyphs = count(false);
+    ASSERT_GT(glyphs, 100);
+
+    t->outlineWidth = 6;
+    t->outlineColor = Color(1, 0, 0, 1);
+    Frame();
+    EXPECT_GT(count(true), glyphs / 4) << "a ring of the outline's colour";
+    EXPECT_NEAR(count(false), glyphs, glyphs / 10) << "the glyphs stay on top, in their colour";
+
+    t->SetColor(Color(1, 1, 1, 0));
+    Frame();
+    EXPECT_EQ(count(true), 0) << "a transparent text has a transparent outline";
+}
+
 TEST_F(TextFixture, TextsAreRenderedOnceAndFreedWhenNoLongerDrawn) {
     Text* t = Label("Counter", {100, 100, 800, 100}, "0");
     Frame();
