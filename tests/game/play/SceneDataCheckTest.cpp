@@ -88,7 +88,7 @@ const BadData kBad[] = {
      },
      {"component 'BossSpawn_Manager'", "field 'bossObjArr[2]'", "has no BossEnemy_Script"}},
     {"bosses beyond the highest stage level", [](Json& s) { SpoilBossSpawner(s, [](Json& c) { c["spawnLevel"] = 45; }); },
-     {"component 'EnemySpawn_Manager'", "field 'enemySpawnObjArr[4]'", "the last boss comes at stage level 69, above stageLevel_Max 50"}},
+     {"component 'EnemySpawn_Manager'", "field 'enemySpawnObjArr[4]'", "the last boss comes at stage level 61, above stageLevel_Max 50"}},
     {"a second boss before the first is gone", [](Json& s) { SpoilBossSpawner(s, [](Json& c) { c["nextBossSpawnLevel"] = 0; }); },
      {"component 'BossSpawn_Manager'", "field 'nextBossSpawnLevel'", "must be at least 1"}},
     {"no stone manager", [](Json& s) { FindComponent(s, "GameSystem_Manager")->erase("stoneSystemManager"); },
