@@ -9,6 +9,10 @@
 #include "game/enemies/EnemySpawn_Manager.h"
 #include "game/enemies/Enemy_Script.h"
 #include "game/party/Player_Manager.h"
+#include "game/presentation/CoinCurve_Manager.h"
+#include "game/presentation/DamagePrintSystem_Manager.h"
+#include "game/presentation/Direction_Manager.h"
+#include "game/presentation/UserInterface_Manager.h"
 #include "platform/input/InputSystem.h"
 #include "platform/loop/Time.h"
 #include "tests/game/play/PlaySceneFixture.h"
@@ -124,4 +128,32 @@ TEST_F(PlaySceneTest, RestartReloadsSceneZeroAndOnlyTheUserDataSurvives) {
     Click("StartButton");
     EXPECT_EQ(Game().gameState, GameState::Play);
     EXPECT_EQ(::UserSystem_Manager::Instance->common.GetTryCount_Func(), 2);
+}
+
+// The controller gathers the ten managers in their fixed order, each
+// initialized (its Instance set, the HUD by the player manager), and the start
+// reaches every one: the store panel, the last of them, slides into view.
+TEST_F(PlaySceneTest, TheTenManagersAreGatheredInTheirOrderAndAllHearTheStart) {
+    Load();
+    GameSystem_Manager& g = Game();
+    const std::vector<IGameManger*> expected = {
+        g.soundSystemManager.Get(),       g.enemySpawnManager.Get(), g.playerManager.Get(), g.damagePrintSystemManager.Get(),
+        g.stoneSystemManager.Get(),       g.directionManager.Get(),  g.coinCurveManager.Get(), g.feverManager.Get(),
+        g.playFlowManager.Get(),          g.uiManager.Get()};
+    for (IGameManger* m : expected) ASSERT_NE(m, nullptr);
+    EXPECT_EQ(g.GameManagers(), expected);
+    EXPECT_EQ(DamagePrintSystem_Manager::Instance.Get(), g.damagePrintSystemManager.Get());
+    EXPECT_EQ(Direction_Manager::Instance.Get(), g.directionManager.Get());
+    EXPECT_EQ(CoinCurve_Manager::Instance.Get(), g.coinCurveManager.Get());
+    EXPECT_EQ(UserInterface_Manager::Instance.Get(), g.uiManager.Get());
+    EXPECT_EQ(g.uiManager->hpText->GetText(), "200 / 200");
+
+    engine::RectTransform* store = g.uiManager->storeRTrf.Get();
+    const float hidden = store->AnchoredPosition().y;
+    EXPECT_LT(hidden, 0) << "out of view on the title";
+    Click("StartButton");
+    CloseTutorial();
+    loop->StepSeconds(1.1);
+    EXPECT_FLOAT_EQ(store->AnchoredPosition().y, 0);
+    EXPECT_EQ(world->Find("Logo"), nullptr) << "the title art goes with the title";
 }
