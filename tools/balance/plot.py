@@ -288,7 +288,7 @@ def main():
         group = won if won else bots
         bought = sum(1 for g in group if any(f.get("type") == u for _, f in g.purchases))
         mean = statistics.mean(sum(1 for _, f in g.purchases if f.get("type") == u) for g in bots)
-        rows.append((f"purchases: {UPGRADE_NAMES[u]}", f"{mean:.1f} per game; bought in {bought} of {len(group)} {'won' if won else ''} games"))
+        rows.append((f"purchases: {UPGRADE_NAMES[u]}", f"{mean:.1f} per game; bought in {bought} of {len(group)} {'won games' if won else 'games'}"))
     if idle:
         lost = [g for g in idle if g.result == "defeat"]
         rows.append(("idle player", f"{len(lost)} of {len(idle)} lost; median defeat after "
