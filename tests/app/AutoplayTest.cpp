@@ -4,6 +4,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
+#include <map>
+#include <set>
+
 #include "BrindleSourceDir.h"
 #include "GameProcess.h"
 #include "app/game/GameRecorder.h"
@@ -147,47 +151,80 @@ TEST(Autoplay, APlayerWhoDoesNothingLosesAndTheSummarySaysSo) {
     EXPECT_LE(endedAt, s["unscaledSeconds"].get<double>() + 5) << r.err;
 }
 
-// The game's assets with a frail party (a few hit points), so that a game of
-// the bot lasts seconds whatever the balance of the real scene: every file is
-// the real one (linked), but scenes/Game.json.
-struct FrailPartyAssets {
-    std::filesystem::path dir = TempPath("frail-assets");
-    FrailPartyAssets() {
-        const std::filesystem::path real = BRINDLE_SOURCE_DIR "/assets";
-        std::filesystem::create_directories(dir / "scenes");
-        for (const auto& e : std::filesystem::directory_iterator(real)) {
-            if (e.path().filename() != "scenes") std::filesystem::create_directory_symlink(e.path(), dir / e.path().filename());
-        }
-        for (const auto& e : std::filesystem::directory_iterator(real / "scenes")) {
-            if (e.path().filename() != "Game.json") std::filesystem::create_symlink(e.path(), dir / "scenes" / e.path().filename());
-        }
-        json scene = json::parse(ReadAll(real / "scenes/Game.json"));
-        int changed = 0;
-        auto frail = [&](auto&& self, json& object) -> void {
+// The game's real assets (linked) with a few JSON files changed, so that a
+// bot's game takes seconds whatever the balance of the real scene.
+class AssetOverlay {
+public:
+    using Change = std::function<void(json&)>;
+    // `changes`: paths under assets/ ("scenes/Game.json") and what to change in them.
+    explicit AssetOverlay(const std::map<std::string, Change>& changes) {
+        Link(BRINDLE_SOURCE_DIR "/assets", dir_, "", changes);
+        for (const auto& [path, change] : changes) EXPECT_TRUE(written_.contains(path)) << "no asset " << path;
+    }
+    ~AssetOverlay() {
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+    std::vector<std::string> Env() const { return {"BRINDLE_ASSETS=" + dir_.string()}; }
+
+    // Every component of the given type in a scene's or template's object tree.
+    static void ForEach(json& file, const std::string& type, const std::function<void(json&)>& f) {
+        auto visit = [&](auto&& self, json& object) -> void {
             if (object.contains("components")) {
                 for (json& c : object["components"]) {
-                    if (c.value("type", "") != "Player_Manager") continue;
-                    c["healthPoint_Max"] = 8;
-                    ++changed;
+                    if (c.value("type", "") == type) f(c);
                 }
             }
             if (object.contains("children")) {
                 for (json& child : object["children"]) self(self, child);
             }
         };
-        for (json& o : scene["objects"]) frail(frail, o);
-        EXPECT_EQ(changed, 1) << "the game scene has no Player_Manager to weaken";
-        std::ofstream(dir / "scenes/Game.json") << scene.dump();
+        if (file.contains("objects")) {
+            for (json& o : file["objects"]) visit(visit, o);
+        }
+        if (file.contains("object")) visit(visit, file["object"]);
     }
-    ~FrailPartyAssets() {
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
+
+private:
+    // A folder holding a changed file is made anew; everything else is a link.
+    void Link(const std::filesystem::path& real, const std::filesystem::path& to, const std::string& rel,
+              const std::map<std::string, Change>& changes) {
+        std::filesystem::create_directories(to);
+        for (const auto& e : std::filesystem::directory_iterator(real)) {
+            std::string name = rel + e.path().filename().string();
+            auto changed = changes.find(name);
+            bool holdsChange = std::any_of(changes.begin(), changes.end(), [&](const auto& c) { return c.first.rfind(name + "/", 0) == 0; });
+            if (changed != changes.end()) {
+                json j = json::parse(ReadAll(e.path()));
+                changed->second(j);
+                std::ofstream(to / e.path().filename()) << j.dump();
+                written_.insert(name);
+            } else if (holdsChange && e.is_directory()) {
+                Link(e.path(), to / e.path().filename(), name + "/", changes);
+            } else {
+                std::filesystem::create_symlink(e.path(), to / e.path().filename());
+            }
+        }
     }
-    std::vector<std::string> Env() const { return {"BRINDLE_ASSETS=" + dir.string()}; }
+
+    std::filesystem::path dir_ = TempPath("assets-overlay");
+    std::set<std::string> written_;
 };
 
+// A party of a few hit points: each game of the bot lasts seconds.
+AssetOverlay FrailParty() {
+    return AssetOverlay({{"scenes/Game.json", [](json& scene) {
+                              int n = 0;
+                              AssetOverlay::ForEach(scene, "Player_Manager", [&](json& c) {
+                                  c["healthPoint_Max"] = 8;
+                                  ++n;
+                              });
+                              EXPECT_EQ(n, 1) << "the game scene has no Player_Manager";
+                          }}});
+}
+
 TEST(Autoplay, GamesInARowRestartThroughTheResultScreenWithoutGrowing) {
-    FrailPartyAssets assets;
+    AssetOverlay assets = FrailParty();
     RunResult r = RunGame({"--headless", "--size", "480x270", "--autoplay", "--seed", "4", "--games", "6", "--summary",
                            "--until-seconds", "3600"},
                           300, assets.Env());
@@ -213,6 +250,41 @@ TEST(Autoplay, GamesInARowRestartThroughTheResultScreenWithoutGrowing) {
     }
     ASSERT_EQ(resident.size(), 6u) << r.err;
     EXPECT_LE(resident[5], resident[1] * 1.10) << "after game 2: " << resident[1] << " KiB, after game 6: " << resident[5] << " KiB";
+}
+
+// Five bosses of one hit point, one a stage from the first on, walking in fast.
+AssetOverlay FrailBosses() {
+    std::map<std::string, AssetOverlay::Change> changes{
+        {"templates/game/spawners/Boss.json", [](json& t) {
+             AssetOverlay::ForEach(t, "BossSpawn_Manager", [](json& c) {
+                 c["spawnLevel"] = 1;
+                 c["nextBossSpawnLevel"] = 1;
+             });
+         }}};
+    for (const char* boss : {"Boss1_Front", "Boss2_Round", "Boss3_Laser", "Boss4_Missile", "Boss5_WhirlWind"}) {
+        changes[std::string("templates/game/bosses/") + boss + ".json"] = [](json& t) {
+            for (json& c : t["object"]["components"]) {
+                if (!c.contains("healthPoint")) continue;
+                c["healthPoint"] = 1;
+                c["moveSpeed"] = 300;
+            }
+        };
+    }
+    return AssetOverlay(changes);
+}
+
+TEST(Autoplay, AWonGameIsClickedAwayAndTheNextGameBegins) {
+    AssetOverlay assets = FrailBosses();
+    RunResult r = RunGame({"--headless", "--size", "480x270", "--autoplay", "--seed", "5", "--games", "2", "--summary",
+                           "--until-seconds", "3600"},
+                          300, assets.Env());
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    std::vector<json> lines = JsonLines(r.out);
+    ASSERT_EQ(lines.size(), 2u) << r.out;
+    EXPECT_EQ(lines[0]["result"], "victory") << lines[0].dump();
+    EXPECT_EQ(lines[0]["bossKills"], 5) << lines[0].dump();
+    // The victory windows were clicked away and the result's restart pressed.
+    EXPECT_EQ(lines[1]["tryCount"], 2) << lines[1].dump();
 }
 
 TEST(Autoplay, GamesThatNeverRestartEndTheRunWithAFailureNotAHang) {
