@@ -87,7 +87,11 @@ const BadData kBad[] = {
          SpoilBossSpawner(s, [](Json& c) { c["bossObjArr"][2] = {{"template", "templates/game/enemies/Normal"}}; });
      },
      {"component 'BossSpawn_Manager'", "field 'bossObjArr[2]'", "has no BossEnemy_Script"}},
-    {"bosses beyond the highest stage level", [](Json& s) { SpoilBossSpawner(s, [](Json& c) { c["spawnLevel"] = 45; }); },
+    {"bosses beyond the highest stage level",
+     [](Json& s) {
+         (*FindComponent(s, "EnemySpawn_Manager"))["stageLevel_Max"] = 50;
+         SpoilBossSpawner(s, [](Json& c) { c["spawnLevel"] = 45; });
+     },
      {"component 'EnemySpawn_Manager'", "field 'enemySpawnObjArr[4]'", "the last boss comes at stage level 61, above stageLevel_Max 50"}},
     {"a second boss before the first is gone", [](Json& s) { SpoilBossSpawner(s, [](Json& c) { c["nextBossSpawnLevel"] = 0; }); },
      {"component 'BossSpawn_Manager'", "field 'nextBossSpawnLevel'", "must be at least 1"}},
