@@ -1,6 +1,9 @@
 #include "game/party/HeroController_Script.h"
 
 #include "game/party/Hero_Script.h"
+#include "game/party/Player_Manager.h"
+#include "game/party/Healer_Script.h"
+#include "game/party/Warrior_Script.h"
 #include "game/util/Brindle_Library.h"
 #include "platform/input/Input.h"
 #include "platform/tween/Tweens.h"
@@ -39,6 +42,17 @@ void HeroController_Script::Defeat_Func() {
 
 void HeroController_Script::OnPointerDown(PointerEventData&) { Touched_Func(); }
 
+bool HeroController_Script::FingerTakenByOther(int fingerId) const {
+    Player_Manager* party = Player_Manager::Instance.Get();
+    if (!party) return false;
+    Hero_Script* heroes[] = {party->warriorClass.Get(), party->healerClass.Get()};
+    for (Hero_Script* h : heroes) {
+        const HeroController_Script* other = h ? h->heroControllerClass.Get() : nullptr;
+        if (other && other != this && other->touchID >= 0 && other->fingerId_ == fingerId) return true;
+    }
+    return false;
+}
+
 void HeroController_Script::Update() {
     Transform* self = thisTrf.Get();
     if (Transform* g = guideImageTrf.Get(); self && g) self->SetPosition(g->Position());
@@ -51,6 +65,8 @@ void HeroController_Script::Update() {
         for (size_t i = 0; i < touches.size(); ++i) {
             const Touch& t = touches[i];
             if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) continue;
+            // A finger dragging the other hero may pass over this one: it stays with its hero.
+            if (FingerTakenByOther(t.fingerId)) continue;
             Vector2 d{t.position.x - at.x, t.position.y - at.y};
             if (std::sqrt(d.x * d.x + d.y * d.y) < radious) {
                 touchID = static_cast<int>(i);

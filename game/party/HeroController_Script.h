@@ -41,6 +41,12 @@ public:
     void Defeat_Func();
 
     int BoundFingerId() const { return fingerId_; }
+
+private:
+    // Another hero's controller holds this finger now.
+    bool FingerTakenByOther(int fingerId) const;
+
+public:
     Hero_Script* HeroClass() const;
 
     void Update() override;

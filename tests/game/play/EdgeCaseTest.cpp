@@ -158,6 +158,24 @@ const EdgeCase kCases[] = {
          EXPECT_FLOAT_EQ(h2.y, h.y - 60);
          EXPECT_EQ(p.warriorClass->transform()->Position(), w);
      }},
+    {"a finger dragging one hero over the other stays with its hero", [](PlaySceneTest& t) {
+         Player_Manager& p = *Player_Manager::Instance;
+         HeroController_Script& wc = *p.warriorClass->heroControllerClass;
+         HeroController_Script& hc = *p.healerClass->heroControllerClass;
+         InputSystem& input = InputSystem::Of(*t.world);
+         Vector3 w = p.warriorClass->transform()->Position(), h = p.healerClass->transform()->Position();
+         input.Down(3, {w.x, w.y});
+         t.loop->StepFrames(2);
+         ASSERT_GE(wc.touchID, 0);
+         // Finger 3 brings the Warrior right beside the Healer, then finger 8 presses the Healer.
+         input.Move(3, {h.x + 10, h.y + 10});
+         t.loop->StepFrames(2);
+         input.Down(8, {h.x, h.y});
+         t.loop->StepFrames(2);
+         EXPECT_EQ(wc.BoundFingerId(), 3);
+         ASSERT_GE(hc.touchID, 0);
+         EXPECT_EQ(hc.BoundFingerId(), 8);
+     }},
     {"a cancelled touch releases its hero as a lifted one does", [](PlaySceneTest& t) {
          Player_Manager& p = *Player_Manager::Instance;
          HeroController_Script& hc = *p.healerClass->heroControllerClass;
