@@ -54,7 +54,11 @@ void UserSystem_Manager::LoadUserData_Func() {
     IUserDataContainer* container = GetiUserDataContainer();
     if (container && !container->IsUserDataEmpty_Func()) record = container->GetUserData_Func();
     if (!record) record = std::make_shared<UserData_C>();
-    record->langTypeID = static_cast<int>(engine::Device::Language());
+    // A device language the engine cannot name would leave every localized label blank:
+    // the record then keeps its default language.
+    if (engine::SystemLanguage device = engine::Device::Language(); device != engine::SystemLanguage::Unknown) {
+        record->langTypeID = static_cast<int>(device);
+    }
     OnLoadDefaultUserData_Func(std::move(record));
 }
 

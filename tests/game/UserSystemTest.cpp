@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/device/Device.h"
 #include "framework/save/Application_C.h"
 #include "framework/time/TimeSystem_Manager.h"
 #include "platform/core/World.h"
@@ -167,6 +168,13 @@ TEST_F(GameServicesTest, TheMidnightNoticeStampsTheNewDayOnceAndTheTimerDoesNotR
     run.loop.StepSeconds(10);  // the 10-second stamp on the new day
     EXPECT_EQ(notices, 1);
     EXPECT_EQ(run.user->userData->lastOffTime.GetTime().Second(), 8);  // stamped at t = 10 s
+}
+
+TEST_F(GameServicesTest, ANewUserOnADeviceOfUnnamedLanguageKeepsEnglishSoLabelsHaveText) {
+    engine::Device::SetLanguageOverride(SystemLanguage::Unknown);
+    GameRun run;
+    EXPECT_EQ(run.user->userData->langTypeID, static_cast<int>(SystemLanguage::English));
+    EXPECT_EQ(run.user->common.GetLanguageType_Func(), SystemLanguage::English);
 }
 
 TEST_F(GameServicesTest, LanguageSubscribersWithNotifyHearTheStoredLanguageAtOnce) {
