@@ -1,4 +1,5 @@
 #include "game/enemies/BossSpawn_Manager.h"
+#include "game/services/SoundSystem_Manager.h"
 
 #include "game/enemies/BossEnemy_Script.h"
 #include "game/enemies/EnemySpawn_Manager.h"
@@ -70,6 +71,7 @@ void BossSpawn_Manager::BossKilled_Func() {
         if (GameSystem_Manager* game = GameSystem_Manager::Instance.Get()) game->Victory_Func();
         return;
     }
+    if (SoundSystem_Manager* sound = SoundSystem_Manager::Instance.Get()) sound->PlaySfx_Func(bossKillClip, 1.0f);
     // On this spawner, not on the framework's lasting runner: a scene reload
     // in between ends it with the scene.
     StartSequence(this, KillPause_Cor());

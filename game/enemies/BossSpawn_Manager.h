@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/enemies/EnemySpawn_Script.h"
+#include "platform/audio/AudioClipField.h"
 
 class BossSpawn_Manager : public EnemySpawn_Script {
     BRINDLE_COMPONENT(BossSpawn_Manager, EnemySpawn_Script)
@@ -21,11 +22,14 @@ public:
     int nextBossSpawnLevel = kUnsetInt;
     // Boss templates in order of appearance; at least five.
     std::vector<engine::Ref<engine::SceneObject>> bossObjArr;
+    // The fanfare of each of the first four kills (the fifth has the victory's).
+    std::shared_ptr<engine::AudioClip> bossKillClip;
 
     template <class V>
     void Reflect(V& v) {
         v.Field("nextBossSpawnLevel", nextBossSpawnLevel);
         v.Field("bossObjArr", bossObjArr);
+        v.Field("bossKillClip", bossKillClip);
     }
     // Bosses take their values from their templates, so the kind's own values
     // and template may stay unset.
