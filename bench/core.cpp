@@ -65,7 +65,8 @@ void BM_Instantiate50Objects100Components(benchmark::State& state) {
     FrameLoop loop(world);
     SceneObject* root = world.CreateObject("root");
     std::vector<SceneObject*> objs{root};
-    for (int i = 1; i < 50; ++i) objs.push_back(world.CreateObject("child", objs[static_cast<size_t>(i - 1) / 2]->transform()));
+    for (int i = 1; i < 50; ++i)
+        objs.push_back(world.CreateObject("child", objs[static_cast<size_t>(i - 1) / 2]->transform()));
     std::vector<Ticker*> comps;
     for (int i = 0; i < 100; ++i) comps.push_back(objs[static_cast<size_t>(i) % 50]->AddComponent<Ticker>());
     for (size_t i = 0; i < comps.size(); ++i) comps[i]->peer = comps[(i * 7) % comps.size()];

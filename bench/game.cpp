@@ -74,7 +74,8 @@ struct Game {
     Game() {
         render.SetDrawOnlyForScreenshots(true);
         std::filesystem::path settings = ResourcePath::TryFind("scenes/BuildSettings", {".json"});
-        if (!settings.empty()) world.SetBuildScenes(SceneLoader::ParseFile(settings)["scenes"].get<std::vector<std::string>>());
+        if (!settings.empty())
+            world.SetBuildScenes(SceneLoader::ParseFile(settings)["scenes"].get<std::vector<std::string>>());
         world.LoadSceneNow("scenes/Game");
     }
     bool Ended() const {
@@ -155,7 +156,8 @@ struct Crowd {
     int OnField() const {
         int n = 0;
         if (EnemySpawn_Manager* spawns = EnemySpawn_Manager::Instance.Get()) {
-            for (Enemy_Script* e : spawns->GetEnemyClassAll_Func()) n += e->gameObject()->ActiveInHierarchy() && !e->IsDying();
+            for (Enemy_Script* e : spawns->GetEnemyClassAll_Func())
+                n += e->gameObject()->ActiveInHierarchy() && !e->IsDying();
         }
         return n;
     }

@@ -22,7 +22,8 @@ namespace {
 
 // The game's data, save, user and localization systems on the shipped table, in a scratch data folder.
 struct Scene {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("brindle-bench-lcz-" + std::to_string(getpid()));
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("brindle-bench-lcz-" + std::to_string(getpid()));
     engine::World* world = nullptr;
     ::LocalizeSystem_Manager* lcz = nullptr;
     ::UserSystem_Manager* user = nullptr;
@@ -55,7 +56,8 @@ struct Scene {
 
 void BM_LookupInThePlayersLanguage(benchmark::State& state) {
     Scene scene;
-    if (scene.lcz->GetLcz_Func("Language_English") != "English") state.SkipWithError("the shipped table has no Language_English");
+    if (scene.lcz->GetLcz_Func("Language_English") != "English")
+        state.SkipWithError("the shipped table has no Language_English");
     for (auto _ : state) benchmark::DoNotOptimize(scene.lcz->GetLcz_Func("Language_English"));
 }
 BENCHMARK(BM_LookupInThePlayersLanguage)->Unit(benchmark::kNanosecond);

@@ -129,7 +129,8 @@ void BM_OurStep(benchmark::State& state) {
     Layout layout;
     Ours ours(layout);
     for (auto _ : state) ours.Step();
-    state.counters["begun/step"] = benchmark::Counter(static_cast<double>(ours.begun) / 2, benchmark::Counter::kAvgIterations);
+    state.counters["begun/step"] =
+        benchmark::Counter(static_cast<double>(ours.begun) / 2, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_OurStep)->Unit(benchmark::kMicrosecond);
 
@@ -159,9 +160,12 @@ void BM_OverheadRatio(benchmark::State& state) {
         oursTime += t1 - t0;
         bareTime += t2 - t1;
     }
-    state.counters["ours_us"] = std::chrono::duration<double, std::micro>(oursTime).count() / static_cast<double>(state.iterations());
-    state.counters["bare_us"] = std::chrono::duration<double, std::micro>(bareTime).count() / static_cast<double>(state.iterations());
-    state.counters["ratio"] = std::chrono::duration<double>(oursTime).count() / std::chrono::duration<double>(bareTime).count();
+    state.counters["ours_us"] =
+        std::chrono::duration<double, std::micro>(oursTime).count() / static_cast<double>(state.iterations());
+    state.counters["bare_us"] =
+        std::chrono::duration<double, std::micro>(bareTime).count() / static_cast<double>(state.iterations());
+    state.counters["ratio"] =
+        std::chrono::duration<double>(oursTime).count() / std::chrono::duration<double>(bareTime).count();
 }
 BENCHMARK(BM_OverheadRatio)->Unit(benchmark::kMicrosecond);
 

@@ -23,7 +23,8 @@ struct Scene {
         engine::SceneObject* root = world.CreateObject("Template");
         basePooler = root->AddComponent<Pooled>();
         engine::Transform* parent = root->transform();
-        for (int i = 1; i < 10; ++i) parent = world.CreateObject("Part", i % 3 ? parent : root->transform())->transform();
+        for (int i = 1; i < 10; ++i)
+            parent = world.CreateObject("Part", i % 3 ? parent : root->transform())->transform();
         root->SetActive(false);
         pool = world.CreateObject("Pools")->AddComponent<Brindle::FrameWork::PoolingSystem_Manager>();
         pool->Init_Func(0);

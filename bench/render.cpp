@@ -43,7 +43,8 @@ struct Scene {
         }
         for (int i = 0; i < 2000; ++i) {
             SceneObject* o = world.CreateObject("S" + std::to_string(i));
-            o->transform()->SetPosition({static_cast<float>((i * 37) % 1900 + 10), static_cast<float>((i * 53) % 1060 + 10), 0});
+            o->transform()->SetPosition(
+                {static_cast<float>((i * 37) % 1900 + 10), static_cast<float>((i * 53) % 1060 + 10), 0});
             auto* r = o->AddComponent<SpriteRenderer>();
             r->SetSprite(sprites[i % 8]);
             r->sortingOrder = i % 5;
@@ -71,7 +72,8 @@ struct Scene {
         for (Text* t : world.FindObjectsOfType<Text>()) {
             const TextCache::Entry& e = target->Texts().Get(t->font, t->fontSize, t->text, 300, 0);
             Rect r = t->rectTransform()->WorldRect();
-            bare.push_back({e.texture, {r.x, 1080 - r.YMax(), static_cast<float>(e.width), static_cast<float>(e.height)}});
+            bare.push_back(
+                {e.texture, {r.x, 1080 - r.YMax(), static_cast<float>(e.width), static_cast<float>(e.height)}});
         }
     }
 
@@ -104,8 +106,8 @@ BENCHMARK(BM_BareSdlFrame)->Unit(benchmark::kMillisecond);
 // Runs `measured` and `baseline` in turn, so that their ratio compares like
 // with like; reports both times (in ms) and measured / baseline.
 template <class A, class B>
-void AlternatingRatio(benchmark::State& state, A&& measured, B&& baseline, const char* measuredName, const char* baselineName,
-                      double targetRatio) {
+void AlternatingRatio(benchmark::State& state, A&& measured, B&& baseline, const char* measuredName,
+                      const char* baselineName, double targetRatio) {
     double m = 0, b = 0;
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
@@ -125,7 +127,8 @@ void AlternatingRatio(benchmark::State& state, A&& measured, B&& baseline, const
 
 void BM_FrameToBareRatio(benchmark::State& state) {
     Scene& s = TheScene();
-    AlternatingRatio(state, [&] { s.render.Draw(); }, [&] { s.BareFrame(); }, "ours_ms", "bare_ms", 1.25);
+    AlternatingRatio(
+        state, [&] { s.render.Draw(); }, [&] { s.BareFrame(); }, "ours_ms", "bare_ms", 1.25);
 }
 BENCHMARK(BM_FrameToBareRatio)->Unit(benchmark::kMillisecond)->MinTime(2);
 
@@ -164,7 +167,8 @@ struct IdleScene {
 
 void BM_TenSpritesAmongIdleToAlone(benchmark::State& state) {
     static IdleScene alone(0), crowded(10000);
-    AlternatingRatio(state, [&] { crowded.loop.Step(); }, [&] { alone.loop.Step(); }, "among_idle_ms", "alone_ms", 1.2);
+    AlternatingRatio(
+        state, [&] { crowded.loop.Step(); }, [&] { alone.loop.Step(); }, "among_idle_ms", "alone_ms", 1.2);
     state.counters["sprites_drawn"] = crowded.render.LastFrame().sprites;
 }
 BENCHMARK(BM_TenSpritesAmongIdleToAlone)->Unit(benchmark::kMicrosecond)->MinTime(2);

@@ -34,7 +34,8 @@ BENCHMARK(FloatGeneralText);
 void ClockText(benchmark::State& state) {
     int ms = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(engine::Format::Composite("{0:00}:{1:00}.{2:00}", ms / 60000, (ms / 1000) % 60, ms % 1000));
+        benchmark::DoNotOptimize(
+            engine::Format::Composite("{0:00}:{1:00}.{2:00}", ms / 60000, (ms / 1000) % 60, ms % 1000));
         ms += 17;
     }
 }

@@ -53,9 +53,14 @@ void BM_RecordAnalyticsEvent(benchmark::State& state) {
     engine::AnalyticsService service(*store);
     int n = 0;
     for (auto _ : state) {
-        service.CustomData("LogEvent_Defeat", {{"StageID", n++}, {"BestStageID", 12}, {"TryCount", 3},
-                                               {"AttackUp", 2}, {"HpMaxUp", 0}, {"HealUp", 1},
-                                               {"GoldRewardUp", 0}, {"AllKill", 3}});
+        service.CustomData("LogEvent_Defeat", {{"StageID", n++},
+                                               {"BestStageID", 12},
+                                               {"TryCount", 3},
+                                               {"AttackUp", 2},
+                                               {"HpMaxUp", 0},
+                                               {"HealUp", 1},
+                                               {"GoldRewardUp", 0},
+                                               {"AllKill", 3}});
     }
 }
 BENCHMARK(BM_RecordAnalyticsEvent)->Unit(benchmark::kMillisecond);

@@ -105,7 +105,8 @@ struct Scene {
     // A toast that shows the next one when it closes, so that 100 keep animating.
     void Show(bool block) {
         ++shown;
-        toasts->Activate_WithContent_Func("토스트 Toast", [this, block] { Show(block); }, block);
+        toasts->Activate_WithContent_Func(
+            "토스트 Toast", [this, block] { Show(block); }, block);
     }
     void Frame() {
         for (int i = frame % 20; i < kGauges; i += 20) {

@@ -52,7 +52,8 @@ void FrameworkUi_Demo::Toast_Func() {
         Report("toast: no toast manager");
         return;
     }
-    Brindle::UI::UI_Toast_Manager::Instance->Activate_WithContent_Func(toastText, [this] { Report("toast closed"); }, true);
+    Brindle::UI::UI_Toast_Manager::Instance->Activate_WithContent_Func(
+        toastText, [this] { Report("toast closed"); }, true);
     Report("toast shown, touch block on");
 }
 

@@ -37,19 +37,20 @@ using engine::Vector2;
 
 namespace {
 
-constexpr int kDecideFrames = 6;        // ten decisions a second at 60 frames a second
-constexpr float kFingerSpeed = 1800;    // canvas pixels a second: a brisk hand
+constexpr int kDecideFrames = 6;      // ten decisions a second at 60 frames a second
+constexpr float kFingerSpeed = 1800;  // canvas pixels a second: a brisk hand
 constexpr int kTapFinger = 12;
-constexpr double kTapGap = 0.35;        // unscaled seconds between two taps on screens
-constexpr double kEndShownFor = 2.0;    // the result is read for a moment before restarting
-constexpr float kWarriorReach = 210;    // the Warrior stands this far left of its target: its slash reaches, the enemy does not
+constexpr double kTapGap = 0.35;      // unscaled seconds between two taps on screens
+constexpr double kEndShownFor = 2.0;  // the result is read for a moment before restarting
+// The Warrior stands this far left of its target: its slash reaches, the enemy does not.
+constexpr float kWarriorReach = 210;
 constexpr float kWarriorReachAside = 170;  // the same, standing kWarriorAside above or below it
 constexpr float kWarriorAside = 125;
-constexpr float kOnField = 1900;        // enemies right of this are not on screen yet
-constexpr float kShotSight = 900;       // a shot this far ahead on the row is worth dodging
-constexpr float kShotRow = 115;         // a shot this close in height hits (half a hero and half a shot)
-constexpr float kEnemyReach = 230;      // an enemy this close is about to touch
-constexpr float kLaneRow = 150;         // a stone this close in height hits
+constexpr float kOnField = 1900;    // enemies right of this are not on screen yet
+constexpr float kShotSight = 900;   // a shot this far ahead on the row is worth dodging
+constexpr float kShotRow = 115;     // a shot this close in height hits (half a hero and half a shot)
+constexpr float kEnemyReach = 230;  // an enemy this close is about to touch
+constexpr float kLaneRow = 150;     // a stone this close in height hits
 
 // Where an object shows on the canvas: a canvas rect's middle, else its position through the camera.
 Vector2 Middle(const engine::SceneObject* o) {
@@ -79,8 +80,12 @@ float HealthShare(const Player_Manager& party) {
 // Where a hero can stand: the finger is kept inside the move area, and the hero
 // follows it at its grab offset (finger minus hero).
 Vector2 ClampToArea(Vector2 p, const Player_Manager& party, Vector2 grab) {
-    return {std::clamp(p.x + grab.x, std::min(party.moveAreaX_Min, party.moveAreaX_Max), std::max(party.moveAreaX_Min, party.moveAreaX_Max)) - grab.x,
-            std::clamp(p.y + grab.y, std::min(party.moveAreaY_Min, party.moveAreaY_Max), std::max(party.moveAreaY_Min, party.moveAreaY_Max)) - grab.y};
+    return {std::clamp(p.x + grab.x, std::min(party.moveAreaX_Min, party.moveAreaX_Max),
+                       std::max(party.moveAreaX_Min, party.moveAreaX_Max)) -
+                grab.x,
+            std::clamp(p.y + grab.y, std::min(party.moveAreaY_Min, party.moveAreaY_Max),
+                       std::max(party.moveAreaY_Min, party.moveAreaY_Max)) -
+                grab.y};
 }
 
 }  // namespace
@@ -193,7 +198,8 @@ void AutoplayBot::SeeField() {
     if (engine::Transform* shells = game ? game->shellGroup.Get() : nullptr) {
         for (engine::Transform* t : shells->Children()) {
             Shell_Script* shot = t->gameObject()->GetComponent<Shell_Script>();
-            if (shot && shot->ShellGroup() == CharGroupType::Enemy && Shown(t->gameObject())) threats_.push_back({Threat::Kind::Shot, At(*t)});
+            if (shot && shot->ShellGroup() == CharGroupType::Enemy && Shown(t->gameObject()))
+                threats_.push_back({Threat::Kind::Shot, At(*t)});
         }
     }
 }
@@ -204,7 +210,8 @@ float AutoplayBot::Danger(Vector2 p, bool enemiesToo) const {
         float ahead = t.at.x - p.x;
         switch (t.kind) {
             case Threat::Kind::Shot:
-                if (ahead > -40 && ahead < kShotSight && std::fabs(t.at.y - p.y) < kShotRow) danger += 1 + (kShotSight - ahead) / kShotSight;
+                if (ahead > -40 && ahead < kShotSight && std::fabs(t.at.y - p.y) < kShotRow)
+                    danger += 1 + (kShotSight - ahead) / kShotSight;
                 break;
             case Threat::Kind::Lane:
                 if (ahead > -80 && std::fabs(t.at.y - p.y) < kLaneRow) danger += 3;
@@ -222,7 +229,8 @@ float AutoplayBot::Danger(Vector2 p, bool enemiesToo) const {
 
 Vector2 AutoplayBot::SafeSpot(Vector2 from, float x, bool enemiesToo, Vector2 grab) const {
     const Player_Manager* party = Player_Manager::Instance.Get();
-    float lo = std::min(party->moveAreaY_Min, party->moveAreaY_Max) - grab.y, hi = std::max(party->moveAreaY_Min, party->moveAreaY_Max) - grab.y;
+    float lo = std::min(party->moveAreaY_Min, party->moveAreaY_Max) - grab.y,
+          hi = std::max(party->moveAreaY_Min, party->moveAreaY_Max) - grab.y;
     x = ClampToArea({x, from.y}, *party, grab).x;
     Vector2 best = ClampToArea({x, from.y}, *party, grab);
     float bestScore = std::numeric_limits<float>::max();
@@ -265,11 +273,13 @@ void AutoplayBot::PlayWarrior() {
         }
     }
     Vector2 grab = (warrior_.down ? warrior_.at : At(*control->transform())) - hero;
-    Vector2 goal = ClampToArea({party->moveAreaX_Max - 60, (party->moveAreaY_Min + party->moveAreaY_Max) / 2}, *party, grab);
+    Vector2 goal =
+        ClampToArea({party->moveAreaX_Max - 60, (party->moveAreaY_Min + party->moveAreaY_Max) / 2}, *party, grab);
     if (target) {
         // Square before it, or a little above or below it, off the row its shots
         // fly along: wherever fewer shots and stones come (the party shares its hit points).
-        const Vector2 offsets[] = {{-kWarriorReach, 0}, {-kWarriorReachAside, -kWarriorAside}, {-kWarriorReachAside, kWarriorAside}};
+        const Vector2 offsets[] = {
+            {-kWarriorReach, 0}, {-kWarriorReachAside, -kWarriorAside}, {-kWarriorReachAside, kWarriorAside}};
         float least = std::numeric_limits<float>::max();
         for (Vector2 o : offsets) {
             Vector2 spot = ClampToArea({targetAt.x + o.x, targetAt.y + o.y}, *party, grab);
@@ -406,7 +416,8 @@ void AutoplayBot::BuyUpgrades() {
         // Hit points matter more when the party is low.
         int level = b->level - ((hp < 0.5f && b->storeBtnType == StoreBtnType::HpMaxUp) ? 1 : 0);
         int nextLevel = next ? next->level - ((hp < 0.5f && next->storeBtnType == StoreBtnType::HpMaxUp) ? 1 : 0) : 0;
-        if (!next || level < nextLevel || (level == nextLevel && b->costValue_Recent < next->costValue_Recent)) next = b;
+        if (!next || level < nextLevel || (level == nextLevel && b->costValue_Recent < next->costValue_Recent))
+            next = b;
     }
     bool danger = enemies >= 12 || (hp < 0.35f && enemies >= 5);
     StoreButton_Script* pick = nullptr;

@@ -86,7 +86,7 @@ private:
     long long frame_ = 0;
     int taps_ = 0;
     Finger warrior_{10, false, {}, {}}, healer_{11, false, {}, {}};
-    double nextTapTime_ = 0;      // unscaled: buttons are not pressed faster than a hand would
+    double nextTapTime_ = 0;       // unscaled: buttons are not pressed faster than a hand would
     double nextPurchaseTime_ = 0;  // unscaled
     double nextFeverTime_ = 0;     // unscaled
     double taskSince_ = -1;        // game time the Healer's task began
@@ -99,7 +99,7 @@ private:
         double nextLook = 0;
     };
     std::map<std::string, Lookup> named_;
-    double endShownSince_ = -1;    // unscaled time the game's end was first seen
+    double endShownSince_ = -1;  // unscaled time the game's end was first seen
 };
 
 }  // namespace brindle_app

@@ -10,17 +10,19 @@
 
 namespace brindle_app {
 
-using nlohmann::json;
 using engine::Time;
+using nlohmann::json;
 
 GameRecorder::GameRecorder(const std::string& tracePath) : tracePath_(tracePath) {
     if (!tracePath.empty()) {
         std::error_code ec;
-        if (std::filesystem::is_directory(tracePath, ec)) throw std::runtime_error("--trace: " + tracePath + " is a directory, not a file");
+        if (std::filesystem::is_directory(tracePath, ec))
+            throw std::runtime_error("--trace: " + tracePath + " is a directory, not a file");
         errno = 0;
         trace_ = std::make_unique<std::ofstream>(tracePath, std::ios::trunc);
         if (!*trace_) {
-            throw std::runtime_error("--trace: cannot write " + tracePath + (errno ? std::string(": ") + std::strerror(errno) : std::string()));
+            throw std::runtime_error("--trace: cannot write " + tracePath +
+                                     (errno ? std::string(": ") + std::strerror(errno) : std::string()));
         }
     }
     listenId_ = GameEvents::Listen([this](const std::string& type, const json& fields) { Hear(type, fields); });
@@ -63,7 +65,8 @@ void GameRecorder::Hear(const std::string& type, const json& fields) {
         if (fields.value("kind", "") == "Boss") ++bossKills_;
     } else if (type == "hit") {
         // Counted as the game counts hits: a point of damage or more (none during fever).
-        if (!fields.contains("damage") || !fields["damage"].is_number() || fields["damage"].get<double>() >= 1) ++hitsTaken_;
+        if (!fields.contains("damage") || !fields["damage"].is_number() || fields["damage"].get<double>() >= 1)
+            ++hitsTaken_;
     } else if (type == "gold") {
         // Gold gained in this game, as the game's end reports it (spending does not lower it).
         if (fields.contains("amount") && fields["amount"].is_number()) {
@@ -76,8 +79,10 @@ void GameRecorder::Hear(const std::string& type, const json& fields) {
         }
         // The game's own counts, where it gives them, are the ones it scores.
         if (fields.contains("kills") && fields["kills"].is_number()) kills_ = fields["kills"].get<int>();
-        if (fields.contains("hitsTaken") && fields["hitsTaken"].is_number()) hitsTaken_ = fields["hitsTaken"].get<int>();
-        if (fields.contains("bossKills") && fields["bossKills"].is_number()) bossKills_ = fields["bossKills"].get<int>();
+        if (fields.contains("hitsTaken") && fields["hitsTaken"].is_number())
+            hitsTaken_ = fields["hitsTaken"].get<int>();
+        if (fields.contains("bossKills") && fields["bossKills"].is_number())
+            bossKills_ = fields["bossKills"].get<int>();
         result_ = fields.value("result", "defeat");
         gameEndTime_ = Time::GameTimePrecise();
         underWay_ = false;

@@ -156,8 +156,8 @@ int RunGame(const RunnerOptions& o) {
         GameRecorder* rec = recorder.get();
         recorder->OnGameEnded([&o, rec](const nlohmann::json& s) {
             if (o.summary) std::cout << s.dump() << std::endl;
-            Log::Info("game " + std::to_string(rec->GamesEnded()) + " ended (" + s.value("result", "") + "): resident memory " +
-                      std::to_string(ResidentKiB()) + " KiB");
+            Log::Info("game " + std::to_string(rec->GamesEnded()) + " ended (" + s.value("result", "") +
+                      "): resident memory " + std::to_string(ResidentKiB()) + " KiB");
         });
     }
 
@@ -166,7 +166,8 @@ int RunGame(const RunnerOptions& o) {
     std::signal(SIGTERM, OnStopSignal);
     std::signal(SIGHUP, OnStopSignal);  // the terminal closed: save and end like the others
 
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return Fail(kExitFailure, std::string("SDL cannot start: ") + SDL_GetError());
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        return Fail(kExitFailure, std::string("SDL cannot start: ") + SDL_GetError());
     int code = kExitOk;
     {
         World world;
@@ -253,7 +254,8 @@ int RunGame(const RunnerOptions& o) {
         if (script) input.PlayScript(std::move(*script));
         // The bot plays through the same input as a person; a seed repeats its game.
         std::unique_ptr<AutoplayBot> bot;
-        if (o.autoplay != Autoplay::Off) bot = std::make_unique<AutoplayBot>(world, o.autoplay, o.seed.value_or(std::random_device{}()));
+        if (o.autoplay != Autoplay::Off)
+            bot = std::make_unique<AutoplayBot>(world, o.autoplay, o.seed.value_or(std::random_device{}()));
 
         // After the last game, its end stays on screen for a moment before the run ends.
         constexpr double kEndShownSeconds = 3.0;
@@ -273,8 +275,8 @@ int RunGame(const RunnerOptions& o) {
                 Time::UnscaledTimePrecise() >= recorder->LastEndTime() + kRestartWaitSeconds) {
                 std::cerr << "brindle-game: --games " << o.games << ": game " << recorder->GamesEnded()
                           << " ended but no new game began within " << kRestartWaitSeconds
-                          << " s (no restart was pressed" << (o.autoplay == Autoplay::Idle ? ": the idle player restarts nothing" : "")
-                          << ")\n";
+                          << " s (no restart was pressed"
+                          << (o.autoplay == Autoplay::Idle ? ": the idle player restarts nothing" : "") << ")\n";
                 endReason = "no restart";
                 code = kExitFailure;
                 break;

@@ -95,12 +95,14 @@ bool ParseRunnerOptions(const std::vector<std::string>& args, RunnerOptions& o, 
         } else if (a == "--games") {
             long long n = 0;
             if (!value(v)) return false;
-            if (!ParseInt(v, n) || n < 1 || n > 1000000) return error = "--games: '" + v + "' is not a whole number 1..1000000", false;
+            if (!ParseInt(v, n) || n < 1 || n > 1000000)
+                return error = "--games: '" + v + "' is not a whole number 1..1000000", false;
             o.games = static_cast<int>(n);
         } else if (a == "--until-seconds") {
             double s = 0;
             if (!value(v)) return false;
-            if (!ParseNumber(v, s) || s < 0) return error = "--until-seconds: '" + v + "' is not a number of seconds >= 0", false;
+            if (!ParseNumber(v, s) || s < 0)
+                return error = "--until-seconds: '" + v + "' is not a number of seconds >= 0", false;
             o.untilSeconds = s;
         } else if (a == "--screenshot") {
             if (!value(v)) return false;
@@ -118,7 +120,8 @@ bool ParseRunnerOptions(const std::vector<std::string>& args, RunnerOptions& o, 
         } else if (a == "--seed") {
             long long n = 0;
             if (!value(v)) return false;
-            if (!ParseInt(v, n) || n < 0 || n > 0xFFFFFFFFLL) return error = "--seed: '" + v + "' is not a whole number 0..4294967295", false;
+            if (!ParseInt(v, n) || n < 0 || n > 0xFFFFFFFFLL)
+                return error = "--seed: '" + v + "' is not a whole number 0..4294967295", false;
             o.seed = static_cast<unsigned>(n);
         } else if (a == "--data-dir") {
             if (!value(v)) return false;
@@ -132,8 +135,8 @@ bool ParseRunnerOptions(const std::vector<std::string>& args, RunnerOptions& o, 
             if (!value(v)) return false;
             size_t x = v.find('x');
             long long w = 0, h = 0;
-            if (x == std::string::npos || !ParseInt(v.substr(0, x), w) || !ParseInt(v.substr(x + 1), h) || w < 16 || h < 16 ||
-                w > 16384 || h > 16384) {
+            if (x == std::string::npos || !ParseInt(v.substr(0, x), w) || !ParseInt(v.substr(x + 1), h) || w < 16 ||
+                h < 16 || w > 16384 || h > 16384) {
                 return error = "--size: '" + v + "' is not WxH with sides 16..16384", false;
             }
             o.width = static_cast<int>(w);

@@ -24,7 +24,8 @@ void SampleSceneOpener::Update() {
 bool SampleDialogueAction::OnAwnser_Func(const std::string& _dialKey, int _btnID, const std::string& _callbackKey,
                                          const std::string& _nextDialKey) {
     if (!_callbackKey.empty()) {
-        if (auto* m = dynamic_cast<SampleEventSystem*>(E::EventSystem_Manager::Instance.Get())) m->lastAnswer = _callbackKey;
+        if (auto* m = dynamic_cast<SampleEventSystem*>(E::EventSystem_Manager::Instance.Get()))
+            m->lastAnswer = _callbackKey;
     }
     return E::EventStep_Action_Dialogue::OnAwnser_Func(_dialKey, _btnID, _callbackKey, _nextDialKey);
 }

@@ -9,7 +9,7 @@ class SampleJoystick : public Brindle::FrameWork::Extras::UI_Joystick_Model_Scri
     BRINDLE_COMPONENT(SampleJoystick, Brindle::FrameWork::Extras::UI_Joystick_Model_Script)
 public:
     engine::Ref<engine::Transform> target;  // the steered sprite
-    float speed = 600;                       // world units per second at full tilt
+    float speed = 600;                      // world units per second at full tilt
     engine::Ref<engine::Text> label;
     engine::Rect area{0, 0, 1920, 1080};  // the sprite stays inside
 

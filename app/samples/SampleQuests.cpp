@@ -91,7 +91,8 @@ void SampleQuestBoard::LevelUp_Func() {
 
 void SampleQuestBoard::Redraw_Func(const SampleQuestRow& _row, bool _isGoal) {
     const int shown = std::min(_row.currentValue, _row.goal);
-    if (engine::Image* f = _row.fill.Get()) f->SetFillAmount(_row.goal > 0 ? static_cast<float>(shown) / _row.goal : 1.0f);
+    if (engine::Image* f = _row.fill.Get())
+        f->SetFillAmount(_row.goal > 0 ? static_cast<float>(shown) / _row.goal : 1.0f);
     if (engine::Text* t = _row.countLabel.Get()) {
         t->SetText(_isGoal ? engine::Format::Composite("{0} / {1} 완료 Done", shown, _row.goal)
                            : engine::Format::Composite("{0} / {1}", shown, _row.goal));

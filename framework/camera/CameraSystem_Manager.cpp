@@ -43,7 +43,8 @@ void CameraSystem_Manager::Init_Func(int _layer) {
     }
     if (!thisCamera) thisCamera = gameObject()->GetComponentInChildren<engine::Camera>(true);
     if (!thisCamera) {
-        engine::Log::Error("CameraSystem_Manager on '" + gameObject()->PathName() + "': no camera (thisCamera is empty)");
+        engine::Log::Error("CameraSystem_Manager on '" + gameObject()->PathName() +
+                           "': no camera (thisCamera is empty)");
     } else {
         defaultZoom = thisCamera->OrthographicSize();
     }
@@ -95,9 +96,11 @@ engine::Sequence CameraSystem_Manager::Follow_Cor() {
     }
 }
 
-void CameraSystem_Manager::Subscribe_TargetTrf_Func(engine::Transform* _target, float _duration, engine::Vector3 _offset) {
+void CameraSystem_Manager::Subscribe_TargetTrf_Func(engine::Transform* _target, float _duration,
+                                                    engine::Vector3 _offset) {
     if (!_target) {
-        engine::Log::Error("CameraSystem_Manager on '" + gameObject()->PathName() + "': Subscribe_TargetTrf_Func without a target");
+        engine::Log::Error("CameraSystem_Manager on '" + gameObject()->PathName() +
+                           "': Subscribe_TargetTrf_Func without a target");
         return;
     }
     followDataList.push_back(FollowData{_target, {_offset.x, _offset.y}});
@@ -127,7 +130,8 @@ engine::Sequence CameraSystem_Manager::CalcFollow_Cor() {
         if (followDataList.empty()) co_return;
         engine::Vector3 sum{};
         for (const FollowData& f : followDataList) sum += f.trf->Position();
-        if (engine::Transform* ex = exFollowTargetTrf.Get()) ex->SetPosition(sum / static_cast<float>(followDataList.size()));
+        if (engine::Transform* ex = exFollowTargetTrf.Get())
+            ex->SetPosition(sum / static_cast<float>(followDataList.size()));
         co_await engine::Wait::NextFrame();
     }
 }
@@ -172,7 +176,8 @@ engine::Sequence CameraSystem_Manager::Shake_Cor(float _power, float _duration, 
             shake->SetLocalPosition({0, 0, 0});
             co_return;
         }
-        shake->SetLocalPosition({Random_C::Random_Func(-shakeValue, shakeValue), Random_C::Random_Func(-shakeValue, shakeValue), 0});
+        shake->SetLocalPosition(
+            {Random_C::Random_Func(-shakeValue, shakeValue), Random_C::Random_Func(-shakeValue, shakeValue), 0});
         shakeValue -= decrease;
         co_await engine::Wait::Seconds(_interval);
     }
@@ -195,7 +200,8 @@ void CameraSystem_Manager::OnZoomDefault_Func(float _duration) { OnZoom_Func(0, 
 namespace {
 // Window pixel, origin bottom-left <-> canvas pixel.
 engine::Vector2 ScreenToCanvas(engine::Vector2 screen) {
-    return engine::Viewport::WindowToCanvas({screen.x, static_cast<float>(engine::Viewport::WindowHeight()) - screen.y});
+    return engine::Viewport::WindowToCanvas(
+        {screen.x, static_cast<float>(engine::Viewport::WindowHeight()) - screen.y});
 }
 engine::Vector2 CanvasToScreen(engine::Vector2 canvas) {
     engine::Vector2 w = engine::Viewport::CanvasToWindow(canvas);

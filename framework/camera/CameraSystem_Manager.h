@@ -34,7 +34,7 @@ public:
     engine::Ref<engine::Transform> followTargetTrf;    // followed while nothing is subscribed
     engine::Ref<engine::Transform> exFollowTargetTrf;  // placed at the subscribed nodes' average
     std::vector<FollowData> followDataList;
-    engine::Ref<engine::Transform> shakeTrf;            // its local position carries the shake
+    engine::Ref<engine::Transform> shakeTrf;  // its local position carries the shake
     engine::Ref<engine::Camera> thisCamera;
     engine::Ref<engine::RectTransform> mainCanvasRtrf;  // optional: the canvas for the resolution rate
 

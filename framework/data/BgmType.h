@@ -36,6 +36,8 @@ struct KeyFieldTraits {
 }  // namespace Brindle::FrameWork
 
 template <>
-struct engine::FieldTraits<Brindle::FrameWork::BgmType> : Brindle::FrameWork::detail::KeyFieldTraits<Brindle::FrameWork::BgmType> {};
+struct engine::FieldTraits<Brindle::FrameWork::BgmType>
+    : Brindle::FrameWork::detail::KeyFieldTraits<Brindle::FrameWork::BgmType> {};
 template <>
-struct engine::FieldTraits<Brindle::FrameWork::SfxType> : Brindle::FrameWork::detail::KeyFieldTraits<Brindle::FrameWork::SfxType> {};
+struct engine::FieldTraits<Brindle::FrameWork::SfxType>
+    : Brindle::FrameWork::detail::KeyFieldTraits<Brindle::FrameWork::SfxType> {};

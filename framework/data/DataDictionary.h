@@ -52,7 +52,8 @@ struct engine::FieldTraits<Brindle::DB::TableImporter::DataDictionary<T>> {
     static void Read(const Json& j, Dic& v, ReadContext& ctx) {
         v.Clear();
         if (j.is_null()) return;
-        if (!j.is_array()) ctx.Fail("expected an array of {\"key\": text, \"value\": record}, got " + engine::JsonText::Excerpt(j));
+        if (!j.is_array())
+            ctx.Fail("expected an array of {\"key\": text, \"value\": record}, got " + engine::JsonText::Excerpt(j));
         for (size_t i = 0; i < j.size(); ++i) {
             ctx.fieldPath.push_back("[" + std::to_string(i) + "]");
             const Json& e = j[i];
@@ -73,7 +74,8 @@ struct engine::FieldTraits<Brindle::DB::TableImporter::DataDictionary<T>> {
     }
     static Json Write(const Dic& v, WriteContext& ctx) {
         Json a = Json::array();
-        for (const auto& [key, record] : v) a.push_back(Json{{"key", key}, {"value", FieldTraits<T>::Write(*record, ctx)}});
+        for (const auto& [key, record] : v)
+            a.push_back(Json{{"key", key}, {"value", FieldTraits<T>::Write(*record, ctx)}});
         return a;
     }
 };

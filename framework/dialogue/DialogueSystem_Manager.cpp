@@ -21,7 +21,8 @@ void DialogueSystem_Manager::Init_Func(int _layer) {
     if (UI_Dialogue_Script* ui = uiDialogueClass.Get()) {
         ui->Init_Func(this);
     } else {
-        engine::Log::Error("DialogueSystem_Manager on '" + gameObject()->name + "': uiDialogueClass is not set; no dialogue can open");
+        engine::Log::Error("DialogueSystem_Manager on '" + gameObject()->name +
+                           "': uiDialogueClass is not set; no dialogue can open");
     }
     Deactivate_Func(true);
 }
@@ -31,15 +32,18 @@ IDB_Dialogue* DialogueSystem_Manager::GetDialogueDB_Func() {
     return db ? dynamic_cast<IDB_Dialogue*>(db->GetDialogue_C()) : nullptr;
 }
 
-void DialogueSystem_Manager::OnDialogue_Func(const std::string& _dataKey, OnBtnSelectDel _onBtnSelectDel, DoneDel _doneDel) {
+void DialogueSystem_Manager::OnDialogue_Func(const std::string& _dataKey, OnBtnSelectDel _onBtnSelectDel,
+                                             DoneDel _doneDel) {
     IDB_Dialogue* table = GetDialogueDB_Func();
     IDialogueData* row = nullptr;
     if (!table) {
-        engine::Log::Warning("DialogueSystem_Manager: no dialogue table to look up the line '" + _dataKey + "'; nothing opens");
+        engine::Log::Warning("DialogueSystem_Manager: no dialogue table to look up the line '" + _dataKey +
+                             "'; nothing opens");
         return;
     }
     if (!table->TryGetData_Func(_dataKey, row) || !row) {
-        engine::Log::Warning("DialogueSystem_Manager: the dialogue table has no line '" + _dataKey + "'; nothing opens");
+        engine::Log::Warning("DialogueSystem_Manager: the dialogue table has no line '" + _dataKey +
+                             "'; nothing opens");
         return;
     }
     OnDialogue_Func(row, std::move(_onBtnSelectDel), std::move(_doneDel));

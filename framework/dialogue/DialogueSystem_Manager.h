@@ -19,7 +19,8 @@ class DialogueSystem_Manager : public engine::Component, public GameSystem_Manag
 public:
     // (current row key, answer id, callback key, next row key or none) -> false
     // stops the answer there: the owner has taken over.
-    using OnBtnSelectDel = std::function<bool(const std::string&, int, const std::string&, const std::optional<std::string>&)>;
+    using OnBtnSelectDel =
+        std::function<bool(const std::string&, int, const std::string&, const std::optional<std::string>&)>;
     // (row key, group key) once the panel has closed.
     using DoneDel = std::function<void(const std::string&, const std::string&)>;
 

@@ -32,7 +32,8 @@ void EventStep_Action_Dialogue::OnActionOverride_Func() {
         });
 }
 
-bool EventStep_Action_Dialogue::OnAwnser_Func(const std::string&, int, const std::string&, const std::string& _nextDialKey) {
+bool EventStep_Action_Dialogue::OnAwnser_Func(const std::string&, int, const std::string&,
+                                              const std::string& _nextDialKey) {
     if (!Dialogue::DialogueExtension::IsNullOrWhiteSpace_Func(_nextDialKey)) return true;
     EventSystem_Manager* events = EventSystem_Manager::Instance.Get();
     if (events && events->IsHaveNextStep_Func(ActionType_Dialogue)) {

@@ -29,7 +29,8 @@ void EventSystem_Manager::ActivateEvent_Func(Event_Script* _evt) {
     }
     for (const auto& b : _evt->GetBeginClassArr()) {
         if (!b) {
-            engine::Log::Warning("EventSystem_Manager: the event '" + _evt->GetEventKey() + "' names a missing begin component");
+            engine::Log::Warning("EventSystem_Manager: the event '" + _evt->GetEventKey() +
+                                 "' names a missing begin component");
             continue;
         }
         beginTypeByEvtClassListDic[b->GetBeginType()].push_back(_evt);
@@ -60,11 +61,13 @@ EventSystem_Manager::LayerType EventSystem_Manager::GetLayerType_Func(BeginType 
 
 EventSystem_Manager::ResultType EventSystem_Manager::OnBegin_Func(BeginType _beginType) {
     Event_Script* evt = nullptr;
-    return OnBeginFiltered_Func(_beginType, [](Event_Begin*) { return true; }, false, evt);
+    return OnBeginFiltered_Func(
+        _beginType, [](Event_Begin*) { return true; }, false, evt);
 }
 
 EventSystem_Manager::ResultType EventSystem_Manager::OnBeginFiltered_Func(BeginType _beginType, BeginFilter _filter,
-                                                                          bool _isJustCheck, Event_Script*& _activateEvtClass) {
+                                                                          bool _isJustCheck,
+                                                                          Event_Script*& _activateEvtClass) {
     _activateEvtClass = nullptr;
     if (!_isJustCheck && currentEvtClass) {
         onBeginReserveQueue.push_back([this, _beginType, _filter] {

@@ -115,8 +115,9 @@ void UI_Dialogue_Script::Activate_Func(const IDialogueData* _data) {
         }
     }
     if (answers.size() > a->btnClassArr.size()) {
-        engine::Log::Warning("UI_Dialogue_Script: the line '" + _data->GetKey() + "' has " + std::to_string(answers.size()) +
-                             " answers but the panel only " + std::to_string(a->btnClassArr.size()) + " buttons");
+        engine::Log::Warning("UI_Dialogue_Script: the line '" + _data->GetKey() + "' has " +
+                             std::to_string(answers.size()) + " answers but the panel only " +
+                             std::to_string(a->btnClassArr.size()) + " buttons");
     }
     if (engine::RectTransform* r = a->btnGroupRtrf.Get()) {
         r->SetSizeDelta({r->SizeDelta().x, BtnHeight * static_cast<float>(shown)});
@@ -143,7 +144,8 @@ void UI_Dialogue_Script::SetDesc_Func(const std::string& _lczKey) {
     }
 }
 
-void UI_Dialogue_Script::SetTypingDesc_Func(engine::Text* _label, const std::string& _text, size_t _count, engine::Color) {
+void UI_Dialogue_Script::SetTypingDesc_Func(engine::Text* _label, const std::string& _text, size_t _count,
+                                            engine::Color) {
     std::vector<size_t> starts = CharStarts(_text);
     size_t end = _count < starts.size() ? starts[_count] : _text.size();
     _label->SetText(_text.substr(0, end));

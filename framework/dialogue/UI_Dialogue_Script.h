@@ -50,7 +50,8 @@ public:
     virtual void Init_Func(DialogueSystem_Manager* _dialogueSystemClass);
     virtual void Activate_Func(const IDialogueData* _data);
     virtual void SetSpeaker_Func(const IDialogueData* _data);
-    virtual void SetSpeaker_Func(const IDialogueData* _data, const engine::AnimationClipPtr& _clip, const std::string& _trigger);
+    virtual void SetSpeaker_Func(const IDialogueData* _data, const engine::AnimationClipPtr& _clip,
+                                 const std::string& _trigger);
     virtual void OnSpeakerChange_Func() {}
     virtual void SetName_Func(const IDialogueData* _data);
     virtual void SetName_Func(const std::string& _lczKey);
@@ -86,7 +87,8 @@ protected:
 
     // The label while typing: the first _count characters of the text. The
     // platform's text draws no colour tags, so the hidden rest is left out.
-    virtual void SetTypingDesc_Func(engine::Text* _label, const std::string& _text, size_t _count, engine::Color _color);
+    virtual void SetTypingDesc_Func(engine::Text* _label, const std::string& _text, size_t _count,
+                                    engine::Color _color);
 
     engine::SceneObject* groupObj() const;
     engine::Text* nameTmp() const;

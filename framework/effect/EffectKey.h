@@ -21,4 +21,5 @@ struct EffectKey {
 }  // namespace Brindle::Effect
 
 template <>
-struct engine::FieldTraits<Brindle::Effect::EffectKey> : Brindle::FrameWork::detail::KeyFieldTraits<Brindle::Effect::EffectKey> {};
+struct engine::FieldTraits<Brindle::Effect::EffectKey>
+    : Brindle::FrameWork::detail::KeyFieldTraits<Brindle::Effect::EffectKey> {};

@@ -44,7 +44,8 @@ Effect_Script* Effect_Script::Activate_Func(EffectKey _key, engine::Vector2 _pos
     return e;
 }
 
-Effect_Script* Effect_Script::Activate_Func(const std::string& _effectKeyStr, engine::Transform* _target, bool _isActive) {
+Effect_Script* Effect_Script::Activate_Func(const std::string& _effectKeyStr, engine::Transform* _target,
+                                            bool _isActive) {
     Effect_Script* e = SpawnEffect(_effectKeyStr);
     if (e && _isActive) e->Activate_Func(_target);
     return e;

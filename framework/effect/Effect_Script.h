@@ -67,7 +67,8 @@ public:
     static Effect_Script* Activate_Func(EffectKey _key, ITargetByEffect* _target, bool _isActive = true);
     static Effect_Script* Activate_Func(EffectKey _key, engine::Transform* _target, bool _isActive = true);
     static Effect_Script* Activate_Func(EffectKey _key, engine::Vector2 _pos, bool _isActive = true);
-    static Effect_Script* Activate_Func(const std::string& _effectKeyStr, engine::Transform* _target, bool _isActive = true);
+    static Effect_Script* Activate_Func(const std::string& _effectKeyStr, engine::Transform* _target,
+                                        bool _isActive = true);
     // Ends every listed effect (returning it to its pool) and empties the list.
     static void DeactivateAll_Func();
 

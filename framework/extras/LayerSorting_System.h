@@ -39,7 +39,8 @@ public:
         }
     }
     // sorting order = extra - posY x layerGap - the type's gap.
-    void SetLayerSort_Func(engine::SpriteRenderer* _renderer, const T& _layerType, int _posY, int _extraLayerID = 0) const {
+    void SetLayerSort_Func(engine::SpriteRenderer* _renderer, const T& _layerType, int _posY,
+                           int _extraLayerID = 0) const {
         if (_renderer) _renderer->SetSortingOrder(GetSortingOrder_Func(_layerType, _posY, _extraLayerID));
     }
     // The row of a grid position, or of a tile's cell (row 0 without a tile).

@@ -71,10 +71,12 @@ public:
         const std::vector<std::shared_ptr<IUesrQuestData>> quests = it->second;
         for (const auto& quest : quests) {
             if (!quest) continue;
-            IQuestData* data = iQuestDataManager ? iQuestDataManager->GetQuestData_Func(quest->GetQuestDataKey()) : nullptr;
+            IQuestData* data =
+                iQuestDataManager ? iQuestDataManager->GetQuestData_Func(quest->GetQuestDataKey()) : nullptr;
             if (!data) {
-                engine::Log::Error("QuestSystem: quest '" + quest->GetQuestDataKey() + "' under condition '" + _conditionType +
-                                   "' has no definition" + (iQuestDataManager ? "" : " (no definition source is active)") +
+                engine::Log::Error("QuestSystem: quest '" + quest->GetQuestDataKey() + "' under condition '" +
+                                   _conditionType + "' has no definition" +
+                                   (iQuestDataManager ? "" : " (no definition source is active)") +
                                    "; its progress is skipped");
                 continue;
             }
@@ -82,7 +84,9 @@ public:
         }
     }
 
-    void Subscribe_Progress_Func(const Action<bool, ValueType, ValueType>& _action) { progressObs->Subscribe_Func(_action); }
+    void Subscribe_Progress_Func(const Action<bool, ValueType, ValueType>& _action) {
+        progressObs->Subscribe_Func(_action);
+    }
     void Unsubscribe_Progress_Func(const Action<bool, ValueType, ValueType>& _action) {
         progressObs->Unsubscribe_Func(_action);
     }

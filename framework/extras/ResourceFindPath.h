@@ -81,7 +81,8 @@ public:
         std::sort(files.begin(), files.end());
         for (const auto& f : files) {
             try {
-                if (T* asset = engine::World::Current().LoadDataAsset<T>(_path + "/" + f.stem().string())) out.push_back(asset);
+                if (T* asset = engine::World::Current().LoadDataAsset<T>(_path + "/" + f.stem().string()))
+                    out.push_back(asset);
             } catch (const std::exception& e) {
                 if (_isDebug) engine::Log::Error(std::string("ResourceFindPath: ") + e.what());
             }

@@ -33,7 +33,8 @@ public:
     void GenerateKey_Func(const std::vector<Key>& _keys) {
         std::map<Key, std::vector<Value>, Compare> fresh(dic.key_comp());
         for (const Key& k : _keys) {
-            if (!fresh.emplace(k, std::vector<Value>{}).second) throw std::invalid_argument("TagDictionary: the key " + Text(k) + " is given twice");
+            if (!fresh.emplace(k, std::vector<Value>{}).second)
+                throw std::invalid_argument("TagDictionary: the key " + Text(k) + " is given twice");
         }
         dic = std::move(fresh);
     }
@@ -79,12 +80,13 @@ private:
     std::vector<Key> TagsOf(const Value& v) const {
         std::vector<Key> tags = Tagged(v).GetTagKey_Func();
         for (const Key& k : tags) {
-            if (!dic.count(k)) throw std::out_of_range("TagDictionary: the tag " + Text(k) + " is not one of the dictionary's keys");
+            if (!dic.count(k))
+                throw std::out_of_range("TagDictionary: the tag " + Text(k) + " is not one of the dictionary's keys");
         }
         return tags;
     }
     static std::string Text(const Key& k) {
-        if constexpr (requires(std::ostream& o) { o << k; }) {
+        if constexpr (requires(std::ostream & o) { o << k; }) {
             std::ostringstream s;
             s << '\'' << k << '\'';
             return s.str();

@@ -93,7 +93,8 @@ engine::Vector2 UI_Joystick_Model_Script::GetInputPosVector_Func(engine::Vector2
 }
 
 float UI_Joystick_Model_Script::GetInputPosAngle_Func(engine::Vector2 _inputPos) const {
-    float a = std::atan2(_inputPos.y - stickInitPos.y, _inputPos.x - stickInitPos.x) * 180.0f / engine::Mathf::PI - 90.0f;
+    float a =
+        std::atan2(_inputPos.y - stickInitPos.y, _inputPos.x - stickInitPos.x) * 180.0f / engine::Mathf::PI - 90.0f;
     if (a < 0) a += 360.0f;
     return 360.0f - a;
 }

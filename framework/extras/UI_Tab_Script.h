@@ -54,7 +54,8 @@ void UI_TabBtn_Script<TabType>::CallBtn_Func() {
     if (tabContainer) {
         tabContainer->OnSelect_Func(this);
     } else {
-        engine::Log::Warning("UI_TabBtn_Script on '" + gameObject()->name + "': pressed before its tab manager initialized it");
+        engine::Log::Warning("UI_TabBtn_Script on '" + gameObject()->name +
+                             "': pressed before its tab manager initialized it");
     }
 }
 

@@ -10,7 +10,7 @@
 namespace Brindle::Extras {
 
 template <class TEnum, class TValue>
-    requires std::is_enum_v<TEnum>
+requires std::is_enum_v<TEnum>
 class WrapperObject {
 public:
     std::vector<TValue> data;

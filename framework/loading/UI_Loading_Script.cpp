@@ -23,7 +23,9 @@ void UI_Loading_Script::ActivateDone_Func() {
     }
 }
 
-void UI_Loading_Script::Deactivate_Func(Callback _deactivateDoneDel) { deactivateDoneDel = std::move(_deactivateDoneDel); }
+void UI_Loading_Script::Deactivate_Func(Callback _deactivateDoneDel) {
+    deactivateDoneDel = std::move(_deactivateDoneDel);
+}
 
 void UI_Loading_Script::DeactivateDone_Func(bool _isInit) {
     Callback done = std::move(deactivateDoneDel);

@@ -32,7 +32,8 @@ void UI_Tiling_Script::Activate_Func() {
     }
     onTilingCorData.StartSequence_Func(OnTiling_Cor(), SequenceStartType::StopAndStart);
     fadeTwn.Kill();
-    if (enterTime > 0) fadeTwn = engine::Tweens::FadeTo(targetImg.Get(), alphaValue, enterTime).SetEase(engine::Ease::Linear);
+    if (enterTime > 0)
+        fadeTwn = engine::Tweens::FadeTo(targetImg.Get(), alphaValue, enterTime).SetEase(engine::Ease::Linear);
 }
 
 engine::Sequence UI_Tiling_Script::OnTiling_Cor() {

@@ -21,9 +21,7 @@ void UI_Transition_Script::SetFactor(float _factor) {
     if (targetTransitionClass) targetTransitionClass->SetEffectFactor(_factor);
 }
 
-float UI_Transition_Script::Factor() const {
-    return targetTransitionClass ? targetTransitionClass->EffectFactor() : 0;
-}
+float UI_Transition_Script::Factor() const { return targetTransitionClass ? targetTransitionClass->EffectFactor() : 0; }
 
 void UI_Transition_Script::StopBoth() {
     engine::StopSequence(activateCorData);

@@ -8,7 +8,8 @@ namespace Brindle::FrameWork {
 
 namespace {
 std::string Where(engine::Text* _label, std::string_view _key) {
-    return "the key '" + std::string(_key) + "' for " + (_label ? "'" + _label->gameObject()->PathName() + "'" : "no label");
+    return "the key '" + std::string(_key) + "' for " +
+           (_label ? "'" + _label->gameObject()->PathName() + "'" : "no label");
 }
 }  // namespace
 

@@ -17,8 +17,8 @@ public:
     // parameters. A missing text or a format that does not fit is logged with
     // the key and the label, and the label keeps what it showed.
     template <class P1, class... P>
-        requires(sizeof...(P) <= 2)
-    static void SetLcz_Format_Func(engine::Text* _label, std::string_view _key, const P1& _p1, const P&... _ps) {
+    requires(sizeof...(P) <= 2) static void SetLcz_Format_Func(engine::Text* _label, std::string_view _key,
+                                                               const P1& _p1, const P&... _ps) {
         std::string format;
         if (!FormatText_Func(_label, _key, format)) return;
         try {

@@ -23,7 +23,8 @@ engine::SystemLanguage LocalizeSystem_Manager::GetPlayerLanguage_Func() {
     return user->GetCommon().GetLanguageType_Func();
 }
 
-std::optional<std::string> LocalizeSystem_Manager::GetLcz_Func(std::string_view _key, engine::SystemLanguage _language) {
+std::optional<std::string> LocalizeSystem_Manager::GetLcz_Func(std::string_view _key,
+                                                               engine::SystemLanguage _language) {
     if (_language == engine::SystemLanguage::Unknown) _language = GetPlayerLanguage_Func();
     DataBase_Manager* db = DataBase_Manager::Instance();
     IDB_Localize* table = db ? db->GetLocalize_C() : nullptr;
@@ -33,7 +34,8 @@ std::optional<std::string> LocalizeSystem_Manager::GetLcz_Func(std::string_view 
         return std::nullopt;
     }
     std::optional<std::string> text = record->GetLczStr_Func(_language);
-    if (text && text->empty()) WarnOnce_Func(_key, "has an empty " + std::string(GetGoogleLangCodeStr_Func(_language)) + " text");
+    if (text && text->empty())
+        WarnOnce_Func(_key, "has an empty " + std::string(GetGoogleLangCodeStr_Func(_language)) + " text");
     return text;
 }
 
@@ -57,9 +59,9 @@ std::string TwoDigits(long long n) {
 std::string_view Or(std::string_view s, std::string_view fallback) { return s.empty() ? fallback : s; }
 }  // namespace
 
-std::string LocalizeSystem_Manager::GetLczStatic_Func(engine::TimeSpan _length, bool _isContainDay, std::string_view _dayStr,
-                                                      std::string_view _hourStr, std::string_view _minStr,
-                                                      std::string_view _secStr) {
+std::string LocalizeSystem_Manager::GetLczStatic_Func(engine::TimeSpan _length, bool _isContainDay,
+                                                      std::string_view _dayStr, std::string_view _hourStr,
+                                                      std::string_view _minStr, std::string_view _secStr) {
     const std::int64_t ticks = _length.Ticks() < 0 ? 0 : _length.Ticks();
     const long long totalSeconds = ticks / engine::TimeSpan::TicksPerSecond;
     const long long days = totalSeconds / 86400;
@@ -81,9 +83,9 @@ std::string LocalizeSystem_Manager::GetLczStatic_Func(engine::TimeSpan _length, 
     return out;
 }
 
-std::string LocalizeSystem_Manager::GetLczStatic_Func(engine::DateTime _time, bool _isContainDay, std::string_view _dayStr,
-                                                      std::string_view _hourStr, std::string_view _minStr,
-                                                      std::string_view _secStr) {
+std::string LocalizeSystem_Manager::GetLczStatic_Func(engine::DateTime _time, bool _isContainDay,
+                                                      std::string_view _dayStr, std::string_view _hourStr,
+                                                      std::string_view _minStr, std::string_view _secStr) {
     // A length kept as a date-time counts from 0001-01-01: its ticks are the length.
     return GetLczStatic_Func(engine::TimeSpan(_time.Ticks()), _isContainDay, _dayStr, _hourStr, _minStr, _secStr);
 }

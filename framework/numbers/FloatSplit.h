@@ -16,8 +16,8 @@ struct FloatSplit {
     static constexpr int kMaxGroups = 14;
 
     int thousandths = 0;
-    int groupCount = 0;                      // groups of the whole part
-    std::array<int, kMaxGroups> groups{};    // groups[0] is the units group
+    int groupCount = 0;                    // groups of the whole part
+    std::array<int, kMaxGroups> groups{};  // groups[0] is the units group
 
     bool IsZero() const { return thousandths == 0 && groupCount == 0; }
 

@@ -35,7 +35,9 @@ Infinite::Infinite(int value) {
 
 Infinite::Infinite(float value) : Infinite(value, true) {}
 
-Infinite::Infinite(float value, bool isQuickCalculating) { AddSplit(*this, FloatSplit::Split(value, isQuickCalculating)); }
+Infinite::Infinite(float value, bool isQuickCalculating) {
+    AddSplit(*this, FloatSplit::Split(value, isQuickCalculating));
+}
 
 Infinite::Infinite(const std::vector<int>& list) {
     const int size = static_cast<int>(list.size());
@@ -81,10 +83,9 @@ Infinite Infinite::ToInfinite(std::string_view text, bool isCommaHave) { return 
 
 Infinite Infinite::ToInfinite(std::string_view text, bool isCommaHave, bool isPointValueHave) {
     Infinite v;
-    Brindle::Vast::GroupParser::Parse(text, isCommaHave, isPointValueHave, "Infinite",
-                                      [&v](std::uint64_t group, int index) {
-                                          v.AddGroup(static_cast<std::int64_t>(group), index);
-                                      });
+    Brindle::Vast::GroupParser::Parse(
+        text, isCommaHave, isPointValueHave, "Infinite",
+        [&v](std::uint64_t group, int index) { v.AddGroup(static_cast<std::int64_t>(group), index); });
     return v;
 }
 
@@ -463,7 +464,8 @@ std::string Infinite::GetStringLong(int longDigit, int longValue, int point, boo
     const InfiniteSystemManager::LongData d = InfiniteSystemManager::Instance().LongDataValue();
     if (longDigit < 0) longDigit = d.longDigit;
     if (longValue < 0) longValue = d.longValue;
-    if (currentDigit > longDigit || (currentDigit == longDigit && values.groups[0] > longValue)) return GetString(point);
+    if (currentDigit > longDigit || (currentDigit == longDigit && values.groups[0] > longValue))
+        return GetString(point);
     return GetStringFull(point, isHaveComma);
 }
 

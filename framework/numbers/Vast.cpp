@@ -120,7 +120,8 @@ void SubtractAll(Groups& a, const Groups& b) {
 
 void AddSplit(Groups& v, const FloatSplit& s) {
     AddAt(v, static_cast<std::uint64_t>(s.thousandths), 0);
-    for (int g = 0; g < s.groupCount; ++g) AddAt(v, static_cast<std::uint64_t>(s.groups[static_cast<size_t>(g)]), g + 1);
+    for (int g = 0; g < s.groupCount; ++g)
+        AddAt(v, static_cast<std::uint64_t>(s.groups[static_cast<size_t>(g)]), g + 1);
 }
 
 // Top-down groups of most-significant-first values: the last at index 1.
@@ -350,7 +351,9 @@ int Vast::GetInt(int start) const { return ReadInt(Vals(), start); }
 
 Vast::operator float() const {
     const Groups& v = Vals();
-    if (Top(v) <= 2) return static_cast<float>(At(v, 0)) * 0.001f + static_cast<float>(At(v, 1)) + static_cast<float>(At(v, 2)) * 1000.0f;
+    if (Top(v) <= 2)
+        return static_cast<float>(At(v, 0)) * 0.001f + static_cast<float>(At(v, 1)) +
+               static_cast<float>(At(v, 2)) * 1000.0f;
     // A million and more: every group, in double, then as a float (infinity
     // past the float range).
     double sum = 0;
@@ -463,7 +466,8 @@ Vast Vast::Addition(const Vast& a, const Vast& b, bool isQuickCalculating) {
     Vast r = VastSystemManager::Spawn(a);
     const Groups& bv = b.Vals();
     const int tb = Top(bv);
-    const int lowest = isQuickCalculating ? std::max(tb - VastSystemManager::Instance().DefaultDigitOperationAccuracy(), 0) : 0;
+    const int lowest =
+        isQuickCalculating ? std::max(tb - VastSystemManager::Instance().DefaultDigitOperationAccuracy(), 0) : 0;
     for (int k = tb; k >= lowest; --k) {
         const int g = At(bv, k);
         if (g > 0) AddAt(r.Vals(), static_cast<std::uint64_t>(g), k);
@@ -478,7 +482,8 @@ Vast Vast::Subtraction(const Vast& a, const Vast& b, bool isQuickCalculating) {
     Vast r = VastSystemManager::Spawn();
     if (tb > ta || (tb == ta && !(CompareGroups(bv, av) < 0))) return r;
     CopyGroups(r.Vals(), av);
-    const int lowest = isQuickCalculating ? std::max(tb - VastSystemManager::Instance().DefaultDigitOperationAccuracy(), 0) : 0;
+    const int lowest =
+        isQuickCalculating ? std::max(tb - VastSystemManager::Instance().DefaultDigitOperationAccuracy(), 0) : 0;
     for (int k = tb; k >= lowest; --k) {
         if (SubAt(r.Vals(), At(bv, k), k)) break;
     }

@@ -36,8 +36,8 @@ struct VastBody {
 class Vast {
 public:
     // ---- creation (new numbers)
-    Vast();                                  // zero
-    Vast(std::nullptr_t) {}                  // a missing number
+    Vast();                  // zero
+    Vast(std::nullptr_t) {}  // a missing number
     // Groups, most significant first: {1, 234, 567} is 1,234,567. Also the
     // implicit conversion from an int array or list.
     Vast(const std::vector<int>& values);
@@ -111,8 +111,12 @@ public:
     std::string GetStringFull(int point, bool isHaveComma, int currentDigit) const;
     // Full below the long threshold, short above it.
     std::string ToStringLong() const { return GetStringLong(-1, -1, -1, true, -1); }
-    std::string ToStringLong(int longDigit, int longValue) const { return GetStringLong(longDigit, longValue, -1, true, -1); }
-    std::string ToStringLong(int point, bool isHaveComma) const { return GetStringLong(-1, -1, point, isHaveComma, -1); }
+    std::string ToStringLong(int longDigit, int longValue) const {
+        return GetStringLong(longDigit, longValue, -1, true, -1);
+    }
+    std::string ToStringLong(int point, bool isHaveComma) const {
+        return GetStringLong(-1, -1, point, isHaveComma, -1);
+    }
     std::string ToStringLong(int longDigit, int longValue, int point, bool isHaveComma) const {
         return GetStringLong(longDigit, longValue, point, isHaveComma, -1);
     }

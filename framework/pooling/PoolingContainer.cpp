@@ -7,7 +7,10 @@ namespace Brindle::PoolingSystem {
 
 PoolingContainerBase::PoolingContainerBase(engine::Transform* _groupTrf, engine::SceneObject* _basePoolerObj,
                                            int _loadCount, bool _isSetParent, FindPooler _findPooler)
-    : groupTrf(_groupTrf), basePoolerObj(_basePoolerObj), isSetParent(_isSetParent), findPooler(std::move(_findPooler)) {
+    : groupTrf(_groupTrf),
+      basePoolerObj(_basePoolerObj),
+      isSetParent(_isSetParent),
+      findPooler(std::move(_findPooler)) {
     for (int i = 0; i < _loadCount; ++i) {
         if (engine::Component* c = Create()) {
             poolerToIdDic[c].queued = true;

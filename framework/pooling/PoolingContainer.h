@@ -22,8 +22,8 @@ public:
     using FindPooler = std::function<engine::Component*(engine::SceneObject&)>;
 
     // Stores the fields, then creates `loadCount` objects and queues them.
-    PoolingContainerBase(engine::Transform* groupTrf, engine::SceneObject* basePoolerObj, int loadCount, bool isSetParent,
-                         FindPooler findPooler);
+    PoolingContainerBase(engine::Transform* groupTrf, engine::SceneObject* basePoolerObj, int loadCount,
+                         bool isSetParent, FindPooler findPooler);
     virtual ~PoolingContainerBase();
     PoolingContainerBase(const PoolingContainerBase&) = delete;
     PoolingContainerBase& operator=(const PoolingContainerBase&) = delete;

@@ -56,8 +56,8 @@ public:
     // False when the key already has a pool (the first one stays). Without a
     // group, makes one named PrefixWord + key under the main group.
     template <class PoolerComponent>
-    bool TryGeneratePool(const PoolingKey& key, engine::SceneObject* basePoolerObj, int loadCount, bool isSetParent = true,
-                         engine::Transform* groupTrf = nullptr) {
+    bool TryGeneratePool(const PoolingKey& key, engine::SceneObject* basePoolerObj, int loadCount,
+                         bool isSetParent = true, engine::Transform* groupTrf = nullptr) {
         return TryGeneratePool(key, basePoolerObj, loadCount, isSetParent, groupTrf, [](engine::SceneObject& o) {
             return dynamic_cast<engine::Component*>(o.GetComponent<PoolerComponent>());
         });
@@ -143,8 +143,7 @@ public:
         return it == poolingContainerDic.end() ? nullptr : it->second.get();
     }
     template <class K>
-        requires(!std::is_same_v<std::remove_cvref_t<K>, PoolingKey>)
-    PoolingContainerBase* Find(const K& key) const {
+    requires(!std::is_same_v<std::remove_cvref_t<K>, PoolingKey>) PoolingContainerBase* Find(const K& key) const {
         auto it = poolingContainerDic.find(key);
         return it == poolingContainerDic.end() ? nullptr : it->second.get();
     }

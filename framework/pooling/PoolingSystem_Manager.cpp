@@ -59,7 +59,8 @@ bool PoolingSystem_Manager::Ready(const char* _operation, std::string_view _key)
     return false;
 }
 
-engine::Component* PoolingSystem_Manager::Spawn_Func(std::string_view _key, engine::Transform* _parentTrf, float _scale) {
+engine::Component* PoolingSystem_Manager::Spawn_Func(std::string_view _key, engine::Transform* _parentTrf,
+                                                     float _scale) {
     if (!Ready("Spawn_Func", _key)) return nullptr;
     PoolingSystem::PoolingContainerBase* pool = innerPoolManager->Find(_key);
     if (!pool) {
@@ -95,8 +96,8 @@ bool PoolingSystem_Manager::TryGeneratePool_Func(std::string_view _key, engine::
                                                  bool _isSetParent, engine::Transform* _groupTrf) {
     if (!Ready("TryGeneratePool_Func", _key)) return false;
     if (!_basePooler) {
-        engine::Log::Error("PoolingSystem_Manager on '" + gameObject()->PathName() + "': the pool '" + std::string(_key) +
-                           "' has no template");
+        engine::Log::Error("PoolingSystem_Manager on '" + gameObject()->PathName() + "': the pool '" +
+                           std::string(_key) + "' has no template");
         return false;
     }
     return innerPoolManager->TryGeneratePool(std::string(_key), _basePooler->gameObject(), _preloadNum, _isSetParent,
@@ -107,7 +108,8 @@ bool PoolingSystem_Manager::TryDestroyPool_Func(std::string_view _key) {
     return innerPoolManager && innerPoolManager->TryDestroyPool(std::string(_key));
 }
 
-bool PoolingSystem_Manager::TryGetPoolerID_Func(std::string_view _key, const engine::Component* _component, int& _id) const {
+bool PoolingSystem_Manager::TryGetPoolerID_Func(std::string_view _key, const engine::Component* _component,
+                                                int& _id) const {
     _id = -1;
     PoolingSystem::PoolingContainerBase* pool = innerPoolManager ? innerPoolManager->Find(_key) : nullptr;
     return pool && pool->TryGetPoolerID_Func(_component, _id);

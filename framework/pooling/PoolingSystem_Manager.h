@@ -64,12 +64,12 @@ public:
     }
     // A pool of copies of the template component's object; each copy's pooled
     // component is the one of the template component's class.
-    bool TryGeneratePool_Func(std::string_view _key, engine::Component* _basePooler, int _preloadNum, bool _isSetParent = true,
-                              engine::Transform* _groupTrf = nullptr);
+    bool TryGeneratePool_Func(std::string_view _key, engine::Component* _basePooler, int _preloadNum,
+                              bool _isSetParent = true, engine::Transform* _groupTrf = nullptr);
     // A pool of copies of a template object whose pooled component is a T.
     template <class T>
-    bool TryGeneratePool_Func(std::string_view _key, engine::SceneObject* _template, int _preloadNum, bool _isSetParent = true,
-                              engine::Transform* _groupTrf = nullptr) {
+    bool TryGeneratePool_Func(std::string_view _key, engine::SceneObject* _template, int _preloadNum,
+                              bool _isSetParent = true, engine::Transform* _groupTrf = nullptr) {
         if (!Ready("TryGeneratePool_Func", _key)) return false;
         return innerPoolManager->TryGeneratePool<T>(std::string(_key), _template, _preloadNum, _isSetParent, _groupTrf);
     }

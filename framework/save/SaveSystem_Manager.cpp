@@ -15,7 +15,8 @@ void SaveSystem_Manager::Init_Func(int _layer) {
     if (_layer != 0) return;
     Instance = this;
     if (reserveSystem) reserveSystem->Deactivate_Func();
-    reserveSystem = std::make_unique<ReserveSystem::ReserveSystem>(GetSaveInterval(), [this] { OnSave_Func(); }, this);
+    reserveSystem = std::make_unique<ReserveSystem::ReserveSystem>(
+        GetSaveInterval(), [this] { OnSave_Func(); }, this);
     reserveSystem->Activate_Func();
     quitObs = std::make_unique<Observer_Action<>>();
     if (applicationToken_ == 0) {
@@ -62,7 +63,8 @@ bool SaveSystem_Manager::TryGetUserData_Func(std::optional<std::string>& _text) 
     try {
         text = engine::SettingsStore::Main().GetString(SaveKey);
     } catch (const std::exception& e) {
-        engine::Log::Error(std::string("Save: cannot read the user record (key \"") + std::string(SaveKey) + "\"): " + e.what());
+        engine::Log::Error(std::string("Save: cannot read the user record (key \"") + std::string(SaveKey) +
+                           "\"): " + e.what());
         return false;
     }
     if (text.find_first_not_of(" \t\r\n") == std::string::npos) return false;
@@ -97,19 +99,20 @@ std::string SaveSystem_Manager::KeepUnreadableUserData_Func(std::string_view _te
         }
         store.SetString(key, _text);
         if (_isPartlyRead) {
-            engine::Log::Error("Save: members of the saved user record (key \"" + std::string(SaveKey) + "\" in " +
-                               store.File().string() + ") cannot be read (" + std::string(_reason) +
-                               "); they take their defaults, every other member is kept. The old text is kept under key \"" +
-                               key + "\".");
+            engine::Log::Error(
+                "Save: members of the saved user record (key \"" + std::string(SaveKey) + "\" in " +
+                store.File().string() + ") cannot be read (" + std::string(_reason) +
+                "); they take their defaults, every other member is kept. The old text is kept under key \"" + key +
+                "\".");
             return key;
         }
-        engine::Log::Error("Save: the saved user record (key \"" + std::string(SaveKey) + "\" in " + store.File().string() +
-                           ") cannot be read (" + std::string(_reason) + "); starting with the default record. The old text is kept under key \"" +
-                           key + "\".");
+        engine::Log::Error("Save: the saved user record (key \"" + std::string(SaveKey) + "\" in " +
+                           store.File().string() + ") cannot be read (" + std::string(_reason) +
+                           "); starting with the default record. The old text is kept under key \"" + key + "\".");
         return key;
     } catch (const std::exception& e) {
-        engine::Log::Error("Save: the saved user record (key \"" + std::string(SaveKey) + "\") cannot be read (" + std::string(_reason) +
-                           ") and cannot be kept aside: " + e.what());
+        engine::Log::Error("Save: the saved user record (key \"" + std::string(SaveKey) + "\") cannot be read (" +
+                           std::string(_reason) + ") and cannot be kept aside: " + e.what());
         return {};
     }
 }
@@ -128,7 +131,8 @@ void SaveSystem_Manager::FlushPending_Func() {
 void SaveSystem_Manager::OnSave_Func() {
     std::optional<nlohmann::json> record = GetUserData();
     if (!record || record->is_null()) {
-        engine::Log::Warning("Save: there is no user record to write; the stored record (key \"" + std::string(SaveKey) + "\") is left as it is.");
+        engine::Log::Warning("Save: there is no user record to write; the stored record (key \"" +
+                             std::string(SaveKey) + "\") is left as it is.");
         return;
     }
     try {
@@ -136,7 +140,8 @@ void SaveSystem_Manager::OnSave_Func() {
         store.SetString(SaveKey, record->dump());
         engine::Log::Note("saved the user record to " + store.File().string());
     } catch (const std::exception& e) {
-        engine::Log::Error(std::string("Save: cannot write the user record (key \"") + std::string(SaveKey) + "\"): " + e.what());
+        engine::Log::Error(std::string("Save: cannot write the user record (key \"") + std::string(SaveKey) +
+                           "\"): " + e.what());
     }
 }
 

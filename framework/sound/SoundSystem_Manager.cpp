@@ -53,13 +53,15 @@ void SoundSystem_Manager::Init_Func(int _layer) {
             for (const auto& record : sound->bgmDataArr) {
                 if (!bgmDataDic.emplace(record.bgmType.ID, record).second) {
                     engine::Log::Error("SoundSystem_Manager on '" + gameObject()->PathName() + "': the music key " +
-                                       std::to_string(record.bgmType.ID) + " is given twice in the sound records; the first is kept");
+                                       std::to_string(record.bgmType.ID) +
+                                       " is given twice in the sound records; the first is kept");
                 }
             }
             for (const auto& record : sound->sfxDataArr) {
                 if (!sfxDataDic.emplace(record.sfxType.ID, record).second) {
                     engine::Log::Error("SoundSystem_Manager on '" + gameObject()->PathName() + "': the effect key " +
-                                       std::to_string(record.sfxType.ID) + " is given twice in the sound records; the first is kept");
+                                       std::to_string(record.sfxType.ID) +
+                                       " is given twice in the sound records; the first is kept");
                 }
             }
         }
@@ -84,12 +86,13 @@ void SoundSystem_Manager::Init_Func(int _layer) {
 
 void SoundSystem_Manager::OnDestroy() {
     if (!bgmSwitchAction_) return;
-    if (UserSystem_Manager* user = UserSystem_Manager::Instance.Get()) user->GetCommon().Unscribe_Bgm_Func(bgmSwitchAction_);
+    if (UserSystem_Manager* user = UserSystem_Manager::Instance.Get())
+        user->GetCommon().Unscribe_Bgm_Func(bgmSwitchAction_);
 }
 
 void SoundSystem_Manager::WarnKey_Func(const char* _kind, int _key, const char* _caller) {
-    std::string line = "SoundSystem_Manager on '" + gameObject()->PathName() + "': no " + _kind + " record for the key " +
-                       std::to_string(_key) + " (" + _caller + ")";
+    std::string line = "SoundSystem_Manager on '" + gameObject()->PathName() + "': no " + _kind +
+                       " record for the key " + std::to_string(_key) + " (" + _caller + ")";
     if (warned_.insert(line).second) engine::Log::Warning(line);
 }
 

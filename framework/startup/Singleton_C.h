@@ -37,7 +37,8 @@ public:
             target = _existenceComonent->gameObject();
         } else {
             const std::string typeName = detail::FullTypeName(typeid(T));
-            engine::Log::Warning("싱글턴 객체를 동적 생성하였습니다. 따라서 Data Initialize를 고려해주시기 바랍니다. - " + typeName);
+            engine::Log::Warning(
+                "싱글턴 객체를 동적 생성하였습니다. 따라서 Data Initialize를 고려해주시기 바랍니다. - " + typeName);
             target = engine::World::Current().CreateObject("(Singleton)" + typeName);
             instance = target->AddComponent<T>();
         }

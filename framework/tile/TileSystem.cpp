@@ -56,8 +56,8 @@ void TileSystem::SetTile_Func(Tile_Class* _tileClass) {
     if (!_tileClass) return;
     const TilePosData pos = _tileClass->GetTilePosData();
     if (!CheckInOfRange_Func(pos)) {
-        engine::Log::Warning("TileSystem: tile " + TileName(_tileClass) + " at " + pos.ToString() + " lies outside the " +
-                             DescribeGrid_Func() + "; it is not set");
+        engine::Log::Warning("TileSystem: tile " + TileName(_tileClass) + " at " + pos.ToString() +
+                             " lies outside the " + DescribeGrid_Func() + "; it is not set");
         return;
     }
     auto& tiles = tileKeyByTileClassListDic[_tileClass->GetTileGroupType()];
@@ -102,7 +102,8 @@ bool TileSystem::Move_Func(Tile_Class* _moveTileClass, int _arrivePosX, int _arr
         Tile_Class* there = tileGroupListList[_arrivePosX][_arrivePosY].GetTile_Func(type);
         if (!there || there == _moveTileClass) continue;
         if (!there->CheckMovable_Func(_moveTileClass, _moveDir)) return false;
-        if (std::find_if(pushed.begin(), pushed.end(), [&](const auto& t) { return t.Get() == there; }) == pushed.end()) {
+        if (std::find_if(pushed.begin(), pushed.end(), [&](const auto& t) { return t.Get() == there; }) ==
+            pushed.end()) {
             pushed.emplace_back(there);
         }
     }
@@ -161,8 +162,8 @@ std::vector<bool> TileSystem::GetTileArr_Func(int _x, int _y, std::vector<Tile_C
     _tileClassArr.assign(_typeArr.size(), nullptr);
     std::vector<bool> has(_typeArr.size(), false);
     if (!CheckInOfRange_Func(_x, _y)) {
-        engine::Log::Warning("TileSystem: the tiles of " + TilePosData(_x, _y).ToString() + " were asked for, outside the " +
-                             DescribeGrid_Func());
+        engine::Log::Warning("TileSystem: the tiles of " + TilePosData(_x, _y).ToString() +
+                             " were asked for, outside the " + DescribeGrid_Func());
         return has;
     }
     const TileGroup_Class& cell = tileGroupListList[_x][_y];
@@ -244,7 +245,8 @@ bool TileSystem::TryGetNearEmptyTile_Func(int _initX, int _initY, TilePosData& _
 
 const TileGroup_Class* TileSystem::GetTileGroupClass_Func(int _x, int _y) const {
     if (FieldSizeX_Max() == 0 || FieldSizeY_Max() == 0) {
-        engine::Log::Warning("TileSystem: cell " + TilePosData(_x, _y).ToString() + " was asked for, but the grid has no cells");
+        engine::Log::Warning("TileSystem: cell " + TilePosData(_x, _y).ToString() +
+                             " was asked for, but the grid has no cells");
         return nullptr;
     }
     return &tileGroupListList[GetVaildFieldX_Func(_x)][GetVaildFieldY_Func(_y)];

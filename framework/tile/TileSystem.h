@@ -54,8 +54,8 @@ public:
     // there of a type in _checkTileTypeArr may refuse (CheckMovable_Func) and
     // otherwise is pushed (Pushed_Func) before the mover enters. With
     // _isJustCheck only asks. The mover's own position is its own to store.
-    bool Move_Func(Tile_Class* _moveTileClass, int _arrivePosX, int _arrivePosY, DirectionType _moveDir, bool _isJustCheck,
-                   const TypeArr& _checkTileTypeArr);
+    bool Move_Func(Tile_Class* _moveTileClass, int _arrivePosX, int _arrivePosY, DirectionType _moveDir,
+                   bool _isJustCheck, const TypeArr& _checkTileTypeArr);
     bool Move_Func(Tile_Class* _moveTileClass, TilePosData _arrivePos, DirectionType _moveDir, bool _isJustCheck,
                    const TypeArr& _checkTileTypeArr) {
         return Move_Func(_moveTileClass, _arrivePos.x, _arrivePos.y, _moveDir, _isJustCheck, _checkTileTypeArr);
@@ -81,7 +81,8 @@ public:
     }
     // For each type, whether the cell has a tile of it, the tile in _tileClassArr.
     // A position outside the grid is logged and answers no tiles.
-    std::vector<bool> GetTileArr_Func(int _x, int _y, std::vector<Tile_Class*>& _tileClassArr, const TypeArr& _typeArr) const;
+    std::vector<bool> GetTileArr_Func(int _x, int _y, std::vector<Tile_Class*>& _tileClassArr,
+                                      const TypeArr& _typeArr) const;
     // Walks from (x, y) in _checkDir, the start cell excluded, to the first
     // tile of the type that meets the condition (none: any); false at the edge.
     template <class T = Tile_Class>

@@ -29,9 +29,9 @@ public:
 
     // A new identity for this callable; copies share it.
     template <class F>
-        requires(std::invocable<F&, Args...> && !std::same_as<std::remove_cvref_t<F>, Action> &&
-                 !std::is_pointer_v<std::remove_cvref_t<F>>)
-    Action(F f) : fn_(std::move(f)), id_(detail::NextActionId()) {}
+    requires(std::invocable<F&, Args...> && !std::same_as<std::remove_cvref_t<F>, Action> &&
+             !std::is_pointer_v<std::remove_cvref_t<F>>) Action(F f)
+        : fn_(std::move(f)), id_(detail::NextActionId()) {}
 
     Action(void (*function)(Args...)) : fn_(function) {
         if (function) SetMethodKey(function, typeid(function));
@@ -57,7 +57,8 @@ public:
         a.target_ = target;
         a.SetMethodKey(method, typeid(method));
         if constexpr (std::is_base_of_v<engine::Object, C>) {
-            a.guard_ = engine::Ref<engine::Object>(const_cast<engine::Object*>(static_cast<const engine::Object*>(target)));
+            a.guard_ =
+                engine::Ref<engine::Object>(const_cast<engine::Object*>(static_cast<const engine::Object*>(target)));
             a.guarded_ = true;
         }
         return a;

@@ -20,9 +20,12 @@ SequenceData& SequenceData::operator=(SequenceData&& other) noexcept {
 
 bool SequenceData::IsActivate() const { return state_ && state_->catchedCor.IsSet(); }
 
-engine::SequenceHandle SequenceData::CatchedCor() const { return state_ ? state_->catchedCor : engine::SequenceHandle{}; }
+engine::SequenceHandle SequenceData::CatchedCor() const {
+    return state_ ? state_->catchedCor : engine::SequenceHandle{};
+}
 
-engine::Sequence SequenceData::Tracked_Cor(engine::Sequence sequence, std::weak_ptr<State> state, std::uint64_t generation) {
+engine::Sequence SequenceData::Tracked_Cor(engine::Sequence sequence, std::weak_ptr<State> state,
+                                           std::uint64_t generation) {
     co_await std::move(sequence);
     if (auto s = state.lock(); s && s->generation == generation) {
         s->catchedCor = {};

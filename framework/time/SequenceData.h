@@ -43,7 +43,8 @@ private:
         std::function<void()> invokeDel;
         std::uint64_t generation = 0;  // which start the record belongs to
     };
-    static engine::Sequence Tracked_Cor(engine::Sequence sequence, std::weak_ptr<State> state, std::uint64_t generation);
+    static engine::Sequence Tracked_Cor(engine::Sequence sequence, std::weak_ptr<State> state,
+                                        std::uint64_t generation);
     engine::SequenceHandle Record(engine::Sequence wrapped);
 
     std::shared_ptr<State> state_;

@@ -51,12 +51,12 @@ public:
     // The action with 0, 1, ... repeatCnt - 1, repeatInterval apart (one frame
     // when it is 0 or less), then doneDel. Delay 0 waits one frame, a negative
     // delay not at all.
-    static engine::SequenceHandle InvokeRepeat_Func(std::function<void(int)> action, int repeatCnt, float repeatInterval,
-                                                    float delay = 0, bool isUnscaledTime = false,
+    static engine::SequenceHandle InvokeRepeat_Func(std::function<void(int)> action, int repeatCnt,
+                                                    float repeatInterval, float delay = 0, bool isUnscaledTime = false,
                                                     std::function<void()> doneDel = {});
     // repeatCnt = duration / repeatInterval rounded, halves to even.
-    static engine::SequenceHandle InvokeRepeat_Func(std::function<void(int)> action, float duration, float repeatInterval,
-                                                    float delay = 0, bool isUnscaledTime = false,
+    static engine::SequenceHandle InvokeRepeat_Func(std::function<void(int)> action, float duration,
+                                                    float repeatInterval, float delay = 0, bool isUnscaledTime = false,
                                                     std::function<void()> doneDel = {});
     static engine::SequenceHandle InvokeRepeat_Func(std::function<void(int)> action, double duration,
                                                     float repeatInterval, float delay = 0, bool isUnscaledTime = false,

@@ -17,8 +17,8 @@ struct GaugeControl {
     float GetFillAmountPreview() const { return previewGaugeImg ? previewGaugeImg->FillAmount() : 0; }
 
     // _value / _max as floats (0 when _max is 0).
-    void OnFillAmount_Func(int _value, int _max, bool _isTwnZero = false, float _time = 0, TwnType _twnType = TwnType::Twn,
-                           float _previewPer = -1, float _delayTime = 0);
+    void OnFillAmount_Func(int _value, int _max, bool _isTwnZero = false, float _time = 0,
+                           TwnType _twnType = TwnType::Twn, float _previewPer = -1, float _delayTime = 0);
     void OnFillAmount_Func(float _value, float _max, bool _isTwnZero = false, float _time = 0,
                            TwnType _twnType = TwnType::Twn, float _previewPer = -1, float _delayTime = 0);
     // A _time or _delayTime of exactly 0 takes the UI defines' gauge_Duraion or

@@ -60,10 +60,14 @@ void UI_BaseButton_Script::Prepare_Func(const FrameWork::UI_C& _ui) {
         if (!node) continue;
         engine::Vector3 base = BaseScale(node.Get());
         scaleDownTwnArr.push_back(
-            engine::Tweens::ScaleTo(node.Get(), base * (1 - _ui.btnScaleDown), _ui.btnScaleDownTime).SetAutoKill(false).Pause());
+            engine::Tweens::ScaleTo(node.Get(), base * (1 - _ui.btnScaleDown), _ui.btnScaleDownTime)
+                .SetAutoKill(false)
+                .Pause());
         if (isPunchable) {
-            punchTwnArr.push_back(
-                engine::Tweens::ScaleTo(node.Get(), base, _ui.btnPunchTime).SetEase(outEase).SetAutoKill(false).Pause());
+            punchTwnArr.push_back(engine::Tweens::ScaleTo(node.Get(), base, _ui.btnPunchTime)
+                                      .SetEase(outEase)
+                                      .SetAutoKill(false)
+                                      .Pause());
         }
     }
     if (isPunchable) {

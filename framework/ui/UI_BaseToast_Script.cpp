@@ -13,8 +13,8 @@ void UI_BaseToast_Script::Activate_WithLcz_Func(const std::string& _lczKey, Call
     if (auto* lcz = FrameWork::LocalizeSystem_Manager::Instance.Get()) {
         text = lcz->GetLcz_Func(_lczKey).value_or(std::string());
     } else {
-        engine::Log::Error("UI_BaseToast_Script on '" + gameObject()->PathName() + "': no localization manager for key '" +
-                           _lczKey + "'");
+        engine::Log::Error("UI_BaseToast_Script on '" + gameObject()->PathName() +
+                           "': no localization manager for key '" + _lczKey + "'");
     }
     Activate_Func(text, std::move(_endCallbackDel));
 }

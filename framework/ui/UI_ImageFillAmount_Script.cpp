@@ -32,7 +32,8 @@ float UI_ImageFillAmount_Script::TargetWidth(float _value) const {
 engine::Tween UI_ImageFillAmount_Script::OnFillAmount_Func(float _value, float _twnTime) {
     fillAmount = _value;
     if (!thisRtrf) {
-        engine::Log::Error("UI_ImageFillAmount_Script on '" + gameObject()->PathName() + "': not initialized (no rect)");
+        engine::Log::Error("UI_ImageFillAmount_Script on '" + gameObject()->PathName() +
+                           "': not initialized (no rect)");
         return {};
     }
     engine::Vector2 end{TargetWidth(_value), thisRtrf->SizeDelta().y};

@@ -22,7 +22,8 @@ std::optional<std::string> UI_Toast_Manager::GetLczKey_Func(std::string_view _to
     return std::nullopt;
 }
 
-void UI_Toast_Manager::Activate_ToastKey_Func(std::string_view _toastKey, Callback _endCallbackDel, bool _isTouchBlock) {
+void UI_Toast_Manager::Activate_ToastKey_Func(std::string_view _toastKey, Callback _endCallbackDel,
+                                              bool _isTouchBlock) {
     std::optional<std::string> lczKey = GetLczKey_Func(_toastKey);
     if (!lczKey) {
         engine::Log::Error("UI_Toast_Manager on '" + gameObject()->PathName() + "': unknown toast key '" +

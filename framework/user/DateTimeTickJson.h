@@ -17,7 +17,8 @@ struct UserDataJsonTraits<DateTimeTick> {
         if (it == j.end() || it->is_null()) return;
         std::int64_t tick = 0;
         detail::ReadValue(*it, tick, detail::Join(path, "tick"));
-        if (tick < 0 || tick > engine::DateTime::MaxTicks) detail::Fail(detail::Join(path, "tick"), "a tick count of a date-time", *it);
+        if (tick < 0 || tick > engine::DateTime::MaxTicks)
+            detail::Fail(detail::Join(path, "tick"), "a tick count of a date-time", *it);
         v.tick = tick;
     }
     static UserJson Write(const DateTimeTick& v) {

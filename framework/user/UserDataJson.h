@@ -141,7 +141,8 @@ void ReadValue(const UserJson& j, T& v, const std::string& path) {
         long long n = 0;
         if (j.is_number_integer()) {
             n = j.get<long long>();
-        } else if (j.is_number_float() && std::trunc(j.get<double>()) == j.get<double>() && std::abs(j.get<double>()) < 9.2e18) {
+        } else if (j.is_number_float() && std::trunc(j.get<double>()) == j.get<double>() &&
+                   std::abs(j.get<double>()) < 9.2e18) {
             n = static_cast<long long>(j.get<double>());
         } else {
             Fail(path, "a whole number", j);
@@ -149,7 +150,8 @@ void ReadValue(const UserJson& j, T& v, const std::string& path) {
         if (j.is_number_unsigned() && j.get<unsigned long long>() > static_cast<unsigned long long>(INT64_MAX)) {
             Fail(path, "a number in range", j);
         }
-        if (n < static_cast<long long>(std::numeric_limits<I>::min()) || n > static_cast<long long>(std::numeric_limits<I>::max())) {
+        if (n < static_cast<long long>(std::numeric_limits<I>::min()) ||
+            n > static_cast<long long>(std::numeric_limits<I>::max())) {
             Fail(path, "a number in range", j);
         }
         v = static_cast<T>(n);
@@ -159,13 +161,19 @@ void ReadValue(const UserJson& j, T& v, const std::string& path) {
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (!j.is_string()) Fail(path, "a text", j);
         v = j.get<std::string>();
-    } else if constexpr (requires { typename T::value_type; typename T::allocator_type; }) {
+    } else if constexpr (requires {
+                             typename T::value_type;
+                             typename T::allocator_type;
+                         }) {
         if (!j.is_array()) Fail(path, "an array", j);
         v.clear();
         for (size_t i = 0; i < j.size(); ++i) {
             typename T::value_type e{};
             const std::string at = path + "[" + std::to_string(i) + "]";
-            if constexpr (requires { e.reset(); typename T::value_type::element_type; }) {
+            if constexpr (requires {
+                              e.reset();
+                              typename T::value_type::element_type;
+                          }) {
                 using E = typename T::value_type::element_type;
                 if (j[i].is_null()) continue;  // a null entry is dropped
                 e = std::make_shared<E>();
@@ -188,10 +196,16 @@ UserJson WriteValue(const T& v) {
         return static_cast<long long>(v);
     } else if constexpr (std::is_arithmetic_v<T> || std::is_same_v<T, std::string>) {
         return v;
-    } else if constexpr (requires { typename T::value_type; typename T::allocator_type; }) {
+    } else if constexpr (requires {
+                             typename T::value_type;
+                             typename T::allocator_type;
+                         }) {
         UserJson a = UserJson::array();
         for (const auto& e : v) {
-            if constexpr (requires { e.get(); typename T::value_type::element_type; }) {
+            if constexpr (requires {
+                              e.get();
+                              typename T::value_type::element_type;
+                          }) {
                 a.push_back(e ? WriteValue(*e) : UserJson());
             } else {
                 a.push_back(WriteValue(e));

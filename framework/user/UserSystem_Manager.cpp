@@ -67,15 +67,16 @@ IUserDataContainer* UserSystem_Manager::GetiUserDataContainer() {
         containerLooked_ = true;
         try {
             if (!engine::ResourcePath::TryFind(ProjectRemocon::Path, {".json"}).empty()) {
-                iUserDataContainer = engine::Ref<IUserDataContainer>::Cast(
-                    world().LoadDataAsset(std::string(ProjectRemocon::Path)));
+                iUserDataContainer =
+                    engine::Ref<IUserDataContainer>::Cast(world().LoadDataAsset(std::string(ProjectRemocon::Path)));
             }
         } catch (const std::exception& e) {
-            engine::Log::Error(std::string("UserSystem: cannot load the project configuration '") + std::string(ProjectRemocon::Path) +
-                               "': " + e.what());
+            engine::Log::Error(std::string("UserSystem: cannot load the project configuration '") +
+                               std::string(ProjectRemocon::Path) + "': " + e.what());
         }
         if (!iUserDataContainer) {
-            engine::Log::Warning(std::string("UserSystem: no project configuration at '") + std::string(ProjectRemocon::Path) +
+            engine::Log::Warning(std::string("UserSystem: no project configuration at '") +
+                                 std::string(ProjectRemocon::Path) +
                                  "' names a default-data provider; a bare record is used.");
         }
     }

@@ -30,7 +30,8 @@ public:
     using IWealthData = UserSystem_Manager::IWealthData<WealthType, QuantityType>;
     using QuantityObs = Observer_Action<WealthType, QuantityType>;
     using ActionType = Action<WealthType, QuantityType>;
-    using Map = std::unordered_map<WealthType, std::shared_ptr<IWealthData>, EnumCompare<WealthType>, EnumCompare<WealthType>>;
+    using Map =
+        std::unordered_map<WealthType, std::shared_ptr<IWealthData>, EnumCompare<WealthType>, EnumCompare<WealthType>>;
 
     virtual ~Wealth_C() = default;
 
@@ -131,7 +132,8 @@ private:
         return AddEntry(_type, QuantityType{});
     }
     void Changed(WealthType _type, bool _isNotify, bool _isSave) {
-        if (_isNotify && quantityChangedObs) quantityChangedObs->Notify_Func(_type, iWealthDataDic.at(_type)->GetQuantity());
+        if (_isNotify && quantityChangedObs)
+            quantityChangedObs->Notify_Func(_type, iWealthDataDic.at(_type)->GetQuantity());
         if (_isSave) UserSystem_Manager::Save_Func(false);
     }
 };

@@ -11,7 +11,7 @@
 namespace Brindle {
 
 void Brindle_Library_Anim::Play_Func(engine::Animation* animation, const std::shared_ptr<engine::AnimationClip>& clip,
-                                bool isRewind, bool isImmediatly, float speed) {
+                                     bool isRewind, bool isImmediatly, float speed) {
     if (!animation || !clip) return;
     if (!animation->gameObject()->ActiveSelf()) animation->gameObject()->SetActive(true);
     const std::string& name = clip->Name();
@@ -31,7 +31,7 @@ bool Brindle_Library_Anim::IsTag_Func(const engine::Animator* animator, const st
 }
 
 void Brindle_Library_Anim::SetRadius_Func(engine::CircleCollider2D* circleCollider,
-                                     const engine::SpriteRenderer* spriteRenderer, float exSpace, bool isLargest) {
+                                          const engine::SpriteRenderer* spriteRenderer, float exSpace, bool isLargest) {
     if (!circleCollider || !spriteRenderer || !spriteRenderer->GetSprite()) return;
     const engine::Vector2 size = spriteRenderer->GetSprite()->NativeSize();
     const float side = isLargest ? std::max(size.x, size.y) : std::min(size.x, size.y);

@@ -21,7 +21,7 @@ public:
 
     // A dictionary keyed by an enumeration that hashes and compares its integer.
     template <class K, class V>
-        requires std::is_enum_v<K>
+    requires std::is_enum_v<K>
     static std::unordered_map<K, V, EnumCompare<K>, EnumCompare<K>> SetInstance_NoGC_EnumKey_Func(
         const EnumCompare<K>& comparer = EnumCompare<K>::Instance()) {
         return std::unordered_map<K, V, EnumCompare<K>, EnumCompare<K>>(0, comparer, comparer);
@@ -54,7 +54,7 @@ public:
     }
     // When absent, the generated value is added under the key.
     template <class M, class F>
-        requires std::is_invocable_r_v<typename M::mapped_type, F>
+    requires std::is_invocable_r_v<typename M::mapped_type, F>
     static typename M::mapped_type GetValue_Func(M& dic, const typename M::key_type& key, F generateDel) {
         auto it = dic.find(key);
         if (it != dic.end()) return it->second;
@@ -75,7 +75,7 @@ public:
     }
     // When absent, the generated value is returned without being added.
     template <class M, class F>
-        requires std::is_invocable_r_v<typename M::mapped_type, F>
+    requires std::is_invocable_r_v<typename M::mapped_type, F>
     static typename M::mapped_type GetTakeValue_Func(M& dic, const typename M::key_type& key, F generateDel) {
         typename M::mapped_type value{};
         if (TryRemove_Func(dic, key, value)) return value;

@@ -60,8 +60,7 @@ public:
         return GetRemove_Func(arr, arr[static_cast<size_t>(index)]);
     }
     template <class T>
-        requires(!std::is_same_v<T, int>)
-    static std::vector<T> GetRemove_Func(const std::vector<T>& arr, int index) {
+    requires(!std::is_same_v<T, int>) static std::vector<T> GetRemove_Func(const std::vector<T>& arr, int index) {
         return GetRemoveAt_Func(arr, index);
     }
     template <class T>

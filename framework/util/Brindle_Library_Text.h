@@ -27,10 +27,8 @@ public:
     // Exactly "True", "TRUE", "T" or "1".
     static bool ToBool(std::string_view text);
     template <class E>
-        requires std::is_enum_v<E>
-    static int ToInt(E value) {
-        return static_cast<int>(value);
-    }
+    requires std::is_enum_v<E>
+    static int ToInt(E value) { return static_cast<int>(value); }
     // Truncates towards zero, or rounds halves to the even neighbour.
     static int ToInt(float value, bool isRound);
     static int ToInt(double value, bool isRound);

@@ -66,16 +66,16 @@ std::string Brindle_Library_Time::ToString_HMS_Func(DateTime dt, bool isIncludeM
     return ToString_Time_Func(dt, false, isIncludeMilliSecond, isIncludeHour, false);
 }
 
-std::string Brindle_Library_Time::ToString_MS_Func(DateTime dt, bool isIncludeMilliSecond, bool isIncludeSecondToMinute) {
+std::string Brindle_Library_Time::ToString_MS_Func(DateTime dt, bool isIncludeMilliSecond,
+                                                   bool isIncludeSecondToMinute) {
     return ToString_Time_Func(dt, true, isIncludeMilliSecond, false, isIncludeSecondToMinute);
 }
 
-DateTime Brindle_Library_Time::ToDateTime_Func(TimeSpan span) {
-    return DateTime(span.Ticks() < 0 ? 0 : span.Ticks());
-}
+DateTime Brindle_Library_Time::ToDateTime_Func(TimeSpan span) { return DateTime(span.Ticks() < 0 ? 0 : span.Ticks()); }
 
-std::string Brindle_Library_Time::ToString_Time_Func(DateTime value, bool isIncludeMinuteToHour, bool isIncludeMilliSecond,
-                                                bool isIncludeHour, bool isIncludeSecondToMinute) {
+std::string Brindle_Library_Time::ToString_Time_Func(DateTime value, bool isIncludeMinuteToHour,
+                                                     bool isIncludeMilliSecond, bool isIncludeHour,
+                                                     bool isIncludeSecondToMinute) {
     return ClockText(value.Hour(), value.Minute(), value.Second(), value.Millisecond(), isIncludeMinuteToHour,
                      isIncludeMilliSecond, isIncludeHour, isIncludeSecondToMinute);
 }

@@ -27,7 +27,8 @@ void Brindle_Library_Transform::LookAt_Func(Transform* transform, Vector2 target
     transform->SetRotation(Math_C::GetLookAt_Func(transform->Position(), Vector3(target.x, target.y, 0)));
 }
 
-float Brindle_Library_Transform::GetAngle_Func(const Transform* from, const Transform* target, bool isRelativeToRotate) {
+float Brindle_Library_Transform::GetAngle_Func(const Transform* from, const Transform* target,
+                                               bool isRelativeToRotate) {
     return Math_C::GetAngle_Func(from->Position().XY(), target->Position().XY(), isRelativeToRotate);
 }
 
@@ -40,7 +41,9 @@ float Brindle_Library_Transform::GetAngle_Func(Vector2 from, Vector2 target, boo
 }
 
 namespace {
-Vector3 PositionIn(const Transform* t, Space space) { return space == Space::Self ? t->LocalPosition() : t->Position(); }
+Vector3 PositionIn(const Transform* t, Space space) {
+    return space == Space::Self ? t->LocalPosition() : t->Position();
+}
 void SetPositionIn(Transform* t, Vector3 p, Space space) {
     if (space == Space::Self) {
         t->SetLocalPosition(p);
@@ -50,7 +53,9 @@ void SetPositionIn(Transform* t, Vector3 p, Space space) {
 }
 }  // namespace
 
-void Brindle_Library_Transform::SetPos_Func(Transform* transform, Vector3 pos, Space space) { SetPositionIn(transform, pos, space); }
+void Brindle_Library_Transform::SetPos_Func(Transform* transform, Vector3 pos, Space space) {
+    SetPositionIn(transform, pos, space);
+}
 
 void Brindle_Library_Transform::SetPosX_Func(Transform* transform, float x, Space space) {
     Vector3 p = PositionIn(transform, space);
@@ -111,13 +116,15 @@ std::string Brindle_Library_Transform::GetPath_Func(const Transform* transform) 
     return path;
 }
 
-void Brindle_Library_Transform::SetParent_Func(Transform* transform, Transform* parent, Vector3 localPos, Vector3 localScale) {
+void Brindle_Library_Transform::SetParent_Func(Transform* transform, Transform* parent, Vector3 localPos,
+                                               Vector3 localScale) {
     transform->SetParent(parent, true);
     transform->SetLocalPosition(localPos);
     transform->SetLocalScale(localScale);
 }
 
-bool Brindle_Library_Transform::TryFind_Func(const Transform* transform, std::string_view childNameStr, Transform*& child) {
+bool Brindle_Library_Transform::TryFind_Func(const Transform* transform, std::string_view childNameStr,
+                                             Transform*& child) {
     child = transform->Find(childNameStr);
     return child != nullptr;
 }

@@ -38,7 +38,8 @@ public:
     static void SetParent_Func(engine::Transform* transform, engine::Transform* parent,
                                engine::Vector3 localPos = engine::Vector3::Zero(),
                                engine::Vector3 localScale = engine::Vector3::One());
-    static bool TryFind_Func(const engine::Transform* transform, std::string_view childNameStr, engine::Transform*& child);
+    static bool TryFind_Func(const engine::Transform* transform, std::string_view childNameStr,
+                             engine::Transform*& child);
     static engine::RectTransform* GetRtrf_Func(const engine::Component* component);
     // Leaves no trace: the path log of a transform is switched off.
     static void OnLogPath_Func(const engine::Transform*, Debug_C::PrintLogType) {}

@@ -64,7 +64,8 @@ void Brindle_Library_UI::SetText_Func(engine::Text* text, int value) {
 
 void Brindle_Library_UI::SetText_Func(engine::Text* text, float value, int digitNum) {
     BRINDLE_RETURN_IF(!text, "Brindle_Library::SetText_Func", "the text is null");
-    text->SetText(digitNum == -1 ? engine::Format::General(value) : Brindle_Library_Text::ToString_Func(value, digitNum));
+    text->SetText(digitNum == -1 ? engine::Format::General(value)
+                                 : Brindle_Library_Text::ToString_Func(value, digitNum));
 }
 
 void Brindle_Library_UI::SetText_Func(engine::Text* text, int value, bool isContainComma) {
@@ -72,7 +73,8 @@ void Brindle_Library_UI::SetText_Func(engine::Text* text, int value, bool isCont
     text->SetText(isContainComma ? Brindle_Library_Text::ToString_Func(value) : engine::Format::General(value));
 }
 
-float Brindle_Library_UI::GetScrollRtrfHeightDynamic_Func(const engine::GridLayoutGroup* grid, int elemNum, int& rowNum) {
+float Brindle_Library_UI::GetScrollRtrfHeightDynamic_Func(const engine::GridLayoutGroup* grid, int elemNum,
+                                                          int& rowNum) {
     const float cellWidth = grid->cellSize.x + grid->spacing.x;
     const int columns = cellWidth > 0 ? static_cast<int>(2 * grid->transform()->LocalPosition().x / cellWidth) : 0;
     GetScrollRtrfHeightDynamic_Func(elemNum, columns, 1, rowNum);
@@ -80,15 +82,15 @@ float Brindle_Library_UI::GetScrollRtrfHeightDynamic_Func(const engine::GridLayo
 }
 
 void Brindle_Library_UI::SetScrollRtrfHeightDynamic_Func(const engine::GridLayoutGroup* grid, int elemNum,
-                                                      float moreUnderSpaceY, engine::RectTransform* rect, int& rowNum,
-                                                      float& contentHeight) {
+                                                         float moreUnderSpaceY, engine::RectTransform* rect,
+                                                         int& rowNum, float& contentHeight) {
     contentHeight = GetScrollRtrfHeightDynamic_Func(grid, elemNum, rowNum);
     if (!rect) rect = grid->gameObject()->rectTransform();
     if (rect) SetHeight_Func(rect, contentHeight + moreUnderSpaceY);
 }
 
 float Brindle_Library_UI::SetScrollRtrfHeightDynamic_Func(const engine::VerticalLayoutGroup* layout, int elemNum,
-                                                       float elemHeight, engine::RectTransform* rect) {
+                                                          float elemHeight, engine::RectTransform* rect) {
     if (!layout) return 0;
     const int n = std::max(elemNum, 0);
     // No element, no spacing: an empty list is as high as its padding.
@@ -161,15 +163,15 @@ float Brindle_Library_UI::GetScrollRtrfHeightDynamic_Func(int elemNum, int colum
 }
 
 float Brindle_Library_UI::SetScrollRtrfHeightDynamic_Func(engine::RectTransform* rect, int elemNum, int columnNum,
-                                                       float elemHeight, float moreUnderSpaceY, int& rowNum) {
+                                                          float elemHeight, float moreUnderSpaceY, int& rowNum) {
     float height = GetScrollRtrfHeightDynamic_Func(elemNum, columnNum, elemHeight, rowNum);
     SetHeight_Func(rect, height + moreUnderSpaceY);
     return height;
 }
 
 float Brindle_Library_UI::SetScrollRtrfHeightDynamic_Func(engine::RectTransform* rect, int elemNum, float scrollWidth,
-                                                       float elemWidth, float elemHeight, float moreUnderSpaceY,
-                                                       int& rowNum) {
+                                                          float elemWidth, float elemHeight, float moreUnderSpaceY,
+                                                          int& rowNum) {
     int columns = elemWidth > 0 ? static_cast<int>(scrollWidth / elemWidth) : 0;
     return SetScrollRtrfHeightDynamic_Func(rect, elemNum, columns, elemHeight, moreUnderSpaceY, rowNum);
 }

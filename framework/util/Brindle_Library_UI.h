@@ -24,7 +24,18 @@ namespace Brindle {
 
 class Brindle_Library_UI {
 public:
-    enum class Pivot { None = 0, TopLeft = 1, Top = 2, TopRight = 3, Left = 4, Center = 5, Right = 6, BottomLeft = 7, Bottom = 8, BottomRight = 9 };
+    enum class Pivot {
+        None = 0,
+        TopLeft = 1,
+        Top = 2,
+        TopRight = 3,
+        Left = 4,
+        Center = 5,
+        Right = 6,
+        BottomLeft = 7,
+        Bottom = 8,
+        BottomRight = 9
+    };
     enum class ScrollRectDir { None = 0, Vertical = 1, Horizontal = 2 };
 
     static engine::Color GetGradientColor_Func(engine::Color color, float value);
@@ -49,9 +60,10 @@ public:
     static std::shared_ptr<SDL_Surface> GetTexture_Func(const std::shared_ptr<engine::Sprite>& sprite);
     // setValue / maxValue when both are above 0, else 0.
     template <class A, class B>
-        requires(std::is_arithmetic_v<A> && std::is_arithmetic_v<B>)
-    static void FillAmount_Func(engine::Image* image, A setValue, B maxValue) {
-        SetFill(image, setValue > 0 && maxValue > 0 ? static_cast<float>(setValue) / static_cast<float>(maxValue) : 0.0f);
+    requires(std::is_arithmetic_v<A>&& std::is_arithmetic_v<B>) static void FillAmount_Func(engine::Image* image,
+                                                                                            A setValue, B maxValue) {
+        SetFill(image,
+                setValue > 0 && maxValue > 0 ? static_cast<float>(setValue) / static_cast<float>(maxValue) : 0.0f);
     }
     static void SetText_Func(engine::Text* text, int value);
     // digitNum -1: the float's general text; otherwise ToString_Func(value, digitNum).
@@ -75,8 +87,8 @@ public:
     // + spacing x (n - 1) + top and bottom padding (no spacing without elements),
     // applied with SetHeight_Func to the given rect or, when none is given, to the
     // layout's own rect. Returns the height; 0 and nothing changed for no layout.
-    static float SetScrollRtrfHeightDynamic_Func(const engine::VerticalLayoutGroup* layout, int elemNum, float elemHeight,
-                                                 engine::RectTransform* rect = nullptr);
+    static float SetScrollRtrfHeightDynamic_Func(const engine::VerticalLayoutGroup* layout, int elemNum,
+                                                 float elemHeight, engine::RectTransform* rect = nullptr);
     static void SetScrollValue_Func(engine::ScrollRect* scrollRect, float value, ScrollRectDir dir);
     static void SetScrollValue_Func(engine::ScrollRect* scrollRect, ScrollRectDir dir) {
         SetScrollValue_Func(scrollRect, 1.0f, dir);

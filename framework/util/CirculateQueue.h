@@ -24,7 +24,9 @@ public:
         return circulateList[static_cast<size_t>(index)];
     }
     void Enqueue_Func(const T& item) { circulateList.push_back(item); }
-    void Enqueue_Func(const std::vector<T>& items) { circulateList.insert(circulateList.end(), items.begin(), items.end()); }
+    void Enqueue_Func(const std::vector<T>& items) {
+        circulateList.insert(circulateList.end(), items.begin(), items.end());
+    }
     // Moves first (wrapping at either end), then returns the item there.
     T Dequeue_Func(bool isReverse = false) {
         const int n = GetItemNum();

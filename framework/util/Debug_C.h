@@ -61,8 +61,7 @@ public:
     static void Error_Func(std::string_view text, PrintLogType type);
     // Objects other than texts are not written.
     template <class T>
-        requires(!std::convertible_to<const T&, std::string_view>)
-    static void Log_Func(const T&, PrintLogType) {}
+    requires(!std::convertible_to<const T&, std::string_view>) static void Log_Func(const T&, PrintLogType) {}
 
     // "MonsterSpawn : text", a combination "HeroAni, MonsterSpawn : text".
     static std::string GetLine_Func(std::string_view text, PrintLogType type);

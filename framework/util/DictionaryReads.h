@@ -13,7 +13,8 @@ class DictionaryReads {
 public:
     // The value of each key, in the keys' order.
     template <class M>
-    static std::vector<typename M::mapped_type> GetValue_Func(const M& dic, const std::vector<typename M::key_type>& keys) {
+    static std::vector<typename M::mapped_type> GetValue_Func(const M& dic,
+                                                              const std::vector<typename M::key_type>& keys) {
         std::vector<typename M::mapped_type> out;
         out.reserve(keys.size());
         for (const auto& k : keys) out.push_back(Reads::GetValue_Func(dic, k));

@@ -8,7 +8,7 @@
 namespace Brindle {
 
 template <class T>
-    requires std::is_enum_v<T>
+requires std::is_enum_v<T>
 class EnumCompare {
 public:
     static const EnumCompare& Instance() {

@@ -48,7 +48,7 @@ public:
         return names;
     }
     template <class T>
-        requires std::is_enum_v<T>
+    requires std::is_enum_v<T>
     static std::int64_t ToInteger(T value) {
         return static_cast<std::int64_t>(static_cast<std::underlying_type_t<T>>(value));
     }
@@ -65,7 +65,7 @@ public:
 
     // The standard text of a value.
     template <class T>
-        requires std::is_enum_v<T>
+    requires std::is_enum_v<T>
     static std::string ToString(T value) {
         if constexpr (NamedEnum<T>) {
             if (const std::string* name = FindName(value)) return *name;
@@ -143,16 +143,16 @@ private:
 
 }  // namespace Brindle
 
-#define BRINDLE_ENUM_NAMES_IMPL_(T, flags, ...)                                       \
-    template <>                                                                      \
-    struct Brindle::EnumNames<T> {                                                   \
-        static constexpr bool defined = true;                                        \
-        static constexpr bool isFlags = flags;                                       \
-        static constexpr auto values = [] {                                          \
-            using enum T;                                                            \
+#define BRINDLE_ENUM_NAMES_IMPL_(T, flags, ...)                                              \
+    template <>                                                                              \
+    struct Brindle::EnumNames<T> {                                                           \
+        static constexpr bool defined = true;                                                \
+        static constexpr bool isFlags = flags;                                               \
+        static constexpr auto values = [] {                                                  \
+            using enum T;                                                                    \
             return std::array<T, std::initializer_list<T>{__VA_ARGS__}.size()>{__VA_ARGS__}; \
-        }();                                                                         \
-        static constexpr std::string_view text = #__VA_ARGS__;                       \
+        }();                                                                                 \
+        static constexpr std::string_view text = #__VA_ARGS__;                               \
     };
 
 #define BRINDLE_ENUM_NAMES(T, ...) BRINDLE_ENUM_NAMES_IMPL_(T, false, __VA_ARGS__)

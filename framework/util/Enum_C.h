@@ -31,7 +31,8 @@ public:
             auto values = EnumText::Values<T>();
             const auto& names = EnumText::Names<T>();
             for (size_t i = 0; i < values.size(); ++i) {
-                if (std::find(EnumList.begin(), EnumList.end(), values[i]) == EnumList.end()) EnumList.push_back(values[i]);
+                if (std::find(EnumList.begin(), EnumList.end(), values[i]) == EnumList.end())
+                    EnumList.push_back(values[i]);
                 EnumByStrDic.emplace(values[i], names[i]);
                 EnumByIntDic.emplace(values[i], static_cast<int>(EnumText::ToInteger(values[i])));
                 StrByEnumDic.emplace(names[i], values[i]);

@@ -66,7 +66,8 @@ Vector2 Math_C::GetCircumferencePos_Func(Vector2 center, float radius, float ang
     return Brindle_Library::GetCircumferencePos_Func(center, radius, angle);
 }
 
-Vector2 Math_C::GetEdgePosInSquareArea_Func(Vector2 startPos, Vector2 targetPos, Vector2 min, Vector2 max, Vector2 offset) {
+Vector2 Math_C::GetEdgePosInSquareArea_Func(Vector2 startPos, Vector2 targetPos, Vector2 min, Vector2 max,
+                                            Vector2 offset) {
     const Vector2 lo = min + offset, hi = max + offset;
     const Vector2 dir = targetPos - startPos;
     constexpr float kNever = std::numeric_limits<float>::infinity();

@@ -18,8 +18,10 @@ public:
         return GetAngle_Func(thisPos.XY(), targetPos.XY(), isRelativeToRotate);
     }
     static engine::Quaternion GetLookAt_Func(engine::Vector3 thisPos, engine::Vector3 targetPos);
-    static engine::Vector3 GetBezier_Func(engine::Vector3 start, engine::Vector3 curve, engine::Vector3 arrive, float t);
-    static engine::Vector2 GetBezier_Func(engine::Vector2 start, engine::Vector2 curve, engine::Vector2 arrive, float t);
+    static engine::Vector3 GetBezier_Func(engine::Vector3 start, engine::Vector3 curve, engine::Vector3 arrive,
+                                          float t);
+    static engine::Vector2 GetBezier_Func(engine::Vector2 start, engine::Vector2 curve, engine::Vector2 arrive,
+                                          float t);
 
     template <class T>
     static T Random_Func(const std::vector<T>& values) {
@@ -39,7 +41,8 @@ public:
     // rectangle (min + offset) .. (max + offset); a top or bottom edge reached no
     // later than a side edge wins. The target itself when start equals target.
     static engine::Vector2 GetEdgePosInSquareArea_Func(engine::Vector2 startPos, engine::Vector2 targetPos,
-                                                       engine::Vector2 min, engine::Vector2 max, engine::Vector2 offset);
+                                                       engine::Vector2 min, engine::Vector2 max,
+                                                       engine::Vector2 offset);
 
     static bool CheckDistance_Func(const engine::Vector2& a, const engine::Vector2& b, float innerDist) {
         return (a - b).SqrMagnitude() <= innerDist * innerDist;

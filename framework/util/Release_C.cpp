@@ -12,8 +12,7 @@ std::string Release_C::GetStoreURL_Func(std::string_view identifier, PlatformTyp
     id = EscapeURL_Func(id);
     switch (platformType) {
         case PlatformType::Android:
-        case PlatformType::None:
-            return std::string(AndroidStoreHost) + engine::Format::Composite(AndroidStorePath, id);
+        case PlatformType::None: return std::string(AndroidStoreHost) + engine::Format::Composite(AndroidStorePath, id);
         case PlatformType::IOS: return std::string(IOSStoreHost) + engine::Format::Composite(IOSStorePath, id);
         case PlatformType::PC: break;
     }

@@ -15,9 +15,9 @@ public:
 
     // 2 to 10 texts joined in order.
     template <class... Texts>
-        requires(sizeof...(Texts) >= 2 && sizeof...(Texts) <= 10 &&
-                 (std::convertible_to<const Texts&, std::string_view> && ...))
-    static std::string Append_Func(const Texts&... texts) {
+    requires(sizeof...(Texts) >= 2 && sizeof...(Texts) <= 10 &&
+             (std::convertible_to<const Texts&, std::string_view> && ...)) static std::string
+        Append_Func(const Texts&... texts) {
         std::string& b = AccessCarefully();
         (b.append(std::string_view(texts)), ...);
         return Take();

@@ -29,7 +29,9 @@ void BossSpawn_Manager::CheckSceneData_Func(SceneCheck& check) {
         std::string field = "bossObjArr[" + std::to_string(i) + "]";
         auto* boss = t->GetComponent<BossEnemy_Script>();
         check.Require(boss != nullptr, field, "the template has no BossEnemy_Script");
-        if (boss) check.Require(boss->monsterType == MonsterType::Boss, field, "the template must store monsterType Boss (4)");
+        if (boss)
+            check.Require(boss->monsterType == MonsterType::Boss, field,
+                          "the template must store monsterType Boss (4)");
     }
 }
 
@@ -43,8 +45,8 @@ void BossSpawn_Manager::Init_Func(float _levelUpGrowthValue) {
 SceneObject* BossSpawn_Manager::EnemySpawn_Func() {
     spawnLevel += nextBossSpawnLevel;
     if (m_bossKillCount >= static_cast<int>(bossObjArr.size())) {
-        Log::Error("BossSpawn_Manager: no boss template for boss " + std::to_string(m_bossKillCount + 1) + " (bossObjArr has " +
-                   std::to_string(bossObjArr.size()) + ")");
+        Log::Error("BossSpawn_Manager: no boss template for boss " + std::to_string(m_bossKillCount + 1) +
+                   " (bossObjArr has " + std::to_string(bossObjArr.size()) + ")");
         return nullptr;
     }
     enemyObj = bossObjArr[static_cast<size_t>(m_bossKillCount)];

@@ -22,7 +22,8 @@ void Boss_Missile_Script::Attack_Func() {
         Shell_Script* missile = FireShellAt_Func(firePos.Get(), false);
         if (!missile) break;
         if (CoinCurve_Manager* curve = CoinCurve_Manager::Instance.Get()) {
-            curve->OnCurve_Func(missile->transform(), {target.x, target.y}, kCurveSpeed, true, kCurveAngle_Min, kCurveAngle_Max);
+            curve->OnCurve_Func(missile->transform(), {target.x, target.y}, kCurveSpeed, true, kCurveAngle_Min,
+                                kCurveAngle_Max);
         }
     }
     StartSequence(this, Attack_Cor());

@@ -17,7 +17,8 @@ void Boss_WhirlWind_Script::CheckSceneData_Func(SceneCheck& check) {
     check.Require(!(spawnInterval1 <= 0), "spawnInterval1", "must be above 0");
     check.Require(!(spawnInterval2 < 0), "spawnInterval2", "must not be negative");
     if (Shell_Script* blade = shellClass.Get()) {
-        check.Require(blade->transform()->Parent() == transform(), "shellClass", "the blade must be a child of the boss");
+        check.Require(blade->transform()->Parent() == transform(), "shellClass",
+                      "the blade must be a child of the boss");
     }
 }
 

@@ -54,7 +54,8 @@ void EnemySpawn_Manager::CheckSceneData_Func(SceneCheck& check) {
         }
     }
     if (SceneObject* orb = manaShellObj.Get()) {
-        check.Require(orb->GetComponent<ManaShell_Script>() != nullptr, "manaShellObj", "the template has no ManaShell_Script");
+        check.Require(orb->GetComponent<ManaShell_Script>() != nullptr, "manaShellObj",
+                      "the template has no ManaShell_Script");
     }
 }
 
@@ -130,7 +131,8 @@ void EnemySpawn_Manager::EnemyDie_Func(Enemy_Script* _enemy, bool _isReached) {
     Vector3 at = _enemy->transform()->Position();
     Player_Manager* pm = Player_Manager::Instance.Get();
     if (_isReached) {
-        float damage = _enemy->monsterType == MonsterType::Boss ? kBossImpactDamage : _enemy->attackDamage() * impactDamage;
+        float damage =
+            _enemy->monsterType == MonsterType::Boss ? kBossImpactDamage : _enemy->attackDamage() * impactDamage;
         if (pm) {
             pm->Damaged_Func(damage);
             GameEvents::Tell("hit", {{"damage", damage}, {"hp", pm->healthPoint_Recent}, {"source", "cross"}});
@@ -147,11 +149,12 @@ void EnemySpawn_Manager::EnemyDie_Func(Enemy_Script* _enemy, bool _isReached) {
         GameSystem_Manager* game = GameSystem_Manager::Instance.Get();
         if (coins && hud && game) {
             Ref<EnemySpawn_Manager> self(this);
-            coins->OnCurve_Func({at.x, at.y}, hud->goldIconTrf.Get(), pm ? pm->GetNum_CurveCoin_Func(gold) : 1, gold,
-                                [self](float _gold) {
-                                    if (EnemySpawn_Manager* esm = self.Get()) esm->SetGold_Func(_gold);
-                                },
-                                game->goldSprite);
+            coins->OnCurve_Func(
+                {at.x, at.y}, hud->goldIconTrf.Get(), pm ? pm->GetNum_CurveCoin_Func(gold) : 1, gold,
+                [self](float _gold) {
+                    if (EnemySpawn_Manager* esm = self.Get()) esm->SetGold_Func(_gold);
+                },
+                game->goldSprite);
         } else {
             SetGold_Func(gold);
         }
@@ -205,8 +208,9 @@ SceneObject* EnemySpawn_Manager::SpawnMonster_Func(MonsterType _kind) {
 
 void EnemySpawn_Manager::ManaShellRemove_Func(ManaShell_Script* _orb) {
     auto& list = manaShellClassList;
-    list.erase(std::remove_if(list.begin(), list.end(), [&](const Ref<ManaShell_Script>& r) { return !r || r.Get() == _orb; }),
-               list.end());
+    list.erase(
+        std::remove_if(list.begin(), list.end(), [&](const Ref<ManaShell_Script>& r) { return !r || r.Get() == _orb; }),
+        list.end());
 }
 
 std::vector<ManaShell_Script*> EnemySpawn_Manager::GetManaShellList_Func() const {
@@ -223,7 +227,8 @@ void EnemySpawn_Manager::GetManaShellAll_Func() {
     CoinCurve_Manager* curves = CoinCurve_Manager::Instance.Get();
     if (!healer || !curves) return;
     Vector3 at = healer->transform()->Position();
-    for (ManaShell_Script* orb : GetManaShellList_Func()) curves->OnCurve_Func(orb->transform(), {at.x, at.y}, 1, false, 0, 360);
+    for (ManaShell_Script* orb : GetManaShellList_Func())
+        curves->OnCurve_Func(orb->transform(), {at.x, at.y}, 1, false, 0, 360);
 }
 
 GAME_SCENE_CHECKED(EnemySpawn_Manager)

@@ -98,14 +98,16 @@ void EnemySpawn_Script::SetEnemyClass_Func(Enemy_Script* _enemy) {
     enemyClassList_Active.emplace_back(_enemy);
     EnemySpawn_Manager* esm = EnemySpawn_Manager::Instance.Get();
     if (!esm) return;
-    Transform* group = _enemy->monsterType == MonsterType::Boss ? esm->bossSpawnGroup.Get() : esm->enemySpawnGroup.Get();
+    Transform* group =
+        _enemy->monsterType == MonsterType::Boss ? esm->bossSpawnGroup.Get() : esm->enemySpawnGroup.Get();
     if (group) _enemy->transform()->SetParent(group, true);
 }
 
 void EnemySpawn_Script::EnemyDie_Func(Enemy_Script* _enemy) {
     auto& live = enemyClassList_Active;
-    live.erase(std::remove_if(live.begin(), live.end(), [&](const Ref<Enemy_Script>& r) { return r.Get() == _enemy || !r; }),
-               live.end());
+    live.erase(
+        std::remove_if(live.begin(), live.end(), [&](const Ref<Enemy_Script>& r) { return r.Get() == _enemy || !r; }),
+        live.end());
     for (auto& r : enemyClassList_Deactive) {
         if (r.Get() == _enemy) return;  // already waiting for reuse
     }

@@ -60,7 +60,8 @@ Sequence Enemy_Script::MoveState_Cor() {
 Sequence Enemy_Script::ReachedLimit_Cor() {
     while (!isDying) {
         if (transform()->Position().x < kLimitX) {
-            if (SoundSystem_Manager* s = SoundSystem_Manager::Instance.Get()) s->PlaySfx_Func(SoundType::Sfx_EnemyExplosion);
+            if (SoundSystem_Manager* s = SoundSystem_Manager::Instance.Get())
+                s->PlaySfx_Func(SoundType::Sfx_EnemyExplosion);
             Die_Func(true);
             co_return;
         }

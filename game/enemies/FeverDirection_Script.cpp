@@ -8,8 +8,9 @@
 using namespace engine;
 
 void FeverDirection_Script::CheckSceneData_Func(SceneCheck& check) {
-    check.Require(feverLightGroupTrfArr.size() == 3, "feverLightGroupTrfArr",
-                  "needs three light groups (left, centre, right), has " + std::to_string(feverLightGroupTrfArr.size()));
+    check.Require(
+        feverLightGroupTrfArr.size() == 3, "feverLightGroupTrfArr",
+        "needs three light groups (left, centre, right), has " + std::to_string(feverLightGroupTrfArr.size()));
     check.Require(!feverLightImageArr.empty(), "feverLightImageArr", "needs at least one light");
 }
 

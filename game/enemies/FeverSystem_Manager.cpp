@@ -31,7 +31,8 @@ bool IsPlaying() {
 }  // namespace
 
 void FeverSystem_Manager::CheckSceneData_Func(SceneCheck& check) {
-    check.Require(runeImageArr.size() == 2, "runeImageArr", "needs two runes, has " + std::to_string(runeImageArr.size()));
+    check.Require(runeImageArr.size() == 2, "runeImageArr",
+                  "needs two runes, has " + std::to_string(runeImageArr.size()));
     check.Require(iconImageArr.size() == 2, "iconImageArr",
                   "needs two ready icons, has " + std::to_string(iconImageArr.size()));
     check.Require(!iconColorArr.empty(), "iconColorArr", "needs at least one colour");
@@ -127,18 +128,17 @@ void FeverSystem_Manager::SetIconColorChange_Func() {
     Ref<FeverSystem_Manager> self(this);
     // One cycle at a time: a fever made ready again replaces the running step.
     iconColorTweener.Kill();
-    iconColorTweener = Tweens::FloatTo(
-                           [] { return 0.0f; },
-                           [target, from, to](float t) {
-                               if (Image* img = target.Get()) {
-                                   Color c = img->GetColor();
-                                   c.r = from.r + (to.r - from.r) * t;
-                                   c.g = from.g + (to.g - from.g) * t;
-                                   c.b = from.b + (to.b - from.b) * t;
-                                   img->SetColor(c);
-                               }
-                           },
-                           1, 0.5f)
+    iconColorTweener = Tweens::FloatTo([] { return 0.0f; },
+                                       [target, from, to](float t) {
+                                           if (Image* img = target.Get()) {
+                                               Color c = img->GetColor();
+                                               c.r = from.r + (to.r - from.r) * t;
+                                               c.g = from.g + (to.g - from.g) * t;
+                                               c.b = from.b + (to.b - from.b) * t;
+                                               img->SetColor(c);
+                                           }
+                                       },
+                                       1, 0.5f)
                            .SetTarget(icon)
                            .OnComplete([self] {
                                if (FeverSystem_Manager* m = self.Get()) m->SetIconColorChange_Func();
@@ -197,7 +197,8 @@ void FeverSystem_Manager::CallBtn_FeverTowerTouched_Func(bool isVictory) {
     if (feverState == FeverState::Deactivation) {
         StopSequence(failHandle);
         failHandle = StartSequence(this, FeverFail_Cor());
-        if (SoundSystem_Manager* sound = SoundSystem_Manager::Instance.Get()) sound->PlaySfx_Func(SoundType::Sfx_UpFail);
+        if (SoundSystem_Manager* sound = SoundSystem_Manager::Instance.Get())
+            sound->PlaySfx_Func(SoundType::Sfx_UpFail);
     }
 }
 
@@ -227,7 +228,8 @@ void FeverSystem_Manager::SetState_Deactivation_Func() {
     FadeIcons_Func(0);
     if (SoundSystem_Manager* sound = SoundSystem_Manager::Instance.Get()) sound->PlayBGM_Func();
     if (EnemySpawn_Manager* esm = EnemySpawn_Manager::Instance.Get()) {
-        if (EnemySpawn_Script* gold = esm->GetEnemySpawnClass_Func(MonsterType::Gold)) gold->spawnLevel = kGoldSpawnLevel_Off;
+        if (EnemySpawn_Script* gold = esm->GetEnemySpawnClass_Func(MonsterType::Gold))
+            gold->spawnLevel = kGoldSpawnLevel_Off;
     }
     if (Player_Manager* pm = Player_Manager::Instance.Get()) {
         if (Warrior_Script* warrior = pm->warriorClass.Get()) {

@@ -21,7 +21,6 @@
 #include "platform/tween/Tween.h"
 #include "platform/ui/Image.h"
 
-
 class FeverSystem_Manager : public engine::Component, public IGameManger {
     BRINDLE_COMPONENT(FeverSystem_Manager, engine::Component)
 public:

@@ -8,15 +8,17 @@
 using namespace engine;
 
 void StoneAlarm_Script::CheckSceneData_Func(SceneCheck& check) {
-    check.Require(fillImageArr.size() == kFillImageNum, "fillImageArr",
-                  "needs " + std::to_string(kFillImageNum) + " fill images, has " + std::to_string(fillImageArr.size()));
+    check.Require(
+        fillImageArr.size() == kFillImageNum, "fillImageArr",
+        "needs " + std::to_string(kFillImageNum) + " fill images, has " + std::to_string(fillImageArr.size()));
     check.Require(!lineImageArr.empty(), "lineImageArr", "needs at least one line image");
     auto filled = [&](const std::vector<Ref<Image>>& arr, const std::string& name) {
         for (size_t i = 0; i < arr.size(); ++i) {
             Image* img = arr[i].Get();
             if (!img) continue;
             bool ok = img->type == Image::Type::Filled || dynamic_cast<SlicedFilledImage*>(img) != nullptr;
-            check.Require(ok, name + "[" + std::to_string(i) + "]", "must be a filled image (imageType 3) or a SlicedFilledImage");
+            check.Require(ok, name + "[" + std::to_string(i) + "]",
+                          "must be a filled image (imageType 3) or a SlicedFilledImage");
         }
     };
     filled(lineImageArr, "lineImageArr");

@@ -35,11 +35,14 @@ void StoneSystem_Manager::GameStart_Func() { StartSequence(this, StoneSpawn_Cor(
 
 void StoneSystem_Manager::LevelUp_Func() {
     spawnInterval_Calc = std::max(spawnInterval_Calc - spawnInterval_DecreaseTime, spawnInterval_MaxDecreaseTime);
-    if (EnemySpawn_Manager* esm = EnemySpawn_Manager::Instance.Get()) damageValue_Calc *= esm->GetLevelUpGrowthValue_Func();
+    if (EnemySpawn_Manager* esm = EnemySpawn_Manager::Instance.Get())
+        damageValue_Calc *= esm->GetLevelUpGrowthValue_Func();
 }
 
 Sequence StoneSystem_Manager::StoneSpawn_Cor() {
-    auto playing = [] { return GameSystem_Manager::Instance && GameSystem_Manager::Instance->gameState == GameState::Play; };
+    auto playing = [] {
+        return GameSystem_Manager::Instance && GameSystem_Manager::Instance->gameState == GameState::Play;
+    };
     while (playing()) {
         EnemySpawn_Manager* esm = EnemySpawn_Manager::Instance.Get();
         if (!esm) co_return;

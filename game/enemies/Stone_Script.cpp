@@ -26,7 +26,8 @@ void Stone_Script::Spawn_Func() {
     if (Collider2D* c = col2D.Get()) c->SetEnabled(true);
     Image* img = bodyImage.Get();
     if (img && !stoneSpriteArr.empty()) {
-        img->SetSprite(stoneSpriteArr[static_cast<size_t>(Random::Default().Range(0, static_cast<int>(stoneSpriteArr.size())))]);
+        img->SetSprite(
+            stoneSpriteArr[static_cast<size_t>(Random::Default().Range(0, static_cast<int>(stoneSpriteArr.size())))]);
     }
     if (SoundSystem_Manager* s = SoundSystem_Manager::Instance.Get()) s->PlaySfx_Func(SoundType::Sfx_StoneRolling);
     if (img) Brindle_Library::SetFade_Func(img, 1);

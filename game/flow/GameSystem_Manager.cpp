@@ -63,8 +63,7 @@ bool GameSystem_Manager::CheckScene_Func() {
     std::string file = world().ActiveScenePath();
     try {
         if (!file.empty()) file = SceneLoader::ResolveFile(file).string();
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
     if (file.empty()) file = "scene";
     std::vector<SceneObject*> roots;
     for (SceneObject* r : world().RootObjects(true)) {
@@ -73,8 +72,9 @@ bool GameSystem_Manager::CheckScene_Func() {
     SceneCheck check;
     std::vector<std::string> problems = check.Run(roots, file);
     auto require = [&](bool ok, const char* field) {
-        if (!ok) problems.push_back(file + ": object '" + gameObject()->PathName() + "', component 'GameSystem_Manager', field '" +
-                                    field + "': missing");
+        if (!ok)
+            problems.push_back(file + ": object '" + gameObject()->PathName() +
+                               "', component 'GameSystem_Manager', field '" + field + "': missing");
     };
     require(soundSystemManager, "soundSystemManager");
     require(enemySpawnManager, "enemySpawnManager");
@@ -193,6 +193,8 @@ void GameSystem_Manager::PauseToggle_Func() {
 
 void GameSystem_Manager::Restart_Func() { world().LoadScene(0); }
 
-void GameSystem_Manager::TellState_Func() { GameEvents::Tell("state", {{"state", Brindle::EnumText::ToString(gameState)}}); }
+void GameSystem_Manager::TellState_Func() {
+    GameEvents::Tell("state", {{"state", Brindle::EnumText::ToString(gameState)}});
+}
 
 BRINDLE_REGISTER(GameSystem_Manager)

@@ -6,7 +6,8 @@
 
 void StateView_Script::CheckSceneData_Func(SceneCheck& check) {
     check.Require(!showStateArr.empty(), "showStateArr", "needs at least one game state");
-    check.Require(!targetObj || targetObj.Get() != gameObject(), "targetObj", "must not be this object (it would never come back)");
+    check.Require(!targetObj || targetObj.Get() != gameObject(), "targetObj",
+                  "must not be this object (it would never come back)");
 }
 
 void StateView_Script::Refresh_Func() {

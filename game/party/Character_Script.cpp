@@ -13,7 +13,9 @@ void Character_Script::CheckSceneData_Func(SceneCheck& check) {
         check.Allow("firePos");
         check.Allow("shellSpeed");
     }
-    if (shellObj) check.Require(shellObj->GetComponent<Shell_Script>() != nullptr, "shellObj", "the template has no Shell_Script");
+    if (shellObj)
+        check.Require(shellObj->GetComponent<Shell_Script>() != nullptr, "shellObj",
+                      "the template has no Shell_Script");
 }
 
 void Character_Script::Init_Func() {
@@ -47,7 +49,8 @@ void Character_Script::FireShell_Func(float _pushPower, bool _isCollideDisable, 
     SceneObject* copy = world().Instantiate(*prototype, at);
     if (_scale != 1) copy->transform()->SetLocalScale({_scale, _scale, _scale});
     if (auto* shell = copy->GetComponent<Shell_Script>()) {
-        shell->Spawn_Func(charGroupType, shellSpeed, m_attackDamage, _pushPower, _isCollideDisable, _parentTrf, _shellTime);
+        shell->Spawn_Func(charGroupType, shellSpeed, m_attackDamage, _pushPower, _isCollideDisable, _parentTrf,
+                          _shellTime);
     }
 }
 
@@ -66,4 +69,3 @@ void Character_Script::OnTriggerEnter2D(Collider2D* other) {
     if (!otherChar || otherChar->charGroupType == charGroupType) return;
     CollideChar_Func(otherChar);
 }
-

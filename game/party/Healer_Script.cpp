@@ -76,7 +76,8 @@ Sequence Healer_Script::Heal_Cor() {
 void Healer_Script::CancelCast_Func() {
     isHealState = false;
     checkCastTime = 0;
-    if (Image* img = bodyImage.Get(); img && img->GetSprite() == healSprite) Brindle_Library::SetNativeSize(img, normalSprite);
+    if (Image* img = bodyImage.Get(); img && img->GetSprite() == healSprite)
+        Brindle_Library::SetNativeSize(img, normalSprite);
 }
 
 void Healer_Script::Drag_Func(Vector2 _dragPos, Vector2 _gapPos) {

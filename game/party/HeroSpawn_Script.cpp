@@ -19,7 +19,8 @@ void HeroSpawn_Script::CheckSceneData_Func(SceneCheck& check) {
             hasEnd = true;
         }
     }
-    check.Require(hasEnd, "anim", std::string("clip \"") + kClipName + "\" has no event CallAni_Func(\"" + kEndKey + "\")");
+    check.Require(hasEnd, "anim",
+                  std::string("clip \"") + kClipName + "\" has no event CallAni_Func(\"" + kEndKey + "\")");
 }
 
 void HeroSpawn_Script::Init_Func() {

@@ -55,8 +55,10 @@ void Hero_Script::Drag_Func(Vector2 _dragPos, Vector2 _gapPos) {
     if (charState != CharacterState::alive) return;
     Player_Manager* pm = Player_Manager::Instance.Get();
     if (!pm) return;
-    float x = std::clamp(_dragPos.x, std::min(pm->moveAreaX_Min, pm->moveAreaX_Max), std::max(pm->moveAreaX_Min, pm->moveAreaX_Max));
-    float y = std::clamp(_dragPos.y, std::min(pm->moveAreaY_Min, pm->moveAreaY_Max), std::max(pm->moveAreaY_Min, pm->moveAreaY_Max));
+    float x = std::clamp(_dragPos.x, std::min(pm->moveAreaX_Min, pm->moveAreaX_Max),
+                         std::max(pm->moveAreaX_Min, pm->moveAreaX_Max));
+    float y = std::clamp(_dragPos.y, std::min(pm->moveAreaY_Min, pm->moveAreaY_Max),
+                         std::max(pm->moveAreaY_Min, pm->moveAreaY_Max));
     transform()->SetPosition({x - _gapPos.x, y - _gapPos.y, 0});
 }
 

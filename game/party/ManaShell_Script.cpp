@@ -79,15 +79,9 @@ void ManaShell_Script::PickupStep_Func() {
         }
     };
     switch (orbDirectionID) {
-        case 0:
-            Tweens::ScaleTo(transform(), 2.5f, 0.2f).OnComplete(next);
-            break;
-        case 1:
-            Tweens::ScaleTo(transform(), 0.0f, 0.1f).OnComplete(next);
-            break;
-        default:
-            world().Destroy(gameObject());
-            break;
+        case 0: Tweens::ScaleTo(transform(), 2.5f, 0.2f).OnComplete(next); break;
+        case 1: Tweens::ScaleTo(transform(), 0.0f, 0.1f).OnComplete(next); break;
+        default: world().Destroy(gameObject()); break;
     }
 }
 

@@ -21,7 +21,8 @@ void ShellLaser_Script::CheckSceneData_Func(SceneCheck& check) {
 
 void ShellLaser_Script::Spawn_Func(CharGroupType _shellGroup, float _moveSpeed, float _attackDamage, float _pushPower,
                                    bool _isCollideDisable, Transform* _parentTrf, float _shellTime) {
-    Shell_Script::Spawn_Func(_shellGroup, _moveSpeed, _attackDamage, _pushPower, _isCollideDisable, _parentTrf, _shellTime);
+    Shell_Script::Spawn_Func(_shellGroup, _moveSpeed, _attackDamage, _pushPower, _isCollideDisable, _parentTrf,
+                             _shellTime);
     if (Animation* a = ani.Get()) a->Play(kClipName, 0, 1);
 }
 

@@ -26,8 +26,9 @@ void CoinCurve_Manager::CheckSceneData_Func(SceneCheck& check) {
     for (Player_Manager* player : world().FindObjectsOfType<Player_Manager>(true)) {
         size_t thresholds = player->curveCoinConditionArr.size();
         check.Require(thresholds <= static_cast<size_t>(randNum), "randNum",
-                      std::to_string(randNum) + " flight profiles, but Player_Manager '" + player->gameObject()->PathName() +
-                          "' field 'curveCoinConditionArr' has " + std::to_string(thresholds) +
+                      std::to_string(randNum) + " flight profiles, but Player_Manager '" +
+                          player->gameObject()->PathName() + "' field 'curveCoinConditionArr' has " +
+                          std::to_string(thresholds) +
                           " coin thresholds (a kill flies up to one coin per threshold, each on its own profile)");
     }
 }
@@ -58,14 +59,15 @@ engine::Vector2 CoinCurve_Manager::GetCurvePos_Func(float _min, float _max) {
 }
 
 void CoinCurve_Manager::OnCurve_Func(engine::Vector2 _startPos, engine::Transform* _arriveTrf, int _curveNum,
-                                     float _value, Brindle::BrindleDel_Func<float> _del, engine::SpritePtr _curveSprite) {
+                                     float _value, Brindle::BrindleDel_Func<float> _del,
+                                     engine::SpritePtr _curveSprite) {
     if (!_arriveTrf) throw std::invalid_argument("CoinCurve_Manager: a coin flight needs an arrival object");
-    CoinFlight_Func(CanvasPoint::FromWorld(_startPos), CanvasPoint::Of(*_arriveTrf), _curveNum, _value,
-                    std::move(_del), std::move(_curveSprite));
+    CoinFlight_Func(CanvasPoint::FromWorld(_startPos), CanvasPoint::Of(*_arriveTrf), _curveNum, _value, std::move(_del),
+                    std::move(_curveSprite));
 }
 
-void CoinCurve_Manager::OnCurve_Func(engine::Vector2 _startPos, engine::Vector2 _arrviePos, int _curveNum,
-                                     float _value, Brindle::BrindleDel_Func<float> _del, engine::SpritePtr _curveSprite) {
+void CoinCurve_Manager::OnCurve_Func(engine::Vector2 _startPos, engine::Vector2 _arrviePos, int _curveNum, float _value,
+                                     Brindle::BrindleDel_Func<float> _del, engine::SpritePtr _curveSprite) {
     CoinFlight_Func(CanvasPoint::FromWorld(_startPos), CanvasPoint::FromWorld(_arrviePos), _curveNum, _value,
                     std::move(_del), std::move(_curveSprite));
 }

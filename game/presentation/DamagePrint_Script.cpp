@@ -49,7 +49,8 @@ void DamagePrint_Script::Print_Func(engine::Vector2 _pos, const std::string& _va
 
     punchTween_ = engine::Tweens::ScaleTo(transform(), printSize, punchTime);
     if (damageText) {
-        holdTween_ = engine::Tweens::ColorTo(damageText.Get(), _color, printTime).OnComplete([this] { DoClear_Func(); });
+        holdTween_ =
+            engine::Tweens::ColorTo(damageText.Get(), _color, printTime).OnComplete([this] { DoClear_Func(); });
     } else {
         holdTween_ = engine::Tweens::FloatTo([] { return 0.0f; }, [](float) {}, 1, printTime)
                          .SetTarget(gameObject())

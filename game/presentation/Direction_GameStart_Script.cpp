@@ -55,7 +55,8 @@ engine::Sequence Direction_GameStart_Script::GameStart_Cor() {
     for (size_t i = 0; i < directionDataArr.size(); ++i) {
         const DirectionData& entry = directionDataArr[i];
         if (DamagePrintSystem_Manager* printer = DamagePrintSystem_Manager::Instance.Get(); printer && entry.printPos) {
-            printer->PrintTitle_Func(entry.printPos->Position().XY(), entry.Text(), entry.color, entry.directionValueArr);
+            printer->PrintTitle_Func(entry.printPos->Position().XY(), entry.Text(), entry.color,
+                                     entry.directionValueArr);
         }
         co_await engine::Wait::Seconds(entry.delayNextTime);
     }

@@ -9,9 +9,11 @@ GAME_SCENE_CHECKED(LczLabel_Script)
 
 void LczLabel_Script::CheckSceneData_Func(SceneCheck& check) {
     GameText::RequireKey_Func(check, "lczKey", lczKey);
-    check.Require(gameObject()->GetComponent<engine::Text>() != nullptr, "lczKey", "needs a Text on the same object to write into");
+    check.Require(gameObject()->GetComponent<engine::Text>() != nullptr, "lczKey",
+                  "needs a Text on the same object to write into");
 }
 
 void LczLabel_Script::Refresh_Func() {
-    if (auto* label = gameObject()->GetComponent<engine::Text>()) label->SetText(GameText::Find_Func(lczKey).value_or(lczKey));
+    if (auto* label = gameObject()->GetComponent<engine::Text>())
+        label->SetText(GameText::Find_Func(lczKey).value_or(lczKey));
 }

@@ -21,7 +21,8 @@ bool IsPlaying() {
 void Option_Script::CheckSceneData_Func(SceneCheck& check) {
     check.Require(toggleClassArr.size() == 2, "toggleClassArr",
                   "holds " + std::to_string(toggleClassArr.size()) + " switches; 2 are needed (music, then effects)");
-    if (panelObj) check.Require(panelObj.Get() != gameObject(), "panelObj", "must be a child, not this object (it is hidden)");
+    if (panelObj)
+        check.Require(panelObj.Get() != gameObject(), "panelObj", "must be a child, not this object (it is hidden)");
 }
 
 void Option_Script::Update() {

@@ -10,7 +10,6 @@
 #include "game/util/SceneCheck.h"
 #include "platform/core/SceneObject.h"
 
-
 class Option_Script : public engine::Component {
     BRINDLE_COMPONENT(Option_Script, engine::Component)
 public:

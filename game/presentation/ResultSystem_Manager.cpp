@@ -22,8 +22,9 @@ constexpr int kStepsPerStage = 2;
 
 void ResultSystem_Manager::CheckSceneData_Func(SceneCheck& check) {
     auto count = [&](size_t have, size_t need, std::string_view field, const std::string& what) {
-        check.Require(have == need, field,
-                      "holds " + std::to_string(have) + " entries; " + std::to_string(need) + " are needed (" + what + ")");
+        check.Require(
+            have == need, field,
+            "holds " + std::to_string(have) + " entries; " + std::to_string(need) + " are needed (" + what + ")");
     };
     count(bossImgArr.size(), kBossCount, "bossImgArr", "one marker per boss");
     count(stampArr.size(), kBossCount, "stampArr", "one stamp per boss");
@@ -33,7 +34,8 @@ void ResultSystem_Manager::CheckSceneData_Func(SceneCheck& check) {
     for (size_t i = 0; i < bossImgArr.size(); ++i) {
         if (!bossImgArr[i] || !stageProgressBarImg) continue;
         check.Require(bossImgArr[i]->transform()->Parent() == stageProgressBarImg->transform(),
-                      "bossImgArr[" + std::to_string(i) + "]", "must be a child of stageProgressBarImg (it is placed along the bar)");
+                      "bossImgArr[" + std::to_string(i) + "]",
+                      "must be a child of stageProgressBarImg (it is placed along the bar)");
     }
     if (textboxRTrf && stageProgressBarImg) {
         check.Require(textboxRTrf->Parent() == stageProgressBarImg->transform(), "textboxRTrf",
@@ -70,7 +72,8 @@ void ResultSystem_Manager::ReadBossLevels_Func() {
     // No boss spawner: the markers stand evenly along the bar.
     int stageMax = StageMax_Func();
     for (size_t k = 0; k < kBossCount; ++k) {
-        bossLevelArr_.push_back(std::max(1, static_cast<int>(std::lround(stageMax * static_cast<double>(k + 1) / kBossCount))));
+        bossLevelArr_.push_back(
+            std::max(1, static_cast<int>(std::lround(stageMax * static_cast<double>(k + 1) / kBossCount))));
     }
 }
 

@@ -59,7 +59,8 @@ void StoreButton_Script::Upgrade_Func() {
     ShowTitle_Func();
     costValue_Recent *= costIncreaseValue;
     if (goldCostText) {
-        goldCostText->SetText(Brindle::Brindle_Library::ToString_Func(Brindle::Brindle_Library::ToInt(costValue_Recent, false)));
+        goldCostText->SetText(
+            Brindle::Brindle_Library::ToString_Func(Brindle::Brindle_Library::ToInt(costValue_Recent, false)));
     }
 
     switch (storeBtnType) {
@@ -75,9 +76,7 @@ void StoreButton_Script::Upgrade_Func() {
         case StoreBtnType::HealUp:
             if (player->healerClass) player->healerClass->healValue *= effectIncreaseValue;
             break;
-        case StoreBtnType::GoldRewardUp:
-            player->goldBonus *= effectIncreaseValue;
-            break;
+        case StoreBtnType::GoldRewardUp: player->goldBonus *= effectIncreaseValue; break;
         case StoreBtnType::AllKill:
             if (EnemySpawn_Manager* spawn = EnemySpawn_Manager::Instance.Get()) {
                 for (Enemy_Script* enemy : spawn->GetEnemyClassAll_Func()) {
@@ -87,14 +86,16 @@ void StoreButton_Script::Upgrade_Func() {
             if (StoneSystem_Manager* stones = StoneSystem_Manager::Instance.Get()) stones->DestroyAll_Func();
             break;
     }
-    GameEvents::Tell("purchase", {{"type", Brindle::EnumText::ToString(storeBtnType)}, {"price", price}, {"level", level}});
+    GameEvents::Tell("purchase",
+                     {{"type", Brindle::EnumText::ToString(storeBtnType)}, {"price", price}, {"level", level}});
 }
 
 void StoreButton_Script::UpgradeSuccess_Func() {
     transform()->SetLocalScale({1, 1, 1});
     successTweener.Kill();
     successTweener = engine::Tweens::PunchScale(transform(), {1, 1, 1}, 0.2f, 10, 1);
-    if (SoundSystem_Manager* sound = SoundSystem_Manager::Instance.Get()) sound->PlaySfx_Func(SoundType::Sfx_System_btnpush);
+    if (SoundSystem_Manager* sound = SoundSystem_Manager::Instance.Get())
+        sound->PlaySfx_Func(SoundType::Sfx_System_btnpush);
 }
 
 void StoreButton_Script::UpgradeFail_Func() {

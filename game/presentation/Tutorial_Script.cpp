@@ -19,7 +19,8 @@ void Tutorial_Script::CheckSceneData_Func(SceneCheck& check) {
         GameText::RequireKey_Func(check, "tutorialTextArr[" + std::to_string(i) + "]", tutorialTextArr[i]);
     }
     check.Allow("pageTxt");
-    if (panelObj) check.Require(panelObj.Get() != gameObject(), "panelObj", "must be a child, not this object (it is hidden)");
+    if (panelObj)
+        check.Require(panelObj.Get() != gameObject(), "panelObj", "must be a child, not this object (it is hidden)");
 }
 
 void Tutorial_Script::Awake() {

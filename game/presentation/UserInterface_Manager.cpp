@@ -19,7 +19,9 @@ namespace {
 // One button per StoreBtnType value.
 constexpr size_t kStoreButtonCount = 5;
 
-std::string IntText(float value) { return Brindle::Brindle_Library::ToString_Func(Brindle::Brindle_Library::ToInt(value, false)); }
+std::string IntText(float value) {
+    return Brindle::Brindle_Library::ToString_Func(Brindle::Brindle_Library::ToInt(value, false));
+}
 
 void SetBar(engine::Image* bar, engine::Text* text, float recent, float max) {
     if (text) text->SetText(IntText(recent) + " / " + IntText(max));
@@ -61,7 +63,8 @@ void UserInterface_Manager::SetImage_Func(ImageType _imageType) {
     Player_Manager* player = playerManager.Get();
     switch (_imageType) {
         case ImageType::HP:
-            if (player) SetBar(healthPointImage.Get(), hpText.Get(), player->healthPoint_Recent, player->healthPoint_Max);
+            if (player)
+                SetBar(healthPointImage.Get(), hpText.Get(), player->healthPoint_Recent, player->healthPoint_Max);
             break;
         case ImageType::Mana:
             if (player) SetBar(manaImage.Get(), manaText.Get(), player->mana_Recent, player->mana_Max);
@@ -80,7 +83,8 @@ void UserInterface_Manager::SetImage_Func(ImageType _imageType) {
             }
             break;
         case ImageType::Level_TryCount:
-            if (UserSystem_Manager* user = UserSystem_Manager::Instance.Get(); user && user->userData && tryCountLevelTmp) {
+            if (UserSystem_Manager* user = UserSystem_Manager::Instance.Get();
+                user && user->userData && tryCountLevelTmp) {
                 tryCountLevelTmp->SetText(engine::Format::N(user->common.GetTryCount_Func(), 0));
             }
             break;
@@ -115,7 +119,8 @@ void UserInterface_Manager::GetCoin_Func() {
 int UserInterface_Manager::GetUpgradeLv_Func(StoreBtnType _storeBtnType) const {
     auto index = static_cast<size_t>(_storeBtnType);
     if (index >= storeBtnClassArr.size() || !storeBtnClassArr[index]) {
-        throw std::out_of_range("UserInterface_Manager: no store button for " + Brindle::EnumText::ToString(_storeBtnType));
+        throw std::out_of_range("UserInterface_Manager: no store button for " +
+                                Brindle::EnumText::ToString(_storeBtnType));
     }
     return storeBtnClassArr[index]->level;
 }

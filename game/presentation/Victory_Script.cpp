@@ -19,7 +19,8 @@ void Victory_Script::CheckSceneData_Func(SceneCheck& check) {
                       "needs a VictroyBtn_Script (each window is a copy of it)");
     }
     if (victroyFinalObj && victoryGroupObj) {
-        check.Require(victroyFinalObj.Get() != victoryGroupObj.Get(), "victroyFinalObj", "must not be victoryGroupObj itself");
+        check.Require(victroyFinalObj.Get() != victoryGroupObj.Get(), "victroyFinalObj",
+                      "must not be victoryGroupObj itself");
     }
 }
 
@@ -66,7 +67,8 @@ void Victory_Script::CallBtn_Victory_Func(const std::string& _key) {
 
 engine::Sequence Victory_Script::VictroyDirection_Cor() {
     // The result's offer of this presentation is taken.
-    if (ResultSystem_Manager* result = ResultSystem_Manager::Instance.Get(); result && result->resultBtnObjArr.size() > 1) {
+    if (ResultSystem_Manager* result = ResultSystem_Manager::Instance.Get();
+        result && result->resultBtnObjArr.size() > 1) {
         if (engine::SceneObject* offer = result->resultBtnObjArr[1].Get()) offer->SetActive(false);
     }
     victoryGroupObj->SetActive(true);
@@ -85,7 +87,8 @@ engine::Sequence Victory_Script::VictroyDirection_Cor() {
 }
 
 void Victory_Script::CallBtn_VictroyBtn_Func(VictroyBtn_Script* _btn) {
-    auto it = std::find_if(btnClassList.begin(), btnClassList.end(), [_btn](const auto& ref) { return ref.Get() == _btn; });
+    auto it =
+        std::find_if(btnClassList.begin(), btnClassList.end(), [_btn](const auto& ref) { return ref.Get() == _btn; });
     if (it == btnClassList.end()) return;
     btnClassList.erase(it);
     // Every window made so far is closed: the last one only once all 25 are out.

@@ -11,7 +11,6 @@
 #include "platform/core/SceneObject.h"
 #include "platform/sequence/Sequence.h"
 
-
 class Victory_Script : public engine::Component {
     BRINDLE_COMPONENT(Victory_Script, engine::Component)
 public:

@@ -6,7 +6,8 @@
 #include "framework/data/ILczData.h"
 #include "game/services/LocalizeData.h"
 
-class DB_LocalizeDataGroup : public Brindle::DB::TableImporter::DataGroup_C<LocalizeData>, public Brindle::FrameWork::IDB_Localize {
+class DB_LocalizeDataGroup : public Brindle::DB::TableImporter::DataGroup_C<LocalizeData>,
+                             public Brindle::FrameWork::IDB_Localize {
     BRINDLE_DATA_ASSET(DB_LocalizeDataGroup, Brindle::DB::TableImporter::DataGroup_C<LocalizeData>)
 public:
     using DataGroup_C::TryGetData_Func;

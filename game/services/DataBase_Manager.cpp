@@ -16,7 +16,8 @@ DataBase_Manager* DataBase_Manager::Instance() {
                     instance = world->LoadDataAsset<DataBase_Manager>(std::string(Str));
                 }
             } catch (const std::exception& e) {
-                engine::Log::Error(std::string("DataBase_Manager: cannot load '") + std::string(Str) + "': " + e.what());
+                engine::Log::Error(std::string("DataBase_Manager: cannot load '") + std::string(Str) +
+                                   "': " + e.what());
             }
         }
     }

@@ -12,8 +12,8 @@ void LogSystem_Manager::Init_Func(int _layer) {
 void LogSystem_Manager::OnLogOverride_Func(std::string_view _eventName) {
     const std::string name(_eventName);
     ::UserSystem_Manager* user = ::UserSystem_Manager::Instance.Get();
-    const char* missing = !paramSource_.stageLevel  ? "the stage (SetParamSource_Func)"
-                          : !paramSource_.upgradeLv ? "the store levels (SetParamSource_Func)"
+    const char* missing = !paramSource_.stageLevel   ? "the stage (SetParamSource_Func)"
+                          : !paramSource_.upgradeLv  ? "the store levels (SetParamSource_Func)"
                           : !user || !user->userData ? "the user record"
                                                      : nullptr;
     if (missing) {
@@ -29,7 +29,8 @@ void LogSystem_Manager::OnLogOverride_Func(std::string_view _eventName) {
     }
     OnLog_Func(name, params);
     nlohmann::json told = nlohmann::json::object();
-    for (const ParamData& p : params) told[p.parameter] = std::visit([](const auto& v) { return nlohmann::json(v); }, p.value);
+    for (const ParamData& p : params)
+        told[p.parameter] = std::visit([](const auto& v) { return nlohmann::json(v); }, p.value);
     GameEvents::Tell("analytics", {{"event", name}, {"params", told}});
 }
 

@@ -19,7 +19,7 @@ public:
 
     // Where the play values are read when an event is sent.
     struct ParamSource {
-        std::function<int()> stageLevel;                 // the stage reached ("StageID")
+        std::function<int()> stageLevel;                  // the stage reached ("StageID")
         std::function<int(int _storeBtnType)> upgradeLv;  // the level of a store button, by its StoreBtnType number
     };
 

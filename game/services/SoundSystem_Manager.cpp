@@ -166,21 +166,19 @@ void SoundSystem_Manager::Bgm_Func(bool _isOn) {
     if (!bgmSourceArr.empty()) {
         if (AudioSource* s = bgmSourceArr[0].Get()) s->SetVolume(_isOn ? 1.0f : 0.0f);
     }
-    if (UserSystem_Manager* user = UserSystem_Manager::Instance.Get()) user->common.SetBgm_Func(_isOn, false, true, true);
+    if (UserSystem_Manager* user = UserSystem_Manager::Instance.Get())
+        user->common.SetBgm_Func(_isOn, false, true, true);
 }
 
 void SoundSystem_Manager::Sfx_Func(bool _isOn) {
     isSfxOn = _isOn;
-    if (UserSystem_Manager* user = UserSystem_Manager::Instance.Get()) user->common.SetSfx_Func(_isOn, false, true, true);
+    if (UserSystem_Manager* user = UserSystem_Manager::Instance.Get())
+        user->common.SetSfx_Func(_isOn, false, true, true);
 }
 
-void SoundSystem_Manager::CheckPlaySfxID_Func() {
-    currentSfxID = currentSfxID + 1 >= maxSfxNum ? 0 : currentSfxID + 1;
-}
+void SoundSystem_Manager::CheckPlaySfxID_Func() { currentSfxID = currentSfxID + 1 >= maxSfxNum ? 0 : currentSfxID + 1; }
 
-void SoundSystem_Manager::CheckPlayBgmID_Func() {
-    currentBgmID = currentBgmID + 1 >= maxBgmNum ? 0 : currentBgmID + 1;
-}
+void SoundSystem_Manager::CheckPlayBgmID_Func() { currentBgmID = currentBgmID + 1 >= maxBgmNum ? 0 : currentBgmID + 1; }
 
 GAME_SCENE_CHECKED(SoundSystem_Manager)
 BRINDLE_REGISTER(SoundSystem_Manager)

@@ -4,6 +4,8 @@
 
 #include "game/services/UserData.h"
 
-std::shared_ptr<Brindle::FrameWork::UserData_C> Test_UserData::GetUserOverrideData_Func() { return std::make_shared<UserData>(); }
+std::shared_ptr<Brindle::FrameWork::UserData_C> Test_UserData::GetUserOverrideData_Func() {
+    return std::make_shared<UserData>();
+}
 
 BRINDLE_REGISTER(Test_UserData)

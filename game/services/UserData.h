@@ -60,5 +60,7 @@ public:
     }
 
     Brindle::FrameWork::UserJson ToJson_Func() const override { return Brindle::FrameWork::WriteRecord(*this); }
-    void FromJson_Func(const Brindle::FrameWork::UserJson& _json) override { Brindle::FrameWork::ReadRecord(_json, *this); }
+    void FromJson_Func(const Brindle::FrameWork::UserJson& _json) override {
+        Brindle::FrameWork::ReadRecord(_json, *this);
+    }
 };

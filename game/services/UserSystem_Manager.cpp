@@ -23,8 +23,9 @@ void UserSystem_Manager::OnLoadDefaultUserData_Func(std::shared_ptr<Brindle::Fra
     }
     // Without a provider the framework offers a bare record; the game keeps its
     // values in a record of its own kind.
-    engine::Log::Warning("UserSystem_Manager: the default record is not the game's UserData (does Library_C/ProjectRemocon name "
-                         "Test_UserData?); a new UserData takes its values.");
+    engine::Log::Warning(
+        "UserSystem_Manager: the default record is not the game's UserData (does Library_C/ProjectRemocon name "
+        "Test_UserData?); a new UserData takes its values.");
     auto record = std::make_shared<UserData>();
     if (_record) static_cast<Brindle::FrameWork::UserData_C&>(*record) = *_record;
     if (record->lastOffTime.IsEmpty()) record->lastOffTime.SetNow_Func();
@@ -59,8 +60,10 @@ void UserSystem_Manager::Wealth::Init_Func(int _layer) {
         bool duplicate = false;
         for (size_t k = 0; k < i; ++k) duplicate = duplicate || list[k]->wealthType == list[i]->wealthType;
         if (duplicate) {
-            engine::Log::Warning("UserSystem_Manager: userWealthDataList lists wealthType " + std::to_string(static_cast<int>(list[i]->wealthType)) +
-                                 " twice; the entry with quantity " + std::to_string(list[i]->quantity) + " is dropped");
+            engine::Log::Warning("UserSystem_Manager: userWealthDataList lists wealthType " +
+                                 std::to_string(static_cast<int>(list[i]->wealthType)) +
+                                 " twice; the entry with quantity " + std::to_string(list[i]->quantity) +
+                                 " is dropped");
             list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
         } else {
             ++i;
@@ -69,7 +72,8 @@ void UserSystem_Manager::Wealth::Init_Func(int _layer) {
     SetData_Func(list);
 }
 
-std::shared_ptr<UserSystem_Manager::Wealth::IWealthData> UserSystem_Manager::Wealth::GenerateUserWealthData_Func(WealthType _type, int _quantity) {
+std::shared_ptr<UserSystem_Manager::Wealth::IWealthData> UserSystem_Manager::Wealth::GenerateUserWealthData_Func(
+    WealthType _type, int _quantity) {
     auto entry = std::make_shared<UserWealthData>(_type, _quantity);
     if (owner_.userData) owner_.userData->userWealthDataList.push_back(entry);
     if (Brindle::SaveSystem::SaveSystem_Manager::Instance) Save_Func(false);

@@ -67,10 +67,8 @@ public:
     // ---- conversions
 
     template <class E>
-        requires std::is_enum_v<E>
-    static int ToInt(E value) {
-        return static_cast<int>(value);
-    }
+    requires std::is_enum_v<E>
+    static int ToInt(E value) { return static_cast<int>(value); }
     // A name of T ignoring case (or a number); throws engine::FormatError naming the text.
     template <Brindle::NamedEnum T>
     static T ToEnum(std::string_view text) {

@@ -118,7 +118,9 @@ private:
 
 namespace scene_check_detail {
 template <class T>
-concept HasOwnRules = requires(T& t, SceneCheck& c) { t.CheckSceneData_Func(c); };
+concept HasOwnRules = requires(T& t, SceneCheck& c) {
+    t.CheckSceneData_Func(c);
+};
 
 template <class T>
 void Check(engine::Component& c, SceneCheck& s) {
@@ -128,8 +130,8 @@ void Check(engine::Component& c, SceneCheck& s) {
 }
 }  // namespace scene_check_detail
 
-#define GAME_SCENE_CHECKED(Type)                       \
-    namespace {                                        \
-    [[maybe_unused]] const bool gameSceneChecked_##Type = \
+#define GAME_SCENE_CHECKED(Type)                                         \
+    namespace {                                                          \
+    [[maybe_unused]] const bool gameSceneChecked_##Type =                \
         SceneCheck::Register(#Type, &::scene_check_detail::Check<Type>); \
     }

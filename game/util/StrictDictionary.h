@@ -59,8 +59,8 @@ public:
     }
     // For a dictionary of arrays: every element of every array.
     template <class M, class V>
-        requires(!std::is_convertible_v<const V&, typename M::mapped_type>)
-    static void SetValueAll_Func(M& dic, const V& value) {
+    requires(!std::is_convertible_v<const V&, typename M::mapped_type>) static void SetValueAll_Func(M& dic,
+                                                                                                     const V& value) {
         for (auto& [k, arr] : dic) {
             for (auto& e : arr) e = value;
         }

@@ -142,7 +142,8 @@ void Animation::Advance(float dt, int frame) {
     for (size_t i = 0; i < states_.size(); ++i) {
         AnimationState* s = states_[i].get();
         if (!s->play_.playing) continue;
-        auto result = s->play_.Advance(dt, frame, *gameObject(), [this, s](const AnimationEvent& e) { return Dispatch(e, *s); });
+        auto result =
+            s->play_.Advance(dt, frame, *gameObject(), [this, s](const AnimationEvent& e) { return Dispatch(e, *s); });
         if (result == ClipPlayback::Result::Interrupted && !IsActiveAndEnabled()) return;
     }
 }

@@ -45,7 +45,7 @@ private:
 class Animation : public Component {
     BRINDLE_COMPONENT(Animation, Component)
 public:
-    AnimationClipPtr clip;               // the default clip
+    AnimationClipPtr clip;                // the default clip
     std::vector<AnimationClipPtr> clips;  // every clip it can play by name
     bool playAutomatically = true;
     bool unscaledTime = false;  // real time: goes on at time scale 0

@@ -15,10 +15,10 @@ struct PropertyInfo {
 };
 
 constexpr PropertyInfo kProperties[] = {
-    {"position", ClipProperty::Position},     {"scale", ClipProperty::Scale},
-    {"rotation", ClipProperty::Rotation},     {"color", ClipProperty::Color},
-    {"alpha", ClipProperty::Alpha},           {"fillAmount", ClipProperty::FillAmount},
-    {"active", ClipProperty::Active},         {"anchoredPosition", ClipProperty::AnchoredPosition},
+    {"position", ClipProperty::Position},   {"scale", ClipProperty::Scale},
+    {"rotation", ClipProperty::Rotation},   {"color", ClipProperty::Color},
+    {"alpha", ClipProperty::Alpha},         {"fillAmount", ClipProperty::FillAmount},
+    {"active", ClipProperty::Active},       {"anchoredPosition", ClipProperty::AnchoredPosition},
     {"sizeDelta", ClipProperty::SizeDelta},
 };
 
@@ -42,13 +42,12 @@ public:
                 key.value[0] = j.get<bool>() ? 1.0f : 0.0f;
                 return 1;
             case ClipProperty::Alpha:
-            case ClipProperty::FillAmount:
-                key.value[0] = Number(j, where);
-                return 1;
+            case ClipProperty::FillAmount: key.value[0] = Number(j, where); return 1;
             case ClipProperty::Color:
                 if (j.is_string()) {
                     Color c;
-                    if (!Color::TryParseHex(j.get<std::string>(), c)) Fail(where, "expected \"#RRGGBB\" or \"#RRGGBBAA\", got " + JsonText::Excerpt(j));
+                    if (!Color::TryParseHex(j.get<std::string>(), c))
+                        Fail(where, "expected \"#RRGGBB\" or \"#RRGGBBAA\", got " + JsonText::Excerpt(j));
                     key.value = {c.r, c.g, c.b, c.a};
                     return j.get<std::string>().size() == 9 ? 4 : 3;
                 }
@@ -60,19 +59,17 @@ public:
                     return 1;
                 }
                 return Floats(j, key, p == ClipProperty::Rotation ? 3 : 2, 3, where);
-            case ClipProperty::Position:
-                return Floats(j, key, 2, 3, where);
+            case ClipProperty::Position: return Floats(j, key, 2, 3, where);
             case ClipProperty::AnchoredPosition:
-            case ClipProperty::SizeDelta:
-                return Floats(j, key, 2, 2, where);
+            case ClipProperty::SizeDelta: return Floats(j, key, 2, 2, where);
         }
         return 0;
     }
 
     int Floats(const Json& j, Keyframe& key, size_t min, size_t max, const std::string& where) const {
         if (!j.is_array() || j.size() < min || j.size() > max) {
-            Fail(where, "expected an array of " + std::to_string(min) + (min == max ? "" : " to " + std::to_string(max)) +
-                            " numbers, got " + JsonText::Excerpt(j));
+            Fail(where, "expected an array of " + std::to_string(min) +
+                            (min == max ? "" : " to " + std::to_string(max)) + " numbers, got " + JsonText::Excerpt(j));
         }
         for (size_t i = 0; i < j.size(); ++i) key.value[i] = Number(j[i], where + "[" + std::to_string(i) + "]");
         return static_cast<int>(j.size());
@@ -139,7 +136,10 @@ AnimationClipPtr AnimationClip::FromJson(const Json& j, const std::string& sourc
                 curve.path = p->get<std::string>();
             }
             auto prop = cj.find("property");
-            if (prop == cj.end() || !prop->is_string()) r.Fail(where + ".property", "missing (position, scale, rotation, color, alpha, fillAmount, active, anchoredPosition or sizeDelta)");
+            if (prop == cj.end() || !prop->is_string())
+                r.Fail(where + ".property",
+                       "missing (position, scale, rotation, color, alpha, fillAmount, active, anchoredPosition or "
+                       "sizeDelta)");
             const PropertyInfo* info = nullptr;
             for (const auto& pi : kProperties) {
                 if (*prop == pi.name) info = &pi;
@@ -151,24 +151,29 @@ AnimationClipPtr AnimationClip::FromJson(const Json& j, const std::string& sourc
                 if (*ip == "linear") interp = CurveInterpolation::Linear;
                 else if (*ip == "constant" || *ip == "step") interp = CurveInterpolation::Constant;
                 else if (*ip == "smooth") interp = CurveInterpolation::Smooth;
-                else r.Fail(where + ".interpolation", "expected linear, constant or smooth, got " + JsonText::Excerpt(*ip));
+                else
+                    r.Fail(where + ".interpolation",
+                           "expected linear, constant or smooth, got " + JsonText::Excerpt(*ip));
             }
             if (curve.property == ClipProperty::Active) interp = CurveInterpolation::Constant;
             auto keys = cj.find("keys");
-            if (keys == cj.end() || !keys->is_array() || keys->empty()) r.Fail(where + ".keys", "expected a non-empty array of keys");
+            if (keys == cj.end() || !keys->is_array() || keys->empty())
+                r.Fail(where + ".keys", "expected a non-empty array of keys");
             std::vector<Keyframe> frames;
             int width = -1;
             for (size_t ki = 0; ki < keys->size(); ++ki) {
                 const Json& kj = (*keys)[ki];
                 std::string kw = where + ".keys[" + std::to_string(ki) + "]";
-                if (!kj.is_object() || !kj.contains("time") || !kj.contains("value")) r.Fail(kw, "expected {\"time\": t, \"value\": v}");
+                if (!kj.is_object() || !kj.contains("time") || !kj.contains("value"))
+                    r.Fail(kw, "expected {\"time\": t, \"value\": v}");
                 r.Known(kj, {"time", "value"}, kw);
                 Keyframe k;
                 k.time = r.Number(kj["time"], kw + ".time");
                 if (k.time < 0) r.Fail(kw + ".time", "must not be negative");
                 if (!frames.empty() && k.time < frames.back().time) r.Fail(kw + ".time", "keys must be in time order");
                 int w = r.Value(kj["value"], curve.property, k, kw + ".value");
-                if (width >= 0 && w != width) r.Fail(kw + ".value", "every key of a curve needs the same form as the first");
+                if (width >= 0 && w != width)
+                    r.Fail(kw + ".value", "every key of a curve needs the same form as the first");
                 width = w;
                 frames.push_back(k);
             }
@@ -190,7 +195,8 @@ AnimationClipPtr AnimationClip::FromJson(const Json& j, const std::string& sourc
             e.time = r.Number(ej["time"], where + ".time");
             if (e.time < 0) r.Fail(where + ".time", "must not be negative");
             auto fn = ej.find("function");
-            if (fn == ej.end() || !fn->is_string() || fn->get<std::string>().empty()) r.Fail(where + ".function", "expected the name of an operation");
+            if (fn == ej.end() || !fn->is_string() || fn->get<std::string>().empty())
+                r.Fail(where + ".function", "expected the name of an operation");
             e.function = fn->get<std::string>();
             if (auto a = ej.find("arg"); a != ej.end()) {
                 if (!(a->is_string() || a->is_number() || a->is_boolean() || a->is_null())) {
@@ -207,7 +213,8 @@ AnimationClipPtr AnimationClip::FromJson(const Json& j, const std::string& sourc
     if (auto it = j.find("length"); it != j.end()) {
         clip->length_ = r.Number(*it, "length");
         if (clip->length_ < 0) r.Fail("length", "must not be negative");
-        if (clip->length_ < lastTime) r.Fail("length", "shorter than its last key or event (" + std::to_string(lastTime) + " s)");
+        if (clip->length_ < lastTime)
+            r.Fail("length", "shorter than its last key or event (" + std::to_string(lastTime) + " s)");
     }
     return clip;
 }

@@ -13,7 +13,8 @@ void Animator::Awake() { AnimationSystem::Of(world()); }  // steps the live anim
 void Animator::OnEnable() { Rebind(); }
 
 bool Animator::EnsureLayers() {
-    if (built_ == controller && layers_.size() == (controller ? controller->Layers().size() : 0)) return controller != nullptr;
+    if (built_ == controller && layers_.size() == (controller ? controller->Layers().size() : 0))
+        return controller != nullptr;
     built_ = controller;
     ++epoch_;
     layers_.clear();

@@ -73,7 +73,8 @@ AnimatorControllerPtr AnimatorController::FromJson(const Json& j, const std::str
         AnimatorLayerDef layer;
         layer.name = r.String(lj, "name", lw, false);
         auto states = lj.find("states");
-        if (states == lj.end() || !states->is_array() || states->empty()) r.Fail(lw + ".states", "expected a non-empty array");
+        if (states == lj.end() || !states->is_array() || states->empty())
+            r.Fail(lw + ".states", "expected a non-empty array");
         for (size_t si = 0; si < states->size(); ++si) {
             const Json& sj = (*states)[si];
             std::string sw = lw + ".states[" + std::to_string(si) + "]";

@@ -108,9 +108,7 @@ bool ClipPlayback::FireRange(double lo, double hi, bool loInclusive, bool hiIncl
     AnimationClipPtr keep = clip;  // a handler may swap the clip
     const auto& events = keep->Events();
     const uint64_t gen = generation_;
-    auto inRange = [&](double t) {
-        return (loInclusive ? t >= lo : t > lo) && (hiInclusive ? t <= hi : t < hi);
-    };
+    auto inRange = [&](double t) { return (loInclusive ? t >= lo : t > lo) && (hiInclusive ? t <= hi : t < hi); };
     const size_t n = events.size();
     for (size_t k = 0; k < n; ++k) {
         const AnimationEvent& e = events[ascending ? k : n - 1 - k];

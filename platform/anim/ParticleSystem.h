@@ -55,14 +55,14 @@ public:
     float startSpeed = 100;  // world units per second
     float startSize = 10;    // world units
     Color startColor = Color::White();
-    float endSizeMultiplier = 1;   // size at the end of life, times the start size
+    float endSizeMultiplier = 1;      // size at the end of life, times the start size
     Color endColor = Color::White();  // multiplies the start colour at the end of life
-    float rateOverTime = 10;  // particles per second while emitting
+    float rateOverTime = 10;          // particles per second while emitting
     std::vector<ParticleBurst> bursts;
-    float direction = 90;    // degrees; 90 is up
-    float spread = 360;      // degrees around the direction
-    float shapeRadius = 0;   // emitted from a disc of this radius
-    Vector2 gravity{0, 0};   // world units per second squared
+    float direction = 90;   // degrees; 90 is up
+    float spread = 360;     // degrees around the direction
+    float shapeRadius = 0;  // emitted from a disc of this radius
+    Vector2 gravity{0, 0};  // world units per second squared
     int maxParticles = 1000;
     bool worldSpace = true;
     bool useUnscaledTime = false;

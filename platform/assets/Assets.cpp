@@ -46,26 +46,32 @@ void ReadMeta(const std::filesystem::path& meta, const std::string& path, Sprite
         throw AssetError("sprite '" + path + "': " + meta.string() + " is not valid JSON: " + e.what());
     }
     if (!j.is_object()) throw AssetError("sprite '" + path + "': " + meta.string() + " must be a JSON object");
-    auto fail = [&](const std::string& what) { throw AssetError("sprite '" + path + "': " + meta.string() + ": " + what); };
+    auto fail = [&](const std::string& what) {
+        throw AssetError("sprite '" + path + "': " + meta.string() + ": " + what);
+    };
     for (auto& [key, value] : j.items()) {
         if (key == "border") {
-            if (!value.is_array() || value.size() != 4 ||
-                !std::all_of(value.begin(), value.end(), [](const Json& n) { return n.is_number() && n.get<double>() >= 0 && n.get<double>() <= 1e6; })) {
+            if (!value.is_array() || value.size() != 4 || !std::all_of(value.begin(), value.end(), [](const Json& n) {
+                    return n.is_number() && n.get<double>() >= 0 && n.get<double>() <= 1e6;
+                })) {
                 fail("\"border\" must be [left, bottom, right, top], four numbers of pixels from 0 to 1000000");
             }
-            sprite.SetBorder({value[0].get<float>(), value[1].get<float>(), value[2].get<float>(), value[3].get<float>()});
+            sprite.SetBorder(
+                {value[0].get<float>(), value[1].get<float>(), value[2].get<float>(), value[3].get<float>()});
         } else if (key == "rect") {
             if (!value.is_array() || value.size() != 4 ||
                 !std::all_of(value.begin(), value.end(), [](const Json& n) { return n.is_number_integer(); })) {
-                fail("\"rect\" must be [x, y, width, height], four whole numbers of pixels from the top-left corner, got " +
-                     JsonText::Excerpt(value));
+                fail(
+                    "\"rect\" must be [x, y, width, height], four whole numbers of pixels from the top-left corner, "
+                    "got " +
+                    JsonText::Excerpt(value));
             }
             long long x = value[0].get<long long>(), y = value[1].get<long long>();
             long long w = value[2].get<long long>(), h = value[3].get<long long>();
             long long pw = sprite.TextureWidth(), ph = sprite.TextureHeight();
             if (x < 0 || y < 0 || w <= 0 || h <= 0 || x > pw || y > ph || w > pw - x || h > ph - y) {
-                fail("\"rect\" " + JsonText::Excerpt(value) + " must have a size above 0 and lie inside the " + std::to_string(pw) + " x " +
-                     std::to_string(ph) + " picture");
+                fail("\"rect\" " + JsonText::Excerpt(value) + " must have a size above 0 and lie inside the " +
+                     std::to_string(pw) + " x " + std::to_string(ph) + " picture");
             }
             sprite.SetTextureRect({static_cast<int>(x), static_cast<int>(y), static_cast<int>(w), static_cast<int>(h)});
         } else {
@@ -119,7 +125,8 @@ SpritePtr Assets::LoadSprite(const std::string& path) {
     auto& cache = SpriteCache();
     if (auto it = cache.find(path); it != cache.end()) return it->second;
     std::filesystem::path file = ResourcePath::TryFind(path, {".svg", ".png"});
-    if (file.empty()) throw AssetError("sprite '" + path + "': no " + path + ".svg or .png under " + ResourcePath::Root().string());
+    if (file.empty())
+        throw AssetError("sprite '" + path + "': no " + path + ".svg or .png under " + ResourcePath::Root().string());
     EnsureImageInit();
     SDL_Surface* s = IMG_Load(file.c_str());
     if (!s) throw AssetError("sprite '" + path + "': cannot decode " + file.string() + ": " + IMG_GetError());
@@ -149,7 +156,8 @@ std::filesystem::path Assets::FindFont(const std::string& name) {
     if (name.empty()) return FindFont(kDefaultFont);
     if (name.find('/') != std::string::npos) {
         std::filesystem::path file = ResourcePath::TryFind(name, {".ttf", ".otf", ".ttc"});
-        if (file.empty()) throw AssetError("font '" + name + "': no .ttf, .otf or .ttc file under " + ResourcePath::Root().string());
+        if (file.empty())
+            throw AssetError("font '" + name + "': no .ttf, .otf or .ttc file under " + ResourcePath::Root().string());
         return file;
     }
     std::filesystem::path found = MatchFamily(name);

@@ -37,8 +37,8 @@ void Sprite::SetTextureRect(PixelRect r) {
     // Checked in 64 bits so that huge values cannot wrap into the picture.
     long long x1 = static_cast<long long>(r.x) + r.w, y1 = static_cast<long long>(r.y) + r.h;
     if (r.x < 0 || r.y < 0 || r.w <= 0 || r.h <= 0 || x1 > TextureWidth() || y1 > TextureHeight()) {
-        throw std::out_of_range("sprite '" + path_ + "': rect [" + std::to_string(r.x) + ", " + std::to_string(r.y) + ", " +
-                                std::to_string(r.w) + ", " + std::to_string(r.h) + "] is empty or leaves the " +
+        throw std::out_of_range("sprite '" + path_ + "': rect [" + std::to_string(r.x) + ", " + std::to_string(r.y) +
+                                ", " + std::to_string(r.w) + ", " + std::to_string(r.h) + "] is empty or leaves the " +
                                 std::to_string(TextureWidth()) + " x " + std::to_string(TextureHeight()) + " picture");
     }
     if (r == rect_) return;
@@ -59,11 +59,13 @@ SDL_Surface* AreaView(SDL_Surface* s, const Sprite::PixelRect& r) {
 
 SDL_Surface* Sprite::CopyRectPixels() const {
     if (!surface_ || SDL_MUSTLOCK(surface_)) return nullptr;
-    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, rect_.w, rect_.h, surface_->format->BitsPerPixel, surface_->format->format);
+    SDL_Surface* out =
+        SDL_CreateRGBSurfaceWithFormat(0, rect_.w, rect_.h, surface_->format->BitsPerPixel, surface_->format->format);
     if (!out) return nullptr;
     const size_t row = static_cast<size_t>(rect_.w) * surface_->format->BytesPerPixel;
     for (int y = 0; y < rect_.h; ++y) {
-        const auto* src = static_cast<const Uint8*>(surface_->pixels) + static_cast<ptrdiff_t>(rect_.y + y) * surface_->pitch +
+        const auto* src = static_cast<const Uint8*>(surface_->pixels) +
+                          static_cast<ptrdiff_t>(rect_.y + y) * surface_->pitch +
                           static_cast<ptrdiff_t>(rect_.x) * surface_->format->BytesPerPixel;
         std::memcpy(static_cast<Uint8*>(out->pixels) + static_cast<ptrdiff_t>(y) * out->pitch, src, row);
     }

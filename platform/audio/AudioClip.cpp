@@ -69,8 +69,8 @@ std::shared_ptr<AudioClip> LoadWav(const std::filesystem::path& file, std::strin
     }
     std::vector<std::uint8_t> pcm;
     std::string error;
-    bool ok = Convert(buffer, length, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, spec.channels, spec.freq, pcm,
-                      error);
+    bool ok = Convert(buffer, length, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, spec.channels, spec.freq,
+                      pcm, error);
     SDL_FreeWAV(buffer);
     if (!ok) throw AssetError(where + ": cannot convert its samples (" + error + ")");
     return std::make_shared<AudioClip>(std::move(name), spec.freq, spec.channels, ToSamples(pcm));
@@ -88,7 +88,8 @@ std::shared_ptr<AudioClip> LoadOgg(const std::filesystem::path& file, std::strin
                       AUDIO_S16SYS, audio.DeviceChannels(), audio.DeviceFrequency(), pcm, error);
     Mix_FreeChunk(chunk);
     if (!ok) throw AssetError(where + ": cannot convert its samples (" + error + ")");
-    return std::make_shared<AudioClip>(std::move(name), audio.DeviceFrequency(), audio.DeviceChannels(), ToSamples(pcm));
+    return std::make_shared<AudioClip>(std::move(name), audio.DeviceFrequency(), audio.DeviceChannels(),
+                                       ToSamples(pcm));
 }
 
 std::shared_ptr<AudioClip> LoadDefinition(const std::filesystem::path& file, std::string name) {

@@ -29,8 +29,8 @@ void AudioSource::EnsureChannel() {
 
 bool AudioSource::CanPlay(const char* what) const {
     if (IsActiveAndEnabled()) return true;
-    Log::Warning(std::string("AudioSource on '") + (gameObject() ? gameObject()->name : std::string("?")) + "': " + what +
-                 " ignored: the player is disabled or its object is inactive");
+    Log::Warning(std::string("AudioSource on '") + (gameObject() ? gameObject()->name : std::string("?")) +
+                 "': " + what + " ignored: the player is disabled or its object is inactive");
     return false;
 }
 

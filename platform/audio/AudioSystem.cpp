@@ -55,14 +55,16 @@ void AudioSystem::Open() {
     mixer_ = TryOpenMixer(error);
     if (!mixer_) {
         if (!warnedNoDevice) {
-            Log::Warning("audio: cannot open an audio device (" + error + "); sound is silent, players keep their state");
+            Log::Warning("audio: cannot open an audio device (" + error +
+                         "); sound is silent, players keep their state");
             warnedNoDevice = true;
         }
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         std::string dummyError;
         mixer_ = TryOpenMixer(dummyError);
         SDL_ResetHint(SDL_HINT_AUDIODRIVER);
-        if (!mixer_) Log::Warning("audio: the dummy audio driver failed too (" + dummyError + "); running without a mixer");
+        if (!mixer_)
+            Log::Warning("audio: the dummy audio driver failed too (" + dummyError + "); running without a mixer");
     }
     if (mixer_) {
         Mix_Init(MIX_INIT_OGG);
@@ -188,7 +190,8 @@ void AudioSystem::PlayOnChannel(int channel, const AudioClip& clip, bool loop, f
     if (!chunk) return;
     Mix_Volume(channel, MixVolume(volume));
     if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0)
-        Log::Warning("audio: cannot play '" + clip.Name() + "' on channel " + std::to_string(channel) + ": " + Mix_GetError());
+        Log::Warning("audio: cannot play '" + clip.Name() + "' on channel " + std::to_string(channel) + ": " +
+                     Mix_GetError());
 }
 
 void AudioSystem::HaltChannel(int channel) {

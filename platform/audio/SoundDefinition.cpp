@@ -170,7 +170,8 @@ EffectDefinition ParseEffect(ObjectReader& r) {
     r.RejectUnknown();
     double length = e.Length();
     if (length <= 0) r.Fail("", "attack + sustain + decay must be more than 0 s");
-    if (length > kMaxEffectLength) r.Fail("", "attack + sustain + decay must be at most 30 s (got " + Fmt(length) + ")");
+    if (length > kMaxEffectLength)
+        r.Fail("", "attack + sustain + decay must be at most 30 s (got " + Fmt(length) + ")");
     return e;
 }
 
@@ -214,7 +215,8 @@ MusicDefinition ParseMusic(ObjectReader& r) {
 
     const Json* instruments = r.Get("instruments");
     if (!instruments) r.Fail("instruments", "is missing");
-    if (!instruments->is_object() || instruments->empty()) r.Fail("instruments", "must be an object of named instruments");
+    if (!instruments->is_object() || instruments->empty())
+        r.Fail("instruments", "must be an object of named instruments");
     for (auto it = instruments->begin(); it != instruments->end(); ++it) {
         ObjectReader ir(it.value(), r.File(), "instruments." + it.key());
         m.instruments[it.key()] = ParseInstrument(ir);
@@ -295,8 +297,9 @@ MusicDefinition ParseMusic(ObjectReader& r) {
         }
     }
     if (voiceSeconds > kMaxVoiceSeconds) {
-        r.Fail("", "the notes sound for " + Fmt(voiceSeconds) + " voice-seconds in all (each pitch of a chord counts); at most " +
-                       Fmt(kMaxVoiceSeconds) + " are synthesized");
+        r.Fail("", "the notes sound for " + Fmt(voiceSeconds) +
+                       " voice-seconds in all (each pitch of a chord counts); at most " + Fmt(kMaxVoiceSeconds) +
+                       " are synthesized");
     }
     return m;
 }
@@ -336,10 +339,12 @@ std::vector<NoteEvent> ParseNoteText(std::string_view text, double step, int tra
     double beat = 0;
     std::size_t pos = 0, index = 0;
     while (pos < text.size()) {
-        while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t' || text[pos] == '\n' || text[pos] == '|')) ++pos;
+        while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t' || text[pos] == '\n' || text[pos] == '|'))
+            ++pos;
         if (pos >= text.size()) break;
         std::size_t end = pos;
-        while (end < text.size() && text[end] != ' ' && text[end] != '\t' && text[end] != '\n' && text[end] != '|') ++end;
+        while (end < text.size() && text[end] != ' ' && text[end] != '\t' && text[end] != '\n' && text[end] != '|')
+            ++end;
         std::string_view token = text.substr(pos, end - pos);
         pos = end;
         ++index;
@@ -374,7 +379,8 @@ std::vector<NoteEvent> ParseNoteText(std::string_view text, double step, int tra
                 n += transpose;
                 if (n < 0 || n > 127) bad("transposed out of range");
                 ev.pitches.push_back(n);
-                if (ev.pitches.size() > kMaxChord) bad("a chord of more than " + std::to_string(kMaxChord) + " pitches");
+                if (ev.pitches.size() > kMaxChord)
+                    bad("a chord of more than " + std::to_string(kMaxChord) + " pitches");
                 if (plus == std::string_view::npos) break;
                 start = plus + 1;
             }

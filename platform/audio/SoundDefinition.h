@@ -113,8 +113,8 @@ struct InstrumentDefinition {
 
 // One note or chord of a track; a rest is a note without pitches.
 struct NoteEvent {
-    double beat = 0;   // start, in beats from the track's start
-    double beats = 1;  // length in beats
+    double beat = 0;           // start, in beats from the track's start
+    double beats = 1;          // length in beats
     std::vector<int> pitches;  // MIDI note numbers (C4 = 60, A4 = 69)
 };
 

@@ -84,11 +84,12 @@ void SynthVoice::UpdateFilters(double t) {
     constexpr double kButterworthQ = 0.70710678;
     if (voice_.lowPass > 0) {
         double q = kButterworthQ + voice_.resonance * 10.0;
-        lowPass_.Set(false, ClampCutoff(voice_.lowPass * std::exp2(voice_.lowPassSweep * t), sampleRate_), q, sampleRate_);
+        lowPass_.Set(false, ClampCutoff(voice_.lowPass * std::exp2(voice_.lowPassSweep * t), sampleRate_), q,
+                     sampleRate_);
     }
     if (voice_.highPass > 0)
-        highPass_.Set(true, ClampCutoff(voice_.highPass * std::exp2(voice_.highPassSweep * t), sampleRate_), kButterworthQ,
-                      sampleRate_);
+        highPass_.Set(true, ClampCutoff(voice_.highPass * std::exp2(voice_.highPassSweep * t), sampleRate_),
+                      kButterworthQ, sampleRate_);
 }
 
 double SynthVoice::Oscillate(double dt) {
@@ -109,14 +110,12 @@ double SynthVoice::Oscillate(double dt) {
             double q = std::fmod(p + 0.5, 1.0);
             return 2 * q - 1 - Blep(q, dt);
         }
-        case Waveform::Sine:
-            return std::sin(2 * std::numbers::pi * p);
+        case Waveform::Sine: return std::sin(2 * std::numbers::pi * p);
         case Waveform::Triangle: {
             double q = std::fmod(p + 0.25, 1.0);
             return q < 0.5 ? 4 * q - 1 : 3 - 4 * q;
         }
-        case Waveform::Noise:
-            return noise_;
+        case Waveform::Noise: return noise_;
     }
     return 0;
 }

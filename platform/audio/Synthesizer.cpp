@@ -90,7 +90,8 @@ std::vector<float> Synthesizer::RenderMusic(const MusicDefinition& music, int sa
             double held = note.beats * secondsPerBeat * in.gate;
             std::size_t length = std::size_t(std::llround((held + in.release) * sampleRate));
             for (int pitch : note.pitches) {
-                std::uint32_t seed = Mix(Mix(music.seed, std::uint32_t(ti)), Mix(std::uint32_t(ni), std::uint32_t(pitch)));
+                std::uint32_t seed =
+                    Mix(Mix(music.seed, std::uint32_t(ti)), Mix(std::uint32_t(ni), std::uint32_t(pitch)));
                 SynthVoice voice(in.voice, MidiFrequency(pitch), sampleRate, seed);
                 double levelAtRelease = -1;
                 for (std::size_t k = 0; k < length; ++k) {

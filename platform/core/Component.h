@@ -71,6 +71,6 @@ private:
     bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable
     bool destroyPending_ = false;
     bool startQueued_ = false;
-    };
+};
 
 }  // namespace engine

@@ -21,10 +21,10 @@
 // calling function (with the value given after `what`, if any).
 //   BRINDLE_RETURN_IF(!target, "Tween_C::OnPunch_Func", "the transform is null");
 //   BRINDLE_RETURN_IF(index < 0, "List::At", "index " + std::to_string(index), nullptr);
-#define BRINDLE_RETURN_IF(condition, where, what, ...)                     \
-    do {                                                                   \
-        if (condition) {                                                   \
-            ::engine::Log::Error(std::string(where) + ": " + (what));      \
-            return __VA_ARGS__;                                            \
-        }                                                                  \
+#define BRINDLE_RETURN_IF(condition, where, what, ...)                \
+    do {                                                              \
+        if (condition) {                                              \
+            ::engine::Log::Error(std::string(where) + ": " + (what)); \
+            return __VA_ARGS__;                                       \
+        }                                                             \
     } while (false)

@@ -37,8 +37,8 @@ struct FieldTraits<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_
                 inRange = d >= static_cast<double>(Limits::min()) && d < static_cast<double>(Limits::max()) + 1.0;
             }
             if (!inRange) {
-                ctx.Fail("number " + JsonText::Excerpt(j) + " is out of range (" + std::to_string(Limits::min()) + " to " +
-                         std::to_string(Limits::max()) + ")");
+                ctx.Fail("number " + JsonText::Excerpt(j) + " is out of range (" + std::to_string(Limits::min()) +
+                         " to " + std::to_string(Limits::max()) + ")");
             }
         } else {
             if (std::fabs(j.get<double>()) > static_cast<double>(Limits::max())) {
@@ -99,7 +99,9 @@ struct FieldTraits<Vector4> {
 };
 template <>
 struct FieldTraits<Rect> {
-    static void Read(const Json& j, Rect& v, ReadContext& c) { detail::ReadFloats(j, &v.x, 4, c, "[x, y, width, height]"); }
+    static void Read(const Json& j, Rect& v, ReadContext& c) {
+        detail::ReadFloats(j, &v.x, 4, c, "[x, y, width, height]");
+    }
     static Json Write(const Rect& v, WriteContext&) { return Json::array({v.x, v.y, v.width, v.height}); }
 };
 // A colour is "#RRGGBB", "#RRGGBBAA" or [r, g, b(, a)] in 0..1.
@@ -127,9 +129,7 @@ struct FieldTraits<std::vector<T>> {
         for (const auto& e : v) a.push_back(FieldTraits<T>::Write(e, ctx));
         return a;
     }
-    static void Remap(std::vector<T>& v, const RemapContext& ctx)
-        requires detail::HasRemap<T>
-    {
+    static void Remap(std::vector<T>& v, const RemapContext& ctx) requires detail::HasRemap<T> {
         for (auto& e : v) FieldTraits<T>::Remap(e, ctx);
     }
 };
@@ -149,9 +149,7 @@ struct FieldTraits<std::array<T, N>> {
         for (const auto& e : v) a.push_back(FieldTraits<T>::Write(e, ctx));
         return a;
     }
-    static void Remap(std::array<T, N>& v, const RemapContext& ctx)
-        requires detail::HasRemap<T>
-    {
+    static void Remap(std::array<T, N>& v, const RemapContext& ctx) requires detail::HasRemap<T> {
         for (auto& e : v) FieldTraits<T>::Remap(e, ctx);
     }
 };
@@ -169,7 +167,8 @@ struct FieldTraits<Ref<T>> {
         if (auto it = j.find("ref"); it != j.end()) {
             if (!it->is_number_integer()) ctx.Fail("\"ref\" must be an object id");
             Ref<T>* target = &v;
-            ctx.fixups.push_back({it->get<int64_t>(), componentType, ctx.Where(), [target, componentType, isT](Object* o) {
+            ctx.fixups.push_back({it->get<int64_t>(), componentType, ctx.Where(),
+                                  [target, componentType, isT](Object* o) {
                                       Object* part = detail::FindPart(o, componentType, isT);
                                       if (!part) return false;
                                       *target = Ref<T>::Cast(part);
@@ -192,7 +191,9 @@ struct FieldTraits<Ref<T>> {
             ctx.Fail("expected {\"ref\": id}, {\"template\": path} or {\"asset\": path}, got " + JsonText::Excerpt(j));
         }
         Object* part = base ? detail::FindPart(base, componentType, isT) : nullptr;
-        if (!part) ctx.Fail("'" + path + "' " + detail::MissingPartText(base, componentType, detail::ReadableTypeName(typeid(T))));
+        if (!part)
+            ctx.Fail("'" + path + "' " +
+                     detail::MissingPartText(base, componentType, detail::ReadableTypeName(typeid(T))));
         v = Ref<T>::Cast(part);
     }
     static Json Write(const Ref<T>& v, WriteContext& ctx) {
@@ -212,7 +213,9 @@ struct FieldTraits<Ref<T>> {
 
 // Plain structs that declare `template <class V> void Reflect(V&)`.
 template <class T>
-concept ReflectedStruct = !std::is_base_of_v<Object, T> && requires(T& t, JsonReadVisitor& v) { t.Reflect(v); };
+concept ReflectedStruct = !std::is_base_of_v<Object, T> && requires(T & t, JsonReadVisitor& v) {
+    t.Reflect(v);
+};
 
 template <ReflectedStruct T>
 struct FieldTraits<T> {

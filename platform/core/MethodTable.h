@@ -113,7 +113,8 @@ public:
                                            detail::ConvertArg(a, value);
                                            (static_cast<C*>(self)->*fn)(value);
                                        },
-                                       detail::KindName<D>(), [](const Arg& a) {
+                                       detail::KindName<D>(),
+                                       [](const Arg& a) {
                                            D value{};
                                            return detail::ConvertArg(a, value);
                                        }});

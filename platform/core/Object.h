@@ -44,8 +44,7 @@ public:
     Ref(std::nullptr_t) {}
     Ref(T* target) { Reset(target); }
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : liveness_(other.liveness_), ptr_(other.ptr_) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : liveness_(other.liveness_), ptr_(other.ptr_) {}
 
     // A handle to `target` as a T, or null when it is not one (interfaces too).
     template <class U>

@@ -86,7 +86,9 @@ struct FieldTraits;
 
 namespace detail {
 template <class T>
-concept HasRemap = requires(T& v, const RemapContext& c) { FieldTraits<T>::Remap(v, c); };
+concept HasRemap = requires(T& v, const RemapContext& c) {
+    FieldTraits<T>::Remap(v, c);
+};
 
 template <class T>
 void RemapField(T& v, const RemapContext& c) {

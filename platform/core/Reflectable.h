@@ -51,40 +51,40 @@ public:
     static std::vector<std::string> Names();
 };
 
-#define BRINDLE_REFLECTED_BODY_(Self, BaseT)                                                                  \
-public:                                                                                                       \
-    using Base = BaseT;                                                                                       \
-    static constexpr std::string_view StaticTypeName() { return #Self; }                                      \
-    std::string_view TypeName() const override { return #Self; }                                              \
-    static bool InheritsName(std::string_view n_) { return n_ == #Self || Base::InheritsName(n_); }           \
-    bool IsA(std::string_view n_) const override { return InheritsName(n_); }                                 \
-    template <class V_>                                                                                       \
-    void ReflectChain(V_& v_) {                                                                               \
-        Base::ReflectChain(v_);                                                                               \
-        if constexpr (std::is_same_v<decltype(&Self::template Reflect<V_>), void (Self::*)(V_&)>) {           \
-            this->Self::Reflect(v_);                                                                          \
-        }                                                                                                     \
-    }                                                                                                         \
-    void Accept(::engine::JsonReadVisitor& v_) override { ReflectChain(v_); }                                 \
-    void Accept(::engine::JsonWriteVisitor& v_) override { ReflectChain(v_); }                                \
-    void Accept(::engine::CollectVisitor& v_) override { ReflectChain(v_); }                                  \
-    void Accept(::engine::AssignVisitor& v_) override { ReflectChain(v_); }                                   \
-    void Accept(::engine::RemapVisitor& v_) override { ReflectChain(v_); }                                    \
-    const ::engine::MethodTable& Methods() const override {                                                   \
-        static const ::engine::MethodTable table_ = [this] {                                                  \
-            ::engine::MethodTable t_;                                                                         \
-            ::engine::MethodVisitor mv_(t_);                                                                  \
-            const_cast<Self*>(this)->ReflectChain(mv_);                                                       \
-            return t_;                                                                                        \
-        }();                                                                                                  \
-        return table_;                                                                                        \
-    }                                                                                                         \
-    std::unique_ptr<::engine::Reflectable> NewOfSameType() const override {                                   \
-        if constexpr (std::is_abstract_v<Self> || !std::is_default_constructible_v<Self>) {                   \
-            return nullptr;                                                                                   \
-        } else {                                                                                              \
-            return std::make_unique<Self>();                                                                  \
-        }                                                                                                     \
+#define BRINDLE_REFLECTED_BODY_(Self, BaseT)                                                        \
+public:                                                                                             \
+    using Base = BaseT;                                                                             \
+    static constexpr std::string_view StaticTypeName() { return #Self; }                            \
+    std::string_view TypeName() const override { return #Self; }                                    \
+    static bool InheritsName(std::string_view n_) { return n_ == #Self || Base::InheritsName(n_); } \
+    bool IsA(std::string_view n_) const override { return InheritsName(n_); }                       \
+    template <class V_>                                                                             \
+    void ReflectChain(V_& v_) {                                                                     \
+        Base::ReflectChain(v_);                                                                     \
+        if constexpr (std::is_same_v<decltype(&Self::template Reflect<V_>), void (Self::*)(V_&)>) { \
+            this->Self::Reflect(v_);                                                                \
+        }                                                                                           \
+    }                                                                                               \
+    void Accept(::engine::JsonReadVisitor& v_) override { ReflectChain(v_); }                       \
+    void Accept(::engine::JsonWriteVisitor& v_) override { ReflectChain(v_); }                      \
+    void Accept(::engine::CollectVisitor& v_) override { ReflectChain(v_); }                        \
+    void Accept(::engine::AssignVisitor& v_) override { ReflectChain(v_); }                         \
+    void Accept(::engine::RemapVisitor& v_) override { ReflectChain(v_); }                          \
+    const ::engine::MethodTable& Methods() const override {                                         \
+        static const ::engine::MethodTable table_ = [this] {                                        \
+            ::engine::MethodTable t_;                                                               \
+            ::engine::MethodVisitor mv_(t_);                                                        \
+            const_cast<Self*>(this)->ReflectChain(mv_);                                             \
+            return t_;                                                                              \
+        }();                                                                                        \
+        return table_;                                                                              \
+    }                                                                                               \
+    std::unique_ptr<::engine::Reflectable> NewOfSameType() const override {                         \
+        if constexpr (std::is_abstract_v<Self> || !std::is_default_constructible_v<Self>) {         \
+            return nullptr;                                                                         \
+        } else {                                                                                    \
+            return std::make_unique<Self>();                                                        \
+        }                                                                                           \
     }
 
 #define BRINDLE_COMPONENT(Self, BaseT) BRINDLE_REFLECTED_BODY_(Self, BaseT)
@@ -92,11 +92,11 @@ public:                                                                         
 
 // In the class's .cpp: makes the type known by name to scene files.
 #define BRINDLE_REGISTER(Self) BRINDLE_REGISTER_AS(Self, #Self)
-#define BRINDLE_REGISTER_AS(Self, NameText)                                                        \
-    namespace {                                                                                    \
-    [[maybe_unused]] const bool brindleRegistered_##Self = ::engine::TypeRegistry::Register(       \
+#define BRINDLE_REGISTER_AS(Self, NameText)                                                            \
+    namespace {                                                                                        \
+    [[maybe_unused]] const bool brindleRegistered_##Self = ::engine::TypeRegistry::Register(           \
         NameText, []() -> std::unique_ptr<::engine::Reflectable> { return std::make_unique<Self>(); }, \
-        std::is_base_of_v<::engine::Component, Self>);                                            \
+        std::is_base_of_v<::engine::Component, Self>);                                                 \
     }
 
 }  // namespace engine

@@ -72,7 +72,8 @@ std::string ReadableTypeName(const std::type_info& type) {
 }
 
 std::string MissingPartText(Object* target, std::string_view componentType, std::string_view fieldType) {
-    const std::string wanted = componentType.empty() ? std::string("part of the field's type") : "component '" + std::string(componentType) + "'";
+    const std::string wanted = componentType.empty() ? std::string("part of the field's type")
+                                                     : "component '" + std::string(componentType) + "'";
     bool hasNamed = false;
     if (!componentType.empty()) {
         if (auto* o = dynamic_cast<SceneObject*>(target)) {
@@ -82,7 +83,8 @@ std::string MissingPartText(Object* target, std::string_view componentType, std:
         }
     }
     if (!hasNamed) return "has no " + wanted;
-    return "has " + wanted + ", but it is not a " + std::string(fieldType.empty() ? "part of the field's type" : fieldType);
+    return "has " + wanted + ", but it is not a " +
+           std::string(fieldType.empty() ? "part of the field's type" : fieldType);
 }
 
 Object* FindPart(Object* target, std::string_view componentType, const std::function<bool(Object*)>& isT) {
@@ -100,8 +102,8 @@ Object* FindPart(Object* target, std::string_view componentType, const std::func
         }
         return nullptr;
     }
-    if (componentType.empty() || (dynamic_cast<Reflectable*>(target) &&
-                                  static_cast<Reflectable*>(target)->IsA(componentType))) {
+    if (componentType.empty() ||
+        (dynamic_cast<Reflectable*>(target) && static_cast<Reflectable*>(target)->IsA(componentType))) {
         return isT(target) ? target : nullptr;
     }
     return nullptr;
@@ -118,9 +120,11 @@ std::string AssetPathOf(const Object* o) {
 }
 
 void ReadFloats(const Json& j, float* out, int n, ReadContext& ctx, const char* what) {
-    if (!j.is_array() || static_cast<int>(j.size()) != n) ctx.Fail(std::string("expected ") + what + ", got " + JsonText::Excerpt(j));
+    if (!j.is_array() || static_cast<int>(j.size()) != n)
+        ctx.Fail(std::string("expected ") + what + ", got " + JsonText::Excerpt(j));
     for (int i = 0; i < n; ++i) {
-        if (!j[static_cast<size_t>(i)].is_number()) ctx.Fail(std::string("expected numbers in ") + what + ", got " + JsonText::Excerpt(j));
+        if (!j[static_cast<size_t>(i)].is_number())
+            ctx.Fail(std::string("expected numbers in ") + what + ", got " + JsonText::Excerpt(j));
         out[i] = j[static_cast<size_t>(i)].get<float>();
     }
 }
@@ -129,7 +133,8 @@ void ReadFloats(const Json& j, float* out, int n, ReadContext& ctx, const char* 
 
 void FieldTraits<Color>::Read(const Json& j, Color& v, ReadContext& c) {
     if (j.is_string()) {
-        if (!Color::TryParseHex(j.get<std::string>(), v)) c.Fail("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", got " + JsonText::Excerpt(j));
+        if (!Color::TryParseHex(j.get<std::string>(), v))
+            c.Fail("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", got " + JsonText::Excerpt(j));
         return;
     }
     if (j.is_array() && (j.size() == 3 || j.size() == 4)) {

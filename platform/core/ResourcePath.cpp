@@ -18,7 +18,8 @@ std::filesystem::path& RootRef() {
 void CheckSafe(std::string_view path) {
     std::filesystem::path p{std::string(path)};
     if (path.empty()) throw AssetError("empty resources path");
-    if (p.is_absolute()) throw AssetError("resources path '" + std::string(path) + "' must be relative to the asset root");
+    if (p.is_absolute())
+        throw AssetError("resources path '" + std::string(path) + "' must be relative to the asset root");
     for (const auto& part : p) {
         if (part == "..") throw AssetError("resources path '" + std::string(path) + "' leaves the asset root");
     }
@@ -48,7 +49,8 @@ std::filesystem::path ResourcePath::Find(std::string_view path, std::initializer
             if (!tried.empty()) tried += ", ";
             tried += std::string(path) + std::string(ext);
         }
-        throw AssetError("asset '" + std::string(path) + "' not found under " + Root().string() + " (tried " + tried + ")");
+        throw AssetError("asset '" + std::string(path) + "' not found under " + Root().string() + " (tried " + tried +
+                         ")");
     }
     return file;
 }

@@ -7,7 +7,7 @@
 
 namespace engine {
 namespace {
-const std::initializer_list<std::string_view> kObjectKeys = {"id", "name", "active", "tag", "layer",
+const std::initializer_list<std::string_view> kObjectKeys = {"id",   "name",      "active",     "tag",     "layer",
                                                              "rect", "transform", "components", "children"};
 const char* kRectFields[] = {"anchorMin", "anchorMax", "pivot", "anchoredPosition", "sizeDelta"};
 }  // namespace
@@ -110,7 +110,9 @@ SceneObject* SceneLoader::BuildObject(const Json& j, Transform* parent) {
     if (auto id = j.find("id"); id != j.end()) {
         if (!id->is_number_integer()) ctx_.Fail("\"id\" must be a whole number");
         auto [it, fresh] = ids_.emplace(id->get<int64_t>(), o);
-        if (!fresh) ctx_.Fail("id " + std::to_string(id->get<int64_t>()) + " is used twice (also by '" + it->second->PathName() + "')");
+        if (!fresh)
+            ctx_.Fail("id " + std::to_string(id->get<int64_t>()) + " is used twice (also by '" +
+                      it->second->PathName() + "')");
     }
     if (tj) {
         ctx_.component = o->rectTransform() ? "RectTransform" : "Transform";
@@ -130,7 +132,8 @@ SceneObject* SceneLoader::BuildObject(const Json& j, Transform* parent) {
             std::string type = cj["type"].get<std::string>();
             ctx_.component = type;
             if (!TypeRegistry::IsComponent(type)) {
-                ctx_.Fail(TypeRegistry::Has(type) ? "'" + type + "' is not a component type" : "unknown component type");
+                ctx_.Fail(TypeRegistry::Has(type) ? "'" + type + "' is not a component type"
+                                                  : "unknown component type");
             }
             Component* c = o->AddComponent(type);
             JsonReadVisitor v(cj, ctx_);

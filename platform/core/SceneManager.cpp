@@ -73,7 +73,8 @@ std::vector<std::string> SceneManager::ReadBuildList(const std::filesystem::path
     }
     std::vector<std::string> out;
     for (size_t i = 0; i < it->size(); ++i) {
-        if (!(*it)[i].is_string()) throw AssetError(file.string() + ": scenes[" + std::to_string(i) + "] is not a scene path");
+        if (!(*it)[i].is_string())
+            throw AssetError(file.string() + ": scenes[" + std::to_string(i) + "] is not a scene path");
         out.push_back((*it)[i].get<std::string>());
     }
     return out;
@@ -108,8 +109,8 @@ void SceneManager::CheckNeededBuildScenes(const Json& doc, const std::filesystem
         const std::string& scene = buildScenes_[static_cast<size_t>(i)];
         // A listed scene file (a test's scene) counts as it stands; a resources path is looked up.
         std::error_code ec;
-        const bool isFile = std::filesystem::path(scene).extension() == ".json" &&
-                            std::filesystem::path(scene).is_absolute();
+        const bool isFile =
+            std::filesystem::path(scene).extension() == ".json" && std::filesystem::path(scene).is_absolute();
         if (isFile ? !std::filesystem::is_regular_file(scene, ec) : ResourcePath::TryFind(scene, {".json"}).empty()) {
             throw SceneError(where + "build index " + std::to_string(i) + " is '" + scene + "' (" + listFile +
                              "), and that scene does not exist");
@@ -134,7 +135,8 @@ void SceneManager::LoadInto(const std::string& path, int sceneId) {
 
 SceneObject* SceneManager::LoadTemplate(const std::string& path) {
     if (auto it = templates_.find(path); it != templates_.end() && it->second->IsAlive()) return it->second;
-    if (templatesLoading_.count(path)) throw SceneError("template '" + path + "' refers to itself through other templates");
+    if (templatesLoading_.count(path))
+        throw SceneError("template '" + path + "' refers to itself through other templates");
     templatesLoading_.insert(path);
     try {
         auto file = SceneLoader::ResolveFile(path);
@@ -152,7 +154,8 @@ SceneObject* SceneManager::LoadTemplate(const std::string& path) {
 
 Reflectable* SceneManager::LoadDataAsset(const std::string& path) {
     if (auto it = dataAssets_.find(path); it != dataAssets_.end()) return it->second.get();
-    if (auto at = std::find(dataAssetsLoading_.begin(), dataAssetsLoading_.end(), path); at != dataAssetsLoading_.end()) {
+    if (auto at = std::find(dataAssetsLoading_.begin(), dataAssetsLoading_.end(), path);
+        at != dataAssetsLoading_.end()) {
         std::string cycle;
         for (auto it = at; it != dataAssetsLoading_.end(); ++it) cycle += "'" + *it + "' -> ";
         throw SceneError("data asset '" + path + "' refers to itself: " + cycle + "'" + path + "'");
@@ -181,7 +184,8 @@ Reflectable* SceneManager::LoadDataAsset(const std::string& path) {
     JsonReadVisitor v(doc, ctx);
     asset->Accept(v);
     v.CheckUnknown({"type"});
-    if (!ctx.fixups.empty()) throw SceneError(ctx.fixups.front().where + ": a data asset cannot refer to scene objects by id");
+    if (!ctx.fixups.empty())
+        throw SceneError(ctx.fixups.front().where + ": a data asset cannot refer to scene objects by id");
     ctx.RunChecks();
     Reflectable* raw = asset.get();
     dataAssets_[path] = std::move(asset);

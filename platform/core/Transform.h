@@ -103,11 +103,26 @@ public:
     Vector2 Pivot() const { return pivot_; }
     Vector2 AnchoredPosition() const { return anchoredPosition_; }
     Vector2 SizeDelta() const { return sizeDelta_; }
-    void SetAnchorMin(Vector2 v) { anchorMin_ = v; Touch(); }
-    void SetAnchorMax(Vector2 v) { anchorMax_ = v; Touch(); }
-    void SetPivot(Vector2 v) { pivot_ = v; Touch(); }
-    void SetAnchoredPosition(Vector2 v) { anchoredPosition_ = v; Touch(); }
-    void SetSizeDelta(Vector2 v) { sizeDelta_ = v; Touch(); }
+    void SetAnchorMin(Vector2 v) {
+        anchorMin_ = v;
+        Touch();
+    }
+    void SetAnchorMax(Vector2 v) {
+        anchorMax_ = v;
+        Touch();
+    }
+    void SetPivot(Vector2 v) {
+        pivot_ = v;
+        Touch();
+    }
+    void SetAnchoredPosition(Vector2 v) {
+        anchoredPosition_ = v;
+        Touch();
+    }
+    void SetSizeDelta(Vector2 v) {
+        sizeDelta_ = v;
+        Touch();
+    }
     // Sets the size along one axis (0 = x, 1 = y) keeping the anchors.
     void SetSizeWithCurrentAnchors(int axis, float size);
     // Anchors at both corners of the parent, no offsets.

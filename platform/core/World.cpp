@@ -47,7 +47,7 @@ SceneObject* World::Instantiate(const SceneObject& original, Transform* parent) 
     int sceneId = parent ? parent->gameObject()->SceneId() : scenes_.ActiveSceneId();
     auto copy = [&](auto& self, const SceneObject& src, Transform* under, bool isRoot) -> SceneObject* {
         SceneObject* dst = objects_.NewObject(isRoot ? src.name + "(Clone)" : src.name,
-                                     dynamic_cast<RectTransform*>(src.transform_) != nullptr, under, sceneId);
+                                              dynamic_cast<RectTransform*>(src.transform_) != nullptr, under, sceneId);
         dst->tag = src.tag;
         dst->layer = src.layer;
         dst->activeSelf_ = src.activeSelf_;

@@ -43,8 +43,7 @@ public:
     SceneObject* Instantiate(const SceneObject& original, Transform* parent = nullptr);
     SceneObject* Instantiate(const SceneObject& original, Vector3 position, Transform* parent = nullptr);
     template <class T>
-        requires std::is_base_of_v<Component, T>
-    T* Instantiate(const T& original, Transform* parent = nullptr) {
+    requires std::is_base_of_v<Component, T> T* Instantiate(const T& original, Transform* parent = nullptr) {
         return static_cast<T*>(CopyOf(original, *Instantiate(*original.gameObject(), parent)));
     }
     // Deferred to the end of the frame: a scene object (with its children) or a component.
@@ -162,8 +161,7 @@ inline SceneObject* Instantiate(const SceneObject& original, Transform* parent =
     return World::Current().Instantiate(original, parent);
 }
 template <class T>
-    requires std::is_base_of_v<Component, T>
-T* Instantiate(const T& original, Transform* parent = nullptr) {
+requires std::is_base_of_v<Component, T> T* Instantiate(const T& original, Transform* parent = nullptr) {
     return World::Current().Instantiate(original, parent);
 }
 inline void Destroy(Object* target) { World::Current().Destroy(target); }

@@ -15,7 +15,7 @@ enum class FramePhase {
     Tweens,            // after the AfterUpdate work
     AfterLateUpdate,   // after every LateUpdate
     Render,
-    EndOfFrame,        // before destroys and scene loads
+    EndOfFrame,  // before destroys and scene loads
 };
 
 class WorldSystem {

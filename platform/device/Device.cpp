@@ -130,9 +130,8 @@ std::string Device::Model() {
 
 std::string Device::OperatingSystem() {
     utsname names{};
-    std::string kernel = uname(&names) == 0
-                             ? std::string(names.sysname) + " " + names.release + " " + names.machine
-                             : std::string("unknown kernel");
+    std::string kernel = uname(&names) == 0 ? std::string(names.sysname) + " " + names.release + " " + names.machine
+                                            : std::string("unknown kernel");
     std::string distribution = OsReleaseName();
     return distribution.empty() ? kernel : distribution + " (" + kernel + ")";
 }

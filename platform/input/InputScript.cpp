@@ -61,7 +61,8 @@ struct ActionReader {
         auto it = j.find("finger");
         if (it == j.end()) return 0;
         if (!it->is_number_integer() || it->get<int64_t>() < 0 || it->get<int64_t>() > kMaxFinger) {
-            Fail("'finger' must be a whole number from 0 to " + std::to_string(kMaxFinger) + ", got " + JsonText::Excerpt(*it));
+            Fail("'finger' must be a whole number from 0 to " + std::to_string(kMaxFinger) + ", got " +
+                 JsonText::Excerpt(*it));
         }
         return it->get<int>();
     }
@@ -79,7 +80,8 @@ std::string Seconds(double t) {
 InputScript InputScript::LoadFile(const std::filesystem::path& file) {
     std::string text;
     std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) throw InputScriptError("input script '" + file.string() + "': no such file");
+    if (!std::filesystem::exists(file, ec))
+        throw InputScriptError("input script '" + file.string() + "': no such file");
     try {
         text = ResourcePath::ReadFile(file);
     } catch (const std::exception& e) {
@@ -99,7 +101,8 @@ InputScript InputScript::Parse(std::string_view text, const std::string& name) {
         throw InputScriptError("input script '" + name + "': expected {\"actions\": [...]}");
     }
     for (auto it = doc.begin(); it != doc.end(); ++it) {
-        if (it.key() != "actions") throw InputScriptError("input script '" + name + "': unknown field '" + it.key() + "'");
+        if (it.key() != "actions")
+            throw InputScriptError("input script '" + name + "': unknown field '" + it.key() + "'");
     }
 
     InputScript script;
@@ -156,7 +159,9 @@ InputScript InputScript::Parse(std::string_view text, const std::string& name) {
             auto keyIt = j.find("key");
             std::optional<KeyCode> key;
             if (keyIt != j.end() && keyIt->is_string()) key = ParseKeyCode(keyIt->get<std::string>());
-            if (!key) r.Fail("'key' must name a key (Escape, Return, Space, Tab, Backspace, Left, Right, Up, Down, P, M, F11)");
+            if (!key)
+                r.Fail(
+                    "'key' must name a key (Escape, Return, Space, Tab, Backspace, Left, Right, Up, Down, P, M, F11)");
             Step s;
             s.t = t;
             s.key = *key;
@@ -172,8 +177,8 @@ InputScript InputScript::Parse(std::string_view text, const std::string& name) {
     // goes down again; a dragged finger takes nothing else until the drag ends.
     struct FingerState {
         bool down = false;
-        int since = -1;          // the action that put it down
-        double glideEnd = -1;    // a drag moves it until then
+        int since = -1;        // the action that put it down
+        double glideEnd = -1;  // a drag moves it until then
         int glideSource = -1;
     };
     std::map<int, FingerState> fingers;

@@ -42,7 +42,7 @@ public:
         bool glide = false;
         double end = 0;
         Vector2 to;
-        int source = 0;  // index of the action in the file
+        int source = 0;               // index of the action in the file
         KeyCode key = KeyCode::None;  // a key press instead of a pointer action
     };
 

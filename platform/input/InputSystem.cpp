@@ -48,7 +48,8 @@ void InputSystem::ApplyFrame() {
     std::erase_if(records_, [](const Record& r) {
         return r.touch.phase == TouchPhase::Ended || r.touch.phase == TouchPhase::Canceled;
     });
-    if (primary_ && std::none_of(records_.begin(), records_.end(), [&](const Record& r) { return r.touch.fingerId == *primary_; })) {
+    if (primary_ && std::none_of(records_.begin(), records_.end(),
+                                 [&](const Record& r) { return r.touch.fingerId == *primary_; })) {
         primary_.reset();
     }
     for (Record& r : records_) r.touch.phase = TouchPhase::Stationary;
@@ -113,7 +114,8 @@ void InputSystem::ApplyFrame() {
     touches_.clear();
     for (Record& r : records_) {
         r.touch.deltaPosition = r.touch.position - r.framePosition;
-        if (r.touch.phase == TouchPhase::Stationary && r.touch.deltaPosition != Vector2{}) r.touch.phase = TouchPhase::Moved;
+        if (r.touch.phase == TouchPhase::Stationary && r.touch.deltaPosition != Vector2{})
+            r.touch.phase = TouchPhase::Moved;
         r.framePosition = r.touch.position;
         r.touch.index = static_cast<int>(touches_.size());
         touches_.push_back(r.touch);
@@ -170,7 +172,8 @@ void InputSystem::CancelAll() {
 void InputSystem::HandleSdlEvent(const SDL_Event& e) {
     auto window = [](float x, float y) { return Viewport::WindowToCanvas({x, y}); };
     auto normalized = [](float x, float y) {
-        return Viewport::WindowToCanvas({x * static_cast<float>(Viewport::WindowWidth()), y * static_cast<float>(Viewport::WindowHeight())});
+        return Viewport::WindowToCanvas(
+            {x * static_cast<float>(Viewport::WindowWidth()), y * static_cast<float>(Viewport::WindowHeight())});
     };
     switch (e.type) {
         case SDL_MOUSEBUTTONDOWN:
@@ -183,7 +186,8 @@ void InputSystem::HandleSdlEvent(const SDL_Event& e) {
                 Down(kMouseFinger, window(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
             } else if (mouseDown_) {
                 mouseDown_ = false;
-                Queue({PointerAction::Kind::Up, kMouseFinger, window(static_cast<float>(e.button.x), static_cast<float>(e.button.y)), true});
+                Queue({PointerAction::Kind::Up, kMouseFinger,
+                       window(static_cast<float>(e.button.x), static_cast<float>(e.button.y)), true});
             }
             return;
         case SDL_MOUSEMOTION:
@@ -220,8 +224,7 @@ void InputSystem::HandleSdlEvent(const SDL_Event& e) {
                 if (key != KeyCode::None) queuedKeys_.push_back(key);
             }
             break;
-        default:
-            break;
+        default: break;
     }
     Deliver(e);
 }

@@ -90,7 +90,8 @@ void PointerDispatcher::Begin(World& world, const Touch& t) {
     e.pointerDrag = p.dragged.Get();
     PointerEventData down = e;
     presses_.insert_or_assign(t.fingerId, std::move(p));
-    Execute<IPointerDownHandler>(downTarget, down, "OnPointerDown", [](IPointerDownHandler& h, PointerEventData& d) { h.OnPointerDown(d); });
+    Execute<IPointerDownHandler>(downTarget, down, "OnPointerDown",
+                                 [](IPointerDownHandler& h, PointerEventData& d) { h.OnPointerDown(d); });
 }
 
 void PointerDispatcher::Drag(Press& p) {
@@ -102,14 +103,16 @@ void PointerDispatcher::Drag(Press& p) {
         e.dragging = true;
         e.pointerPress = p.pressed.Get();
         e.pointerDrag = dragged;
-        Execute<IBeginDragHandler>(dragged, e, "OnBeginDrag", [](IBeginDragHandler& h, PointerEventData& d) { h.OnBeginDrag(d); });
+        Execute<IBeginDragHandler>(dragged, e, "OnBeginDrag",
+                                   [](IBeginDragHandler& h, PointerEventData& d) { h.OnBeginDrag(d); });
         dragged = p.dragged.Get();
         if (!dragged) return;
     }
     // A press on something else than what drags ends now, without a click.
     if (SceneObject* pressed = p.pressed.Get(); pressed && pressed != dragged) {
         e.pointerPress = pressed;
-        Execute<IPointerUpHandler>(pressed, e, "OnPointerUp", [](IPointerUpHandler& h, PointerEventData& d) { h.OnPointerUp(d); });
+        Execute<IPointerUpHandler>(pressed, e, "OnPointerUp",
+                                   [](IPointerUpHandler& h, PointerEventData& d) { h.OnPointerUp(d); });
         p.pressed = nullptr;
         p.eligibleForClick = false;
     }
@@ -123,20 +126,23 @@ void PointerDispatcher::End(World& world, const Touch& t, Press& p) {
     SceneObject* pressed = p.pressed.Get();
     e.pointerPress = pressed;
     e.pointerDrag = p.dragged.Get();
-    Execute<IPointerUpHandler>(pressed, e, "OnPointerUp", [](IPointerUpHandler& h, PointerEventData& d) { h.OnPointerUp(d); });
+    Execute<IPointerUpHandler>(pressed, e, "OnPointerUp",
+                               [](IPointerUpHandler& h, PointerEventData& d) { h.OnPointerUp(d); });
     if (t.phase == TouchPhase::Ended && p.eligibleForClick && pressed) {
         SceneObject* under = HandlerObject<IPointerClickHandler>(Hit(world, t.position));
         if (under == pressed) {
             lastClicked_ = pressed;
             lastClickTime_ = Time::UnscaledTimePrecise();
             lastClickCount_ = e.clickCount;
-            Execute<IPointerClickHandler>(pressed, e, "OnPointerClick", [](IPointerClickHandler& h, PointerEventData& d) { h.OnPointerClick(d); });
+            Execute<IPointerClickHandler>(pressed, e, "OnPointerClick",
+                                          [](IPointerClickHandler& h, PointerEventData& d) { h.OnPointerClick(d); });
         }
     }
     if (e.dragging) {
         if (SceneObject* dragged = p.dragged.Get()) {
             e.pointerDrag = dragged;
-            Execute<IEndDragHandler>(dragged, e, "OnEndDrag", [](IEndDragHandler& h, PointerEventData& d) { h.OnEndDrag(d); });
+            Execute<IEndDragHandler>(dragged, e, "OnEndDrag",
+                                     [](IEndDragHandler& h, PointerEventData& d) { h.OnEndDrag(d); });
         }
     }
 }

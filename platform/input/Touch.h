@@ -10,8 +10,8 @@ enum class TouchPhase { Began = 0, Moved = 1, Stationary = 2, Ended = 3, Cancele
 const char* TouchPhaseName(TouchPhase phase);
 
 struct Touch {
-    int index = 0;     // place in this frame's touch list
-    int fingerId = 0;  // stable while the finger is down; -1 for the mouse
+    int index = 0;          // place in this frame's touch list
+    int fingerId = 0;       // stable while the finger is down; -1 for the mouse
     Vector2 position;       // canvas pixels, origin bottom-left
     Vector2 deltaPosition;  // since the previous frame
     Vector2 pressPosition;  // where the finger went down

@@ -21,7 +21,8 @@ void FrameLoop::Step() {
         return;
     }
     auto now = std::chrono::steady_clock::now();
-    double dt = first_ ? 1.0 / std::max(1, Time::TargetFrameRate()) : std::chrono::duration<double>(now - lastFrame_).count();
+    double dt =
+        first_ ? 1.0 / std::max(1, Time::TargetFrameRate()) : std::chrono::duration<double>(now - lastFrame_).count();
     lastFrame_ = now;
     Step(dt);
 }
@@ -37,7 +38,8 @@ void FrameLoop::Step(double unscaledDelta) {
     t.unscaledDeltaTime = static_cast<float>(unscaledDelta);
     t.deltaTime = static_cast<float>(scaled);
     t.unscaledTime += unscaledDelta;
-    t.realtime = headless_ ? t.unscaledTime : std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+    t.realtime =
+        headless_ ? t.unscaledTime : std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
     t.gameTime += scaled;
 
     world_.RunPhase(FramePhase::Input);
@@ -83,7 +85,8 @@ void FrameLoop::StepSeconds(double seconds) {
 void FrameLoop::WaitForNextFrame() {
     int fps = Time::TargetFrameRate();
     if (headless_ || fps <= 0) return;
-    auto due = lastFrame_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(1.0 / fps));
+    auto due = lastFrame_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                std::chrono::duration<double>(1.0 / fps));
     std::this_thread::sleep_until(due);
 }
 

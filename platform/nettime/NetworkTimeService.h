@@ -72,8 +72,8 @@ private:
     bool running_ = false;
     int failed_ = 0;
     bool hasTime_ = false;
-    std::int64_t fetchedTicks_ = 0;   // UTC ticks at receipt
-    double fetchedMonotonic_ = 0.0;   // monotonic seconds at receipt
+    std::int64_t fetchedTicks_ = 0;  // UTC ticks at receipt
+    double fetchedMonotonic_ = 0.0;  // monotonic seconds at receipt
     double lastFailureMonotonic_ = 0.0;
     bool everFailed_ = false;
     bool failureLogged_ = false;  // worker thread only

@@ -21,8 +21,8 @@ struct ColliderShape {
     enum class Kind : uint8_t { Circle, Box };
     Kind kind = Kind::Circle;
     Vector2 center;
-    float radius = 0;   // circle
-    Vector2 halfSize;   // box
+    float radius = 0;  // circle
+    Vector2 halfSize;  // box
     bool operator==(const ColliderShape&) const = default;
 };
 

@@ -22,7 +22,7 @@ struct PhysicsBody {
     Rigidbody2D* rigidbody = nullptr;
     std::vector<Collider2D*> colliders;
     b2Body* body = nullptr;
-    size_t index = 0;  // place in the world's body list
+    size_t index = 0;     // place in the world's body list
     bool moving = false;  // has a rigidbody with a velocity: objects follow it after steps
     int appliedType = 0;  // the rigidbody's body type when its velocity was applied
 

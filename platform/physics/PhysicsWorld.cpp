@@ -73,7 +73,9 @@ class PhysicsWorld::ContactListener : public b2ContactListener {
 public:
     explicit ContactListener(PhysicsWorld& owner) : owner_(owner) {}
     // Only bookkeeping here: Box2D is mid-step, so nothing of the game runs.
-    void BeginContact(b2Contact* c) override { owner_.Begin(ColliderOf(c->GetFixtureA()), ColliderOf(c->GetFixtureB())); }
+    void BeginContact(b2Contact* c) override {
+        owner_.Begin(ColliderOf(c->GetFixtureA()), ColliderOf(c->GetFixtureB()));
+    }
     void EndContact(b2Contact* c) override { owner_.End(ColliderOf(c->GetFixtureA()), ColliderOf(c->GetFixtureB())); }
 
 private:
@@ -343,7 +345,8 @@ void PhysicsWorld::Step(float seconds) {
 }
 
 void PhysicsWorld::Begin(Collider2D* a, Collider2D* b) {
-    if (++contacts_->touching[KeyOf(a, b)] == 1) contacts_->pending.push_back({Ref<Collider2D>(a), Ref<Collider2D>(b), a->generation_, b->generation_});
+    if (++contacts_->touching[KeyOf(a, b)] == 1)
+        contacts_->pending.push_back({Ref<Collider2D>(a), Ref<Collider2D>(b), a->generation_, b->generation_});
 }
 
 void PhysicsWorld::End(Collider2D* a, Collider2D* b) {
@@ -351,7 +354,9 @@ void PhysicsWorld::End(Collider2D* a, Collider2D* b) {
     if (it != contacts_->touching.end() && --it->second <= 0) contacts_->touching.erase(it);
 }
 
-bool PhysicsWorld::IsTouching(const Collider2D& a, const Collider2D& b) const { return contacts_->touching.contains(KeyOf(&a, &b)); }
+bool PhysicsWorld::IsTouching(const Collider2D& a, const Collider2D& b) const {
+    return contacts_->touching.contains(KeyOf(&a, &b));
+}
 
 void PhysicsWorld::Dispatch() {
     std::vector<Contacts::Pending> list;

@@ -48,11 +48,15 @@ void Painter::DrawQuad(SDL_Texture* texture, int texW, int texH, const Affine2D&
         if (flip == 0) {
             SDL_RenderCopyF(renderer_, texture, full ? nullptr : &src, &dst);
         } else {
-            SDL_RenderCopyExF(renderer_, texture, full ? nullptr : &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+            SDL_RenderCopyExF(renderer_, texture, full ? nullptr : &src, &dst, 0, nullptr,
+                              static_cast<SDL_RendererFlip>(flip));
         }
         return;
     }
-    Vector2 corners[4] = {{q.local.x, q.local.y}, {q.local.XMax(), q.local.y}, {q.local.XMax(), q.local.YMax()}, {q.local.x, q.local.YMax()}};
+    Vector2 corners[4] = {{q.local.x, q.local.y},
+                          {q.local.XMax(), q.local.y},
+                          {q.local.XMax(), q.local.YMax()},
+                          {q.local.x, q.local.YMax()}};
     Vector2 uvs[4] = {{q.uv.x, q.uv.y}, {q.uv.XMax(), q.uv.y}, {q.uv.XMax(), q.uv.YMax()}, {q.uv.x, q.uv.YMax()}};
     float alphas[4] = {q.alphaLeft, q.alphaRight, q.alphaRight, q.alphaLeft};
     SDL_Vertex v[4];
@@ -67,7 +71,8 @@ void Painter::DrawQuad(SDL_Texture* texture, int texW, int texH, const Affine2D&
     SDL_RenderGeometry(renderer_, texture, v, 4, idx, 6);
 }
 
-void Painter::DrawFan(SDL_Texture* texture, const Affine2D& m, Rect local, const std::vector<Vector2>& pts, Color color) {
+void Painter::DrawFan(SDL_Texture* texture, const Affine2D& m, Rect local, const std::vector<Vector2>& pts,
+                      Color color) {
     if (pts.size() < 3 || color.a <= 0) return;
     std::vector<SDL_Vertex> v(pts.size());
     for (size_t i = 0; i < pts.size(); ++i) {
@@ -83,7 +88,8 @@ void Painter::DrawFan(SDL_Texture* texture, const Affine2D& m, Rect local, const
         idx.push_back(static_cast<int>(i + 1));
     }
     ++drawCalls_;
-    SDL_RenderGeometry(renderer_, texture, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+    SDL_RenderGeometry(renderer_, texture, v.data(), static_cast<int>(v.size()), idx.data(),
+                       static_cast<int>(idx.size()));
 }
 
 namespace shapes {
@@ -156,7 +162,8 @@ std::vector<QuadPiece> Sliced(Rect r, Vector4 border, Vector2 size) {
     for (int j = 0; j < 3; ++j) {
         for (int i = 0; i < 3; ++i) {
             if (xs[i + 1] - xs[i] <= 0 || ys[j + 1] - ys[j] <= 0) continue;
-            out.push_back({{xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]}, {us[i], vs[j], us[i + 1] - us[i], vs[j + 1] - vs[j]}});
+            out.push_back({{xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]},
+                           {us[i], vs[j], us[i + 1] - us[i], vs[j + 1] - vs[j]}});
         }
     }
     return out;

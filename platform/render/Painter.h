@@ -46,7 +46,8 @@ public:
     void DrawQuad(SDL_Texture* texture, int texW, int texH, const Affine2D& map, const QuadPiece& q, Color color);
     // A fan around the first point; points are normalized in `local` (0..1, y up)
     // and give the texture coordinates too.
-    void DrawFan(SDL_Texture* texture, const Affine2D& map, Rect local, const std::vector<Vector2>& points, Color color);
+    void DrawFan(SDL_Texture* texture, const Affine2D& map, Rect local, const std::vector<Vector2>& points,
+                 Color color);
 
     int DrawCalls() const { return drawCalls_; }
     void ResetStats() { drawCalls_ = 0; }

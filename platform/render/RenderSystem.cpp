@@ -43,7 +43,8 @@ RenderTarget& RenderSystem::UseHeadless(int width, int height) {
 void RenderSystem::OnPhase(FramePhase phase) {
     if (phase != FramePhase::Render || !target_) return;
     double now = Time::UnscaledTimePrecise();
-    if (onlyForShots_ && std::none_of(shots_.begin(), shots_.end(), [now](const Shot& s) { return now + 1e-9 >= s.seconds; })) {
+    if (onlyForShots_ &&
+        std::none_of(shots_.begin(), shots_.end(), [now](const Shot& s) { return now + 1e-9 >= s.seconds; })) {
         return;
     }
     Draw();
@@ -113,8 +114,8 @@ void RenderSystem::Draw() {
     Color bg = cam ? cam->backgroundColor : Color::Black();
     auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
     Rect cr = target_->CanvasRect();
-    SDL_Rect clip{static_cast<int>(std::lround(cr.x)), static_cast<int>(std::lround(cr.y)), static_cast<int>(std::lround(cr.width)),
-                  static_cast<int>(std::lround(cr.height))};
+    SDL_Rect clip{static_cast<int>(std::lround(cr.x)), static_cast<int>(std::lround(cr.y)),
+                  static_cast<int>(std::lround(cr.width)), static_cast<int>(std::lround(cr.height))};
     SDL_RenderSetClipRect(r, nullptr);
     if (clip.x <= 0 && clip.y <= 0 && clip.w >= target_->Width() && clip.h >= target_->Height()) {
         // No bars: one clear in the background colour, no clipping.
@@ -141,7 +142,8 @@ void RenderSystem::Draw() {
     for (ParticleSystem* p : EnabledComponents<ParticleSystem>::Of(world_)) {
         if (!p->Particles().empty() && !p->DestroyPending()) items.push_back({p->sortingOrder, nullptr, p});
     }
-    std::stable_sort(items.begin(), items.end(), [](const WorldItem& a, const WorldItem& b) { return a.order < b.order; });
+    std::stable_sort(items.begin(), items.end(),
+                     [](const WorldItem& a, const WorldItem& b) { return a.order < b.order; });
     for (const WorldItem& it : items) {
         if (it.sprite) {
             DrawSprite(*it.sprite, cam);
@@ -154,7 +156,8 @@ void RenderSystem::Draw() {
     for (Graphic* g : UiRaycast::GraphicsInDrawOrder(world_)) {
         // A button tints its own graphic by its state.
         tint_ = Color::White();
-        if (auto* b = g->gameObject()->GetComponent<Button>(); b && b->Enabled() && b->TargetGraphic() == g) tint_ = b->Tint();
+        if (auto* b = g->gameObject()->GetComponent<Button>(); b && b->Enabled() && b->TargetGraphic() == g)
+            tint_ = b->Tint();
         if (auto* img = dynamic_cast<Image*>(g)) {
             DrawImage(*img);
         } else if (auto* txt = dynamic_cast<Text*>(g)) {
@@ -257,9 +260,10 @@ void RenderSystem::DrawImage(Image& img) {
 
     if (img.type == Image::Type::Filled && img.fillMethod != Image::FillMethod::Horizontal &&
         img.fillMethod != Image::FillMethod::Vertical && img.fillMethod != Image::FillMethod::Radial360) {
-        LogOnce("fill:" + std::to_string(img.InstanceId()), "image on '" + img.gameObject()->PathName() + "': fill method " +
-                                                                std::to_string(static_cast<int>(img.fillMethod)) +
-                                                                " is not one of horizontal (0), vertical (1), radial 360 (4); drawn horizontal");
+        LogOnce("fill:" + std::to_string(img.InstanceId()),
+                "image on '" + img.gameObject()->PathName() + "': fill method " +
+                    std::to_string(static_cast<int>(img.fillMethod)) +
+                    " is not one of horizontal (0), vertical (1), radial 360 (4); drawn horizontal");
     }
     bool sliced = img.type == Image::Type::Sliced && sp && sp->HasBorder();
     if (img.type == Image::Type::Filled && img.fillMethod == Image::FillMethod::Radial360) {
@@ -293,8 +297,9 @@ void RenderSystem::DrawImage(Image& img) {
         pieces = shapes::Tiled(rect, sp->NativeSize() / ppu, visible, 20000);
         if (pieces.empty()) return;
     } else if (sliced) {
-        pieces = shapes::Sliced(rect, Vector4{sp->Border().x / ppu, sp->Border().y / ppu, sp->Border().z / ppu, sp->Border().w / ppu},
-                                sp->NativeSize() / ppu);
+        pieces = shapes::Sliced(
+            rect, Vector4{sp->Border().x / ppu, sp->Border().y / ppu, sp->Border().z / ppu, sp->Border().w / ppu},
+            sp->NativeSize() / ppu);
     } else {
         Rect r = img.preserveAspect && sp && img.type != Image::Type::Sliced ? FitAspect(rect, sp->NativeSize()) : rect;
         pieces.push_back({r});
@@ -355,8 +360,7 @@ void RenderSystem::DrawText(Text& txt) {
         const TextCache::Entry* o = nullptr;
         try {
             o = &target_->Texts().Get(txt.font, px, txt.text, wrap, col, outline);
-        } catch (const AssetError&) {
-        }
+        } catch (const AssetError&) {}
         if (o && o->texture) {
             float ok = static_cast<float>(outline) * k;
             QuadPiece oq{{x - ok, y - ok, static_cast<float>(o->width) * k, static_cast<float>(o->height) * k}};

@@ -11,7 +11,8 @@ namespace engine {
 namespace {
 void EnsureVideo() {
     if (SDL_WasInit(SDL_INIT_VIDEO)) return;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw RenderError(std::string("video: SDL cannot start: ") + SDL_GetError());
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw RenderError(std::string("video: SDL cannot start: ") + SDL_GetError());
 }
 }  // namespace
 
@@ -30,7 +31,9 @@ std::unique_ptr<RenderTarget> RenderTarget::CreateWindowed(int width, int height
 }
 
 std::unique_ptr<RenderTarget> RenderTarget::CreateHeadless(int width, int height) {
-    if (width <= 0 || height <= 0) throw RenderError("headless target: size " + std::to_string(width) + "x" + std::to_string(height) + " is not positive");
+    if (width <= 0 || height <= 0)
+        throw RenderError("headless target: size " + std::to_string(width) + "x" + std::to_string(height) +
+                          " is not positive");
     std::unique_ptr<RenderTarget> t(new RenderTarget);
     t->surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     if (!t->surface_) throw RenderError(std::string("headless target: no surface: ") + SDL_GetError());

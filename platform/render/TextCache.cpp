@@ -11,7 +11,8 @@
 namespace engine {
 
 TextCache::TextCache(SDL_Renderer* renderer) : renderer_(renderer) {
-    if (!TTF_WasInit() && TTF_Init() != 0) throw AssetError(std::string("fonts: SDL_ttf cannot start: ") + TTF_GetError());
+    if (!TTF_WasInit() && TTF_Init() != 0)
+        throw AssetError(std::string("fonts: SDL_ttf cannot start: ") + TTF_GetError());
 }
 
 TextCache::~TextCache() {
@@ -45,7 +46,9 @@ const TextCache::Entry& TextCache::Get(const std::string& font, int pixelSize, c
     e.lastUsed = frame_;
     if (!text.empty() && pixelSize > 0) {
         TTF_Font* f = Font(font, pixelSize, outline);
-        TTF_SetFontWrappedAlign(f, align == 1 ? TTF_WRAPPED_ALIGN_CENTER : align == 2 ? TTF_WRAPPED_ALIGN_RIGHT : TTF_WRAPPED_ALIGN_LEFT);
+        TTF_SetFontWrappedAlign(f, align == 1   ? TTF_WRAPPED_ALIGN_CENTER
+                                   : align == 2 ? TTF_WRAPPED_ALIGN_RIGHT
+                                                : TTF_WRAPPED_ALIGN_LEFT);
         SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), SDL_Color{255, 255, 255, 255},
                                                         static_cast<Uint32>(wrapWidth > 0 ? wrapWidth : 0));
         if (s) {

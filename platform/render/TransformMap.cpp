@@ -42,8 +42,8 @@ bool FrameOf(const Transform& t, Frame2D& out) {
 }  // namespace
 
 Affine2D Compose(const Affine2D& o, const Affine2D& i) {
-    return {o.a * i.a + o.c * i.b, o.b * i.a + o.d * i.b, o.a * i.c + o.c * i.d, o.b * i.c + o.d * i.d,
-            o.a * i.tx + o.c * i.ty + o.tx, o.b * i.tx + o.d * i.ty + o.ty};
+    return {o.a * i.a + o.c * i.b, o.b * i.a + o.d * i.b,          o.a * i.c + o.c * i.d,
+            o.b * i.c + o.d * i.d, o.a * i.tx + o.c * i.ty + o.tx, o.b * i.tx + o.d * i.ty + o.ty};
 }
 
 Affine2D LocalToWorld2D(const Transform& t) {

@@ -22,8 +22,8 @@ ClockState& State() {
 
 DateTime Clock::SystemUtcNow() {
     using namespace std::chrono;
-    auto since = duration_cast<duration<std::int64_t, std::ratio<1, 10'000'000>>>(
-        system_clock::now().time_since_epoch());
+    auto since =
+        duration_cast<duration<std::int64_t, std::ratio<1, 10'000'000>>>(system_clock::now().time_since_epoch());
     return DateTime(DateTime::UnixEpochTicks + since.count(), DateTimeKind::Utc);
 }
 

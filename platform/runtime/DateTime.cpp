@@ -58,8 +58,7 @@ DateTime::DateTime(int year, int month, int day, DateTimeKind kind)
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, DateTimeKind kind)
     : ticks_(DateToTicks(year, month, day) + TimeToTicks(hour, minute, second, 0)), kind_(kind) {}
 
-DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond,
-                   DateTimeKind kind)
+DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond, DateTimeKind kind)
     : ticks_(DateToTicks(year, month, day) + TimeToTicks(hour, minute, second, millisecond)), kind_(kind) {}
 
 DateTime DateTime::Now() {

@@ -37,7 +37,7 @@ public:
     static DateTime UtcNow();
     static DateTime Today();
 
-    static bool IsLeapYear(int year);       // throws std::out_of_range outside 1..9999
+    static bool IsLeapYear(int year);             // throws std::out_of_range outside 1..9999
     static int DaysInMonth(int year, int month);  // throws std::out_of_range for a bad year or month
     // The local time zone's offset from UTC at that moment (a Utc value is read
     // as UTC, any other as local time), through the C library; honours TZ.

@@ -41,13 +41,10 @@ std::string Expand(std::string_view format, DateTime& value) {
         case 't': return "HH:mm";
         case 'T': return "HH:mm:ss";
         case 'u': return "yyyy'-'MM'-'dd HH':'mm':'ss'Z'";
-        case 'U':
-            value = value.ToUniversalTime();
-            return "dddd, dd MMMM yyyy HH:mm:ss";
+        case 'U': value = value.ToUniversalTime(); return "dddd, dd MMMM yyyy HH:mm:ss";
         case 'y':
         case 'Y': return "yyyy MMMM";
-        default:
-            throw FormatError("DateTime format \"" + std::string(format) + "\" is not a known standard format");
+        default: throw FormatError("DateTime format \"" + std::string(format) + "\" is not a known standard format");
     }
 }
 
@@ -161,9 +158,7 @@ std::string DateTime::ToString(std::string_view spec) const {
                 if (i + 1 >= format.size() || format[i + 1] == '%') fail("'%' must be followed by a specifier");
                 run = 1;
                 break;
-            default:
-                out.append(run, c);
-                break;
+            default: out.append(run, c); break;
         }
         i += run;
     }
@@ -218,8 +213,7 @@ std::string ParseDate(std::string_view text, DateTime& result) {
     std::int64_t offsetTicks = 0;
     if (!c.AtEnd()) {
         if (!c.Accept('T') && !c.Accept(' ')) return "unexpected text after the date";
-        while (c.Accept(' ')) {
-        }
+        while (c.Accept(' ')) {}
         if (!c.Number(2, hour, digits)) return "the hour is missing";
         if (!c.Accept(':') || !c.Number(2, minute, digits) || digits != 2) return "the minute is not two digits";
         if (c.Accept(':')) {

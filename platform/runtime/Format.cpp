@@ -212,8 +212,7 @@ std::string StandardText(NumberDigits n, Standard s, std::string_view format, Fo
         case 'R':
             if (integer) return GeneralText(n, n.scale, 'E');
             return std::string();  // handled by the caller: shortest digits
-        default:
-            Fail(format, std::string("'") + s.letter + "' is not a known standard format");
+        default: Fail(format, std::string("'") + s.letter + "' is not a known standard format");
     }
 }
 
@@ -295,8 +294,7 @@ SectionInfo ScanSection(std::string_view format, std::size_t start) {
             case 'e':
                 if ((i < format.size() && format[i] == '0') ||
                     (i + 1 < format.size() && (format[i] == '+' || format[i] == '-') && format[i + 1] == '0')) {
-                    while (++i < format.size() && format[i] == '0') {
-                    }
+                    while (++i < format.size() && format[i] == '0') {}
                     s.scientific = true;
                 }
                 break;
@@ -613,8 +611,8 @@ std::string Format::CompositeList(std::string_view format, std::initializer_list
         if (i >= format.size() || format[i] != '}') fail(itemStart, "the item is not closed with '}'");
         ++i;
         if (index >= list.size()) {
-            fail(itemStart, "index " + std::to_string(index) + " but only " + std::to_string(list.size()) +
-                                " argument(s)");
+            fail(itemStart,
+                 "index " + std::to_string(index) + " but only " + std::to_string(list.size()) + " argument(s)");
         }
         std::string text = list[index]->ToString(itemFormat);
         std::size_t width = static_cast<std::size_t>(alignment < 0 ? -alignment : alignment);

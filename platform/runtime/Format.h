@@ -23,11 +23,11 @@ public:
     enum class Type { Int32, Int64, UInt32, UInt64, Float, Double, Bool, Char, Text, DateTime, TimeSpan };
 
     template <std::signed_integral T>
-        requires(!std::same_as<T, char>)
-    FormatArg(T value) : type_(sizeof(T) <= 4 ? Type::Int32 : Type::Int64), i_(value) {}
+    requires(!std::same_as<T, char>) FormatArg(T value)
+        : type_(sizeof(T) <= 4 ? Type::Int32 : Type::Int64), i_(value) {}
     template <std::unsigned_integral T>
-        requires(!std::same_as<T, bool> && !std::same_as<T, char>)
-    FormatArg(T value) : type_(sizeof(T) <= 4 ? Type::UInt32 : Type::UInt64), u_(value) {}
+    requires(!std::same_as<T, bool> && !std::same_as<T, char>) FormatArg(T value)
+        : type_(sizeof(T) <= 4 ? Type::UInt32 : Type::UInt64), u_(value) {}
     FormatArg(float value) : type_(Type::Float), d_(value) {}
     FormatArg(double value) : type_(Type::Double), d_(value) {}
     FormatArg(bool value) : type_(Type::Bool), i_(value ? 1 : 0) {}

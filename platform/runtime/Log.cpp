@@ -39,8 +39,8 @@ const char* Prefix(LogLevel level) {
 const char* LocalTimestamp(char* out, std::size_t size) {
     auto now = std::chrono::system_clock::now();
     std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-    int millis = static_cast<int>(
-        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000);
+    int millis =
+        static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000);
     std::tm local{};
     localtime_r(&seconds, &local);
     std::size_t n = std::strftime(out, size, "%Y-%m-%d %H:%M:%S", &local);
@@ -70,8 +70,8 @@ void Log::Emit(LogLevel level, std::string_view line, bool toStderr) {
         }
         if (s.file) {
             char stamp[40];
-            std::fprintf(s.file, "%s %s%.*s\n", LocalTimestamp(stamp, sizeof stamp), prefix, static_cast<int>(line.size()),
-                         line.data());
+            std::fprintf(s.file, "%s %s%.*s\n", LocalTimestamp(stamp, sizeof stamp), prefix,
+                         static_cast<int>(line.size()), line.data());
             std::fflush(s.file);
         }
         for (auto& [token, l] : s.listeners) listeners.push_back(l);

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-Mailbox::Mailbox() { worker_ = std::thread([this] { Run(); }); }
+Mailbox::Mailbox() {
+    worker_ = std::thread([this] { Run(); });
+}
 
 Mailbox::~Mailbox() {
     {

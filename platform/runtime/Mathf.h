@@ -20,9 +20,7 @@ public:
     static float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
     static float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
     // Where value lies between a and b, clamped to 0..1; 0 when a equals b.
-    static float InverseLerp(float a, float b, float value) {
-        return a != b ? Clamp01((value - a) / (b - a)) : 0.0f;
-    }
+    static float InverseLerp(float a, float b, float value) { return a != b ? Clamp01((value - a) / (b - a)) : 0.0f; }
     static float MoveTowards(float current, float target, float maxDelta) {
         if (std::fabs(target - current) <= maxDelta) return target;
         return current + Sign(target - current) * maxDelta;
@@ -48,9 +46,7 @@ public:
     static float Round(float f) { return static_cast<float>(RoundHalfEven(f)); }
     static int RoundToInt(float f) { return static_cast<int>(RoundHalfEven(f)); }
     // t wrapped into 0..length.
-    static float Repeat(float t, float length) {
-        return Clamp(t - std::floor(t / length) * length, 0.0f, length);
-    }
+    static float Repeat(float t, float length) { return Clamp(t - std::floor(t / length) * length, 0.0f, length); }
     // t bounced back and forth between 0 and length.
     static float PingPong(float t, float length) {
         t = Repeat(t, length * 2.0f);

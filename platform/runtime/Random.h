@@ -16,8 +16,8 @@ public:
     explicit Random(std::uint32_t seed = 0) { InitState(seed); }
 
     void InitState(std::uint32_t seed);
-    std::uint32_t NextUInt();  // the raw 32-bit output
-    float Value();             // uniform in [0, 1], both ends included
+    std::uint32_t NextUInt();           // the raw 32-bit output
+    float Value();                      // uniform in [0, 1], both ends included
     float Range(float min, float max);  // between min and max, both included (order free)
     int Range(int min, int max);        // [min, max); min when max <= min
     RandomPoint InsideUnitCircle();     // uniform in the disc of radius 1

@@ -43,20 +43,17 @@ TimeSpan::TimeSpan(int hours, int minutes, int seconds)
                           "hours, minutes and seconds")) {}
 
 TimeSpan::TimeSpan(int days, int hours, int minutes, int seconds, int milliseconds)
-    : ticks_(CheckedTicks(static_cast<long double>(days) * TicksPerDay +
-                              static_cast<long double>(hours) * TicksPerHour +
-                              static_cast<long double>(minutes) * TicksPerMinute +
-                              static_cast<long double>(seconds) * TicksPerSecond +
-                              static_cast<long double>(milliseconds) * TicksPerMillisecond,
-                          "days, hours, minutes, seconds and milliseconds")) {}
+    : ticks_(CheckedTicks(
+          static_cast<long double>(days) * TicksPerDay + static_cast<long double>(hours) * TicksPerHour +
+              static_cast<long double>(minutes) * TicksPerMinute + static_cast<long double>(seconds) * TicksPerSecond +
+              static_cast<long double>(milliseconds) * TicksPerMillisecond,
+          "days, hours, minutes, seconds and milliseconds")) {}
 
 TimeSpan TimeSpan::FromDays(double value) { return FromUnits(value, TicksPerDay, "FromDays"); }
 TimeSpan TimeSpan::FromHours(double value) { return FromUnits(value, TicksPerHour, "FromHours"); }
 TimeSpan TimeSpan::FromMinutes(double value) { return FromUnits(value, TicksPerMinute, "FromMinutes"); }
 TimeSpan TimeSpan::FromSeconds(double value) { return FromUnits(value, TicksPerSecond, "FromSeconds"); }
-TimeSpan TimeSpan::FromMilliseconds(double value) {
-    return FromUnits(value, TicksPerMillisecond, "FromMilliseconds");
-}
+TimeSpan TimeSpan::FromMilliseconds(double value) { return FromUnits(value, TicksPerMillisecond, "FromMilliseconds"); }
 
 TimeSpan TimeSpan::Add(TimeSpan other) const {
     std::int64_t result;
@@ -181,8 +178,7 @@ std::string TimeSpan::ToString(std::string_view format) const {
                 if (i + 1 >= format.size() || format[i + 1] == '%') fail("'%' must be followed by a specifier");
                 ++i;
                 break;
-            default:
-                fail(std::string("unquoted literal '") + c + "'");
+            default: fail(std::string("unquoted literal '") + c + "'");
         }
     }
     return out;

@@ -88,7 +88,8 @@ SequenceRunner::~SequenceRunner() {
 SequenceHandle SequenceRunner::Start(Component* owner, Sequence sequence) {
     if (!sequence.IsValid()) return {};
     if (owner && (!owner->gameObject() || !owner->gameObject()->ActiveInHierarchy())) {
-        Log::Error("StartSequence: the object '" + (owner->gameObject() ? owner->gameObject()->PathName() : std::string("?")) +
+        Log::Error("StartSequence: the object '" +
+                   (owner->gameObject() ? owner->gameObject()->PathName() : std::string("?")) +
                    "' is inactive, so a sequence of " + std::string(owner->TypeName()) + " cannot start");
         return {};
     }
@@ -124,23 +125,16 @@ bool SequenceRunner::Register(RunningSequence& run, const WaitRequest& request) 
             frameWaits_.push_back(&run);
             break;
         case WaitKind::NextFrame:
-        case WaitKind::Until:
-            frameWaits_.push_back(&run);
-            break;
-        case WaitKind::FixedStep:
-            fixedWaits_.push_back(&run);
-            break;
-        case WaitKind::EndOfFrame:
-            endOfFrameWaits_.push_back(&run);
-            break;
+        case WaitKind::Until: frameWaits_.push_back(&run); break;
+        case WaitKind::FixedStep: fixedWaits_.push_back(&run); break;
+        case WaitKind::EndOfFrame: endOfFrameWaits_.push_back(&run); break;
         case WaitKind::Sequence: {
             auto it = byId_.find(request.other.id);
             if (it == byId_.end() || it->second->done || it->second.get() == &run) return false;
             it->second->waiters.push_back(&run);
             break;
         }
-        case WaitKind::None:
-            return false;
+        case WaitKind::None: return false;
     }
     return true;
 }
@@ -281,9 +275,7 @@ void SequenceRunner::ProcessFrameWaits() {
                 case WaitKind::Seconds: ready = game + kTimeTolerance >= r->until; break;
                 case WaitKind::RealSeconds: ready = real + kTimeTolerance >= r->until; break;
                 case WaitKind::NextFrame: ready = true; break;
-                case WaitKind::Until:
-                    try {
-                        ready = r->wait.condition && r->wait.condition();
+                case WaitKind::Until: try { ready = r->wait.condition && r->wait.condition();
                     } catch (const std::exception& e) {
                         Log::Error(std::string("a sequence's wait condition failed: ") + e.what());
                         Kill(*r);

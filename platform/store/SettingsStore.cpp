@@ -80,8 +80,8 @@ fs::path MoveAside(const fs::path& file) {
     if (fs::exists(file)) {
         fs::rename(file, target, ec);
         if (ec) {
-            throw StoreError("cannot move damaged settings database " + file.string() + " to " +
-                             target.string() + ": " + ec.message());
+            throw StoreError("cannot move damaged settings database " + file.string() + " to " + target.string() +
+                             ": " + ec.message());
         }
     }
     for (std::string_view journal : {"-wal", "-shm", "-journal"}) {
@@ -91,8 +91,7 @@ fs::path MoveAside(const fs::path& file) {
         if (ec) {
             // The main file is already aside; a stale journal beside a fresh
             // database would be misread, so it must not stay.
-            throw StoreError("cannot move " + from.string() + " beside " + target.string() + ": " +
-                             ec.message());
+            throw StoreError("cannot move " + from.string() + " beside " + target.string() + ": " + ec.message());
         }
     }
     return target;
@@ -107,8 +106,11 @@ fs::path CopyAside(const fs::path& file) {
     }
     std::error_code ec;
     fs::copy_file(file, target, ec);
-    if (!ec && fs::exists(WithSuffix(file, "-wal"))) fs::copy_file(WithSuffix(file, "-wal"), WithSuffix(target, "-wal"), ec);
-    if (ec) throw StoreError("cannot copy damaged settings database " + file.string() + " to " + target.string() + ": " + ec.message());
+    if (!ec && fs::exists(WithSuffix(file, "-wal")))
+        fs::copy_file(WithSuffix(file, "-wal"), WithSuffix(target, "-wal"), ec);
+    if (ec)
+        throw StoreError("cannot copy damaged settings database " + file.string() + " to " + target.string() + ": " +
+                         ec.message());
     return target;
 }
 
@@ -123,7 +125,8 @@ std::vector<std::pair<std::string, std::string>> ReadRows(const fs::path& file) 
             while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
                 auto text = [&](int column) {
                     auto* p = reinterpret_cast<const char*>(sqlite3_column_text(select, column));
-                    return p ? std::string(p, static_cast<std::size_t>(sqlite3_column_bytes(select, column))) : std::string();
+                    return p ? std::string(p, static_cast<std::size_t>(sqlite3_column_bytes(select, column)))
+                             : std::string();
                 };
                 rows.emplace_back(text(0), text(1));
             }
@@ -214,8 +217,10 @@ bool SettingsStore::RepairIndex(const StoreError& fault) {
                    e.what() + "); a copy is at " + copy.string());
         return false;
     }
-    Log::Error("settings database " + file_.string() + ": " + fault.what() + "; rebuilt the index from the table, no row lost; "
-               "the damaged file is kept at " + copy.string());
+    Log::Error("settings database " + file_.string() + ": " + fault.what() +
+               "; rebuilt the index from the table, no row lost; "
+               "the damaged file is kept at " +
+               copy.string());
     return true;
 }
 
@@ -255,8 +260,8 @@ void SettingsStore::Reopen(const fs::path& file) {
 }
 
 void SettingsStore::Fail(const StoreError& error, std::string_view operation, std::string_view key) const {
-    throw StoreError("settings store " + file_.string() + ": cannot " + std::string(operation) + " key " +
-                         Quoted(key) + ": " + error.what(),
+    throw StoreError("settings store " + file_.string() + ": cannot " + std::string(operation) + " key " + Quoted(key) +
+                         ": " + error.what(),
                      error.Code());
 }
 

@@ -116,8 +116,7 @@ bool SqliteStatement::Step() {
 }
 
 void SqliteStatement::Run() {
-    while (Step()) {
-    }
+    while (Step()) {}
 }
 
 void SqliteStatement::Reset() {

@@ -34,9 +34,7 @@ float Power(float t, int n) {
 
 float InPow(float t, int n) { return Power(t, n); }
 float OutPow(float t, int n) { return 1 - Power(1 - t, n); }
-float InOutPow(float t, int n) {
-    return t < 0.5f ? Power(2 * t, n) / 2 : 1 - Power(2 - 2 * t, n) / 2;
-}
+float InOutPow(float t, int n) { return t < 0.5f ? Power(2 * t, n) / 2 : 1 - Power(2 - 2 * t, n) / 2; }
 
 float OutElastic(float t) {
     if (t <= 0) return 0;
@@ -100,8 +98,7 @@ float Evaluate(Ease ease, float t) {
         case Ease::InCirc: return 1 - std::sqrt(1 - t * t);
         case Ease::OutCirc: return std::sqrt(1 - (t - 1) * (t - 1));
         case Ease::InOutCirc:
-            return t < 0.5f ? (1 - std::sqrt(1 - 4 * t * t)) / 2
-                            : (std::sqrt(1 - (-2 * t + 2) * (-2 * t + 2)) + 1) / 2;
+            return t < 0.5f ? (1 - std::sqrt(1 - 4 * t * t)) / 2 : (std::sqrt(1 - (-2 * t + 2) * (-2 * t + 2)) + 1) / 2;
         case Ease::InElastic: return InElastic(t);
         case Ease::OutElastic: return OutElastic(t);
         case Ease::InOutElastic: return InOutElastic(t);
@@ -117,11 +114,10 @@ float Evaluate(Ease ease, float t) {
 
 std::string_view EaseName(Ease ease) {
     static constexpr std::string_view names[] = {
-        "Unset",     "Linear",     "InSine",       "OutSine",   "InOutSine",  "InQuad",      "OutQuad",
-        "InOutQuad", "InCubic",    "OutCubic",     "InOutCubic", "InQuart",   "OutQuart",    "InOutQuart",
-        "InQuint",   "OutQuint",   "InOutQuint",   "InExpo",    "OutExpo",    "InOutExpo",   "InCirc",
-        "OutCirc",   "InOutCirc",  "InElastic",    "OutElastic", "InOutElastic", "InBack",   "OutBack",
-        "InOutBack", "InBounce",   "OutBounce",    "InOutBounce"};
+        "Unset",      "Linear",       "InSine",     "OutSine",   "InOutSine", "InQuad",     "OutQuad",   "InOutQuad",
+        "InCubic",    "OutCubic",     "InOutCubic", "InQuart",   "OutQuart",  "InOutQuart", "InQuint",   "OutQuint",
+        "InOutQuint", "InExpo",       "OutExpo",    "InOutExpo", "InCirc",    "OutCirc",    "InOutCirc", "InElastic",
+        "OutElastic", "InOutElastic", "InBack",     "OutBack",   "InOutBack", "InBounce",   "OutBounce", "InOutBounce"};
     auto i = static_cast<size_t>(ease);
     return i < std::size(names) ? names[i] : "Unknown";
 }

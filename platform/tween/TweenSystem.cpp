@@ -60,15 +60,13 @@ int TweenSystem::Complete(const Object* target) {
 
 bool TweenSystem::IsTweening(const Object* target) const {
     if (!target) return false;
-    return std::any_of(tweens_.begin(), tweens_.end(), [&](const auto& t) {
-        return !t->killed && t->playing && t->target.Get() == target;
-    });
+    return std::any_of(tweens_.begin(), tweens_.end(),
+                       [&](const auto& t) { return !t->killed && t->playing && t->target.Get() == target; });
 }
 
 size_t TweenSystem::ActiveCount() const {
-    return static_cast<size_t>(std::count_if(tweens_.begin(), tweens_.end(), [](const auto& t) {
-        return !t->killed && !t->TargetLost();
-    }));
+    return static_cast<size_t>(
+        std::count_if(tweens_.begin(), tweens_.end(), [](const auto& t) { return !t->killed && !t->TargetLost(); }));
 }
 
 void TweenSystem::OnPhase(FramePhase phase) {

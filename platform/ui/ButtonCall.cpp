@@ -8,7 +8,8 @@ namespace engine {
 
 namespace {
 // Why `entry` (of `owner`) cannot take `arg`, or an empty text.
-std::string Mismatch(const MethodTable::Entry* entry, const std::string& owner, const std::string& operation, const Arg& arg) {
+std::string Mismatch(const MethodTable::Entry* entry, const std::string& owner, const std::string& operation,
+                     const Arg& arg) {
     if (!entry) return owner + " has no operation '" + operation + "'";
     if (!entry->accepts(arg)) return owner + "." + operation + " does not take the argument " + ArgText(arg);
     return {};
@@ -27,7 +28,8 @@ std::string ButtonCall::Problem() const {
             if (why.empty()) return {};
             if (first.empty() && c->Methods().Find(operation)) first = why;
         }
-        return first.empty() ? "no component of '" + obj->PathName() + "' has the operation '" + operation + "'" : first;
+        return first.empty() ? "no component of '" + obj->PathName() + "' has the operation '" + operation + "'"
+                             : first;
     }
     auto* r = dynamic_cast<Reflectable*>(t);
     if (!r) return t->DebugName() + " takes no operations";
@@ -45,7 +47,9 @@ bool ButtonCall::Invoke() const {
 }
 
 void FieldTraits<ButtonCall>::Read(const Json& j, ButtonCall& v, ReadContext& ctx) {
-    if (!j.is_object()) ctx.Fail("expected {\"target\": {\"ref\": id}, \"operation\": name, \"arg\": value}, got " + JsonText::Excerpt(j));
+    if (!j.is_object())
+        ctx.Fail("expected {\"target\": {\"ref\": id}, \"operation\": name, \"arg\": value}, got " +
+                 JsonText::Excerpt(j));
     for (auto& [key, value] : j.items()) {
         if (key != "target" && key != "operation" && key != "arg") ctx.Fail("unknown member \"" + key + "\"");
     }
@@ -54,7 +58,8 @@ void FieldTraits<ButtonCall>::Read(const Json& j, ButtonCall& v, ReadContext& ct
     ctx.fieldPath.pop_back();
     if (!j.contains("target") || j["target"].is_null()) ctx.Fail("a click handler needs a \"target\"");
     auto op = j.find("operation");
-    if (op == j.end() || !op->is_string() || op->get<std::string>().empty()) ctx.Fail("a click handler needs an \"operation\" name");
+    if (op == j.end() || !op->is_string() || op->get<std::string>().empty())
+        ctx.Fail("a click handler needs an \"operation\" name");
     v.operation = op->get<std::string>();
     v.arg = std::monostate{};
     v.argObject.Reset();

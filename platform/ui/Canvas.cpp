@@ -14,7 +14,8 @@ bool Canvas::IsRootCanvas() const {
 
 void Canvas::Awake() {
     if (!gameObject()->rectTransform()) {
-        Log::Error("Canvas on '" + gameObject()->PathName() + "' has no RectTransform (give its object \"rect\": true); its children cannot be laid out");
+        Log::Error("Canvas on '" + gameObject()->PathName() +
+                   "' has no RectTransform (give its object \"rect\": true); its children cannot be laid out");
     }
     FitRoot();
 }

@@ -8,10 +8,10 @@ namespace engine {
 class SceneObject;
 
 struct PointerEventData {
-    int pointerId = 0;           // finger id, or -1 for the mouse
-    Vector2 position;            // canvas pixels, origin bottom-left
-    Vector2 pressPosition;       // where the press began
-    Vector2 delta;               // movement since the last event
+    int pointerId = 0;      // finger id, or -1 for the mouse
+    Vector2 position;       // canvas pixels, origin bottom-left
+    Vector2 pressPosition;  // where the press began
+    Vector2 delta;          // movement since the last event
     int clickCount = 0;
     SceneObject* pointerPress = nullptr;  // the object that received the down
     SceneObject* pointerDrag = nullptr;   // the object that receives the drag

@@ -17,7 +17,8 @@ struct RectOffset {
 template <>
 struct FieldTraits<RectOffset> {
     static void Read(const Json& j, RectOffset& v, ReadContext& ctx) {
-        if (!j.is_array() || j.size() != 4 || !std::all_of(j.begin(), j.end(), [](const Json& n) { return n.is_number_integer(); })) {
+        if (!j.is_array() || j.size() != 4 ||
+            !std::all_of(j.begin(), j.end(), [](const Json& n) { return n.is_number_integer(); })) {
             ctx.Fail("expected [left, right, top, bottom], four whole numbers, got " + JsonText::Excerpt(j));
         }
         v = {j[0].get<int>(), j[1].get<int>(), j[2].get<int>(), j[3].get<int>()};

@@ -79,8 +79,8 @@ struct CollectorCase {
     const char* name;
     int answer;  // the collector's HTTP status
     engine::FlushResult::Status status;
-    int sent, queued;       // as the result reports them, and the queue on disk holds `queued`
-    const char* logSays;    // in the run's brindle.log ("" for nothing to look for)
+    int sent, queued;     // as the result reports them, and the queue on disk holds `queued`
+    const char* logSays;  // in the run's brindle.log ("" for nothing to look for)
 };
 
 const CollectorCase kCollectorCases[] = {
@@ -100,7 +100,8 @@ TEST_P(AnalyticsRun, AQueuedEventIsPostedToTheCollectorAndTheResultReachesTheSce
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir / "data");
     const std::filesystem::path scene = dir / "Probe.json";
-    std::ofstream(scene) << R"({"objects": [{"id": 1, "name": "Probe", "components": [{"type": "AnalyticsRunProbe"}]}]})";
+    std::ofstream(scene)
+        << R"({"objects": [{"id": 1, "name": "Probe", "components": [{"type": "AnalyticsRunProbe"}]}]})";
 
     AnalyticsRunProbe::result.reset();
     brindle_app::RunnerOptions options;

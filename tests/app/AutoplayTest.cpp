@@ -67,8 +67,14 @@ TEST(Recorder, TracesEveryEventWithItsOwnFieldsAndTalliesEachGame) {
         EXPECT_TRUE(recorder.GameUnderWay());
 
         // The game's own end counts are the ones it scores.
-        GameEvents::Tell("gameEnd", {{"result", "victory"}, {"stage", 9}, {"bestStage", 9}, {"tryCount", 3}, {"gold", 40},
-                                     {"kills", 30}, {"hitsTaken", 4}, {"bossKills", 5}});
+        GameEvents::Tell("gameEnd", {{"result", "victory"},
+                                     {"stage", 9},
+                                     {"bestStage", 9},
+                                     {"tryCount", 3},
+                                     {"gold", 40},
+                                     {"kills", 30},
+                                     {"hitsTaken", 4},
+                                     {"bossKills", 5}});
         EXPECT_EQ(recorder.GamesEnded(), 1);
         EXPECT_FALSE(recorder.GameUnderWay());
 
@@ -91,8 +97,13 @@ TEST(Recorder, TracesEveryEventWithItsOwnFieldsAndTalliesEachGame) {
     ASSERT_EQ(ended.size(), 1u);
     const json& s = ended[0];
     EXPECT_EQ(s["result"], "victory");
-    for (auto [key, value] : {std::pair{"stage", 9}, {"bestStage", 9}, {"tryCount", 3}, {"gold", 40}, {"kills", 30},
-                              {"hitsTaken", 4}, {"bossKills", 5}}) {
+    for (auto [key, value] : {std::pair{"stage", 9},
+                              {"bestStage", 9},
+                              {"tryCount", 3},
+                              {"gold", 40},
+                              {"kills", 30},
+                              {"hitsTaken", 4},
+                              {"bossKills", 5}}) {
         EXPECT_EQ(s[key], value) << key;
     }
     for (const char* key : {"gameSeconds", "unscaledSeconds", "wallSeconds"}) EXPECT_TRUE(s[key].is_number()) << key;
@@ -193,7 +204,8 @@ private:
         for (const auto& e : std::filesystem::directory_iterator(real)) {
             std::string name = rel + e.path().filename().string();
             auto changed = changes.find(name);
-            bool holdsChange = std::any_of(changes.begin(), changes.end(), [&](const auto& c) { return c.first.rfind(name + "/", 0) == 0; });
+            bool holdsChange = std::any_of(changes.begin(), changes.end(),
+                                           [&](const auto& c) { return c.first.rfind(name + "/", 0) == 0; });
             if (changed != changes.end()) {
                 json j = json::parse(ReadAll(e.path()));
                 changed->second(j);
@@ -249,18 +261,18 @@ TEST(Autoplay, GamesInARowRestartThroughTheResultScreenWithoutGrowing) {
         resident.push_back(std::stol(r.err.substr(at + says.size())));
     }
     ASSERT_EQ(resident.size(), 6u) << r.err;
-    EXPECT_LE(resident[5], resident[1] * 1.10) << "after game 2: " << resident[1] << " KiB, after game 6: " << resident[5] << " KiB";
+    EXPECT_LE(resident[5], resident[1] * 1.10)
+        << "after game 2: " << resident[1] << " KiB, after game 6: " << resident[5] << " KiB";
 }
 
 // Five bosses of one hit point, one a stage from the first on, walking in fast.
 AssetOverlay FrailBosses() {
-    std::map<std::string, AssetOverlay::Change> changes{
-        {"templates/game/spawners/Boss.json", [](json& t) {
-             AssetOverlay::ForEach(t, "BossSpawn_Manager", [](json& c) {
-                 c["spawnLevel"] = 1;
-                 c["nextBossSpawnLevel"] = 1;
-             });
-         }}};
+    std::map<std::string, AssetOverlay::Change> changes{{"templates/game/spawners/Boss.json", [](json& t) {
+                                                             AssetOverlay::ForEach(t, "BossSpawn_Manager", [](json& c) {
+                                                                 c["spawnLevel"] = 1;
+                                                                 c["nextBossSpawnLevel"] = 1;
+                                                             });
+                                                         }}};
     for (const char* boss : {"Boss1_Front", "Boss2_Round", "Boss3_Laser", "Boss4_Missile", "Boss5_WhirlWind"}) {
         changes[std::string("templates/game/bosses/") + boss + ".json"] = [](json& t) {
             for (json& c : t["object"]["components"]) {
@@ -288,7 +300,8 @@ TEST(Autoplay, AWonGameIsClickedAwayAndTheNextGameBegins) {
 }
 
 TEST(Autoplay, GamesThatNeverRestartEndTheRunWithAFailureNotAHang) {
-    RunResult r = Autoplay({"--autoplay=idle", "--seed", "3", "--games", "2", "--summary", "--until-seconds", "900"}, 60);
+    RunResult r =
+        Autoplay({"--autoplay=idle", "--seed", "3", "--games", "2", "--summary", "--until-seconds", "900"}, 60);
     EXPECT_EQ(r.exitCode, 1) << r.err;
     EXPECT_NE(r.err.find("--games 2: game 1 ended but no new game began within 60 s"), std::string::npos) << r.err;
     EXPECT_EQ(JsonLines(r.out).size(), 1u) << r.out;

@@ -110,13 +110,16 @@ TEST_F(PausingWorld, MuteKeyTogglesAndSurvivesAPause) {
 TEST(DesktopRun, TheWindowOpensAtTheSizeItHadLastTime) {
     auto data = TempPath("window-data");
     auto shot = TempPath("window-shot.png");
-    RunResult first = RunGame({kFixtures + "Tiny.json", "--size", "900x500", "--until-seconds", "0.2", "--data-dir", data.string()});
+    RunResult first =
+        RunGame({kFixtures + "Tiny.json", "--size", "900x500", "--until-seconds", "0.2", "--data-dir", data.string()});
     ASSERT_EQ(first.exitCode, 0) << first.err;
-    RunResult second = RunGame({kFixtures + "Tiny.json", "--until-seconds", "0.3", "--data-dir", data.string(), "--screenshot", "0.1:" + shot.string()});
+    RunResult second = RunGame({kFixtures + "Tiny.json", "--until-seconds", "0.3", "--data-dir", data.string(),
+                                "--screenshot", "0.1:" + shot.string()});
     ASSERT_EQ(second.exitCode, 0) << second.err;
     EXPECT_EQ(Screenshot(shot).Width(), 900);
     // A size given on the command line wins over the remembered one.
-    RunResult third = RunGame({kFixtures + "Tiny.json", "--size", "640x360", "--until-seconds", "0.3", "--data-dir", data.string(), "--screenshot", "0.1:" + shot.string()});
+    RunResult third = RunGame({kFixtures + "Tiny.json", "--size", "640x360", "--until-seconds", "0.3", "--data-dir",
+                               data.string(), "--screenshot", "0.1:" + shot.string()});
     ASSERT_EQ(third.exitCode, 0) << third.err;
     EXPECT_EQ(Screenshot(shot).Width(), 800) << "the window has a minimum size";
     std::filesystem::remove_all(data);
@@ -133,7 +136,8 @@ TEST(DesktopRun, AWindowRunWithoutADisplayStopsAtOnceAndSaysToRunHeadless) {
 
 size_t RunFolders(const std::filesystem::path& tmp) {
     size_t n = 0;
-    for (const auto& e : std::filesystem::directory_iterator(tmp)) n += e.path().filename().string().rfind("brindle-run-", 0) == 0;
+    for (const auto& e : std::filesystem::directory_iterator(tmp))
+        n += e.path().filename().string().rfind("brindle-run-", 0) == 0;
     return n;
 }
 

@@ -34,11 +34,18 @@ protected:
     static inline std::vector<std::string> reports;  // the scene's "FrameworkUi) " lines, in order
 
     static void SetUpTestSuite() {
-        std::vector<std::string> args = {"scenes/FrameworkUi", "--headless", "--input",
+        std::vector<std::string> args = {"scenes/FrameworkUi",
+                                         "--headless",
+                                         "--input",
                                          BRINDLE_SOURCE_DIR "/tests/app/fixtures/FrameworkUiScript.json",
-                                         "--until-seconds", "32", "--lang", "ko", "--seed", "3"};
-        for (double t : {0.3, 0.65, 1.3, 2.2, 4.2, 4.9, 5.5, 6.5, 7.4, 9.8, 10.0, 10.1, 10.65, 11.1, 11.6, 12.9, 13.5,
-                         14.5, 16.0, 16.5, 31.9}) {
+                                         "--until-seconds",
+                                         "32",
+                                         "--lang",
+                                         "ko",
+                                         "--seed",
+                                         "3"};
+        for (double t : {0.3,  0.65,  1.3,  2.2,  4.2,  4.9,  5.5,  6.5,  7.4,  9.8, 10.0,
+                         10.1, 10.65, 11.1, 11.6, 12.9, 13.5, 14.5, 16.0, 16.5, 31.9}) {
             shots[t] = TempPath("frameworkui_" + std::to_string(static_cast<int>(t * 100)) + ".png");
             args.push_back("--screenshot");
             args.push_back(std::to_string(t) + ":" + shots[t].string());
@@ -55,13 +62,17 @@ protected:
     }
     void SetUp() override { ASSERT_EQ(run.exitCode, 0) << run.err; }
     static Screenshot At(double t) { return Screenshot(shots.at(t)); }
-    static bool Reported(const std::string& line) { return std::find(reports.begin(), reports.end(), line) != reports.end(); }
+    static bool Reported(const std::string& line) {
+        return std::find(reports.begin(), reports.end(), line) != reports.end();
+    }
 };
 
 TEST_F(FrameworkUi, ThePanelGrowsInWithItsClipAndClosesByPlayingItBackwards) {
     // The panel's card: 380 x 200 around (255, 720), hidden before the first click; light
     // pixels, as it fades in too.
-    auto panelPixels = [](const Screenshot& s) { return s.Count(55, 612, 455, 828, [](auto c) { return Brightness(c) > 400; }); };
+    auto panelPixels = [](const Screenshot& s) {
+        return s.Count(55, 612, 455, 828, [](auto c) { return Brightness(c) > 400; });
+    };
     int before = panelPixels(At(0.3)), opening = panelPixels(At(0.65)), open = panelPixels(At(1.3)),
         closed = panelPixels(At(2.2));
     EXPECT_LT(before, 200) << "hidden (a few light pixels of the button's edge)";
@@ -138,8 +149,9 @@ TEST_F(FrameworkUi, TheRewardedAdIsShownOnTheHouseNetworkAndItsResultReported) {
     EXPECT_TRUE(Reported("ad result True"));
     // The result line is written in the ads card (x 525..925, y 265..355).
     EXPECT_GT(result.Count(525, 265, 925, 355, [](auto c) { return c[0] > 200 && c[1] > 200 && c[2] > 200; }), 400);
-    EXPECT_NE(run.err.find("Brindle Ads) Watch Result : True / (Msg) placementId : Rewarded_Android / State : Completed"),
-              std::string::npos);
+    EXPECT_NE(
+        run.err.find("Brindle Ads) Watch Result : True / (Msg) placementId : Rewarded_Android / State : Completed"),
+        std::string::npos);
 }
 
 bool PostYellow(std::array<int, 3> c) { return Near(c, 0xfb, 0xbf, 0x24, 20); }
@@ -163,7 +175,8 @@ TEST_F(FrameworkUi, TheLabelFollowsTheStoredLanguage) {
 TEST_F(FrameworkUi, TheCameraShakesAndComesBackThenZooms) {
     // The two posts under the see-through card, around (1665, 290).
     auto posts = [](const Screenshot& s) { return s.Find(1420, 120, 1920, 470, PostYellow); };
-    Screenshot::Blob still = posts(At(9.8)), a = posts(At(10.0)), b = posts(At(10.1)), back = posts(At(10.65)), zoomed = posts(At(11.1));
+    Screenshot::Blob still = posts(At(9.8)), a = posts(At(10.0)), b = posts(At(10.1)), back = posts(At(10.65)),
+                     zoomed = posts(At(11.1));
     ASSERT_GT(still.n, 3000);
     double moved = std::max(std::hypot(a.x - still.x, a.y - still.y), std::hypot(b.x - still.x, b.y - still.y));
     EXPECT_GT(moved, 2.0) << "shaking";

@@ -23,7 +23,8 @@ std::vector<json> Lines(const std::string& text) {
     return out;
 }
 
-int Count(const std::vector<json>& trace, const std::string& type, const std::string& field = {}, const json& value = {}) {
+int Count(const std::vector<json>& trace, const std::string& type, const std::string& field = {},
+          const json& value = {}) {
     int n = 0;
     for (const json& e : trace) {
         if (e["type"] != type) continue;
@@ -36,10 +37,10 @@ TEST(GameEndReport, AnIdleDefeatIsSentOnceWithItsValuesAndShowsOneRewardedAd) {
     const auto dataDir = TempPath("end-report-data");
     const auto trace = TempPath("end-report.jsonl");
     std::filesystem::remove_all(dataDir);
-    RunResult r = RunGame({"--headless", "--size", "480x270", "--autoplay=idle", "--seed", "3", "--games", "1",
-                           "--summary", "--until-seconds", "900", "--data-dir", dataDir.string(), "--trace",
-                           trace.string()},
-                          120);
+    RunResult r =
+        RunGame({"--headless", "--size", "480x270", "--autoplay=idle", "--seed", "3", "--games", "1", "--summary",
+                 "--until-seconds", "900", "--data-dir", dataDir.string(), "--trace", trace.string()},
+                120);
     ASSERT_EQ(r.exitCode, 0) << r.err;
     std::vector<json> summary = Lines(r.out);
     ASSERT_EQ(summary.size(), 1u) << r.out;
@@ -57,10 +58,14 @@ TEST(GameEndReport, AnIdleDefeatIsSentOnceWithItsValuesAndShowsOneRewardedAd) {
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_EQ(stored[0].name, "LogEvent_Defeat");
     const json params = json::parse(stored[0].json)["params"];
-    const json expected = {{"StageID", summary[0]["stage"]}, {"BestStageID", summary[0]["bestStage"]},
-                           {"TryCount", 1}, {"AttackUp", params.value("AttackUp", -1)},
-                           {"HpMaxUp", params.value("HpMaxUp", -1)}, {"HealUp", params.value("HealUp", -1)},
-                           {"GoldRewardUp", params.value("GoldRewardUp", -1)}, {"AllKill", params.value("AllKill", -1)}};
+    const json expected = {{"StageID", summary[0]["stage"]},
+                           {"BestStageID", summary[0]["bestStage"]},
+                           {"TryCount", 1},
+                           {"AttackUp", params.value("AttackUp", -1)},
+                           {"HpMaxUp", params.value("HpMaxUp", -1)},
+                           {"HealUp", params.value("HealUp", -1)},
+                           {"GoldRewardUp", params.value("GoldRewardUp", -1)},
+                           {"AllKill", params.value("AllKill", -1)}};
     EXPECT_EQ(params, expected);
     for (const char* store : {"AttackUp", "HpMaxUp", "HealUp", "GoldRewardUp", "AllKill"}) {
         EXPECT_GE(params.value(store, -1), 0) << store << " in " << params.dump();

@@ -53,7 +53,8 @@ public:
     // `env` entries ("NAME=value") replace or add to the test's environment;
     // a bare "NAME" removes the variable. XDG_DATA_HOME is the program's own
     // unless an entry sets it.
-    explicit GameProcess(std::vector<std::string> args, std::vector<std::string> env = {}) : args_(std::move(args)), env_(std::move(env)) {
+    explicit GameProcess(std::vector<std::string> args, std::vector<std::string> env = {})
+        : args_(std::move(args)), env_(std::move(env)) {
         static int counter = 0;
         std::string tag = std::to_string(++counter);
         outFile_ = TempPath("out" + tag);
@@ -71,7 +72,8 @@ public:
         auto nameOf = [](std::string_view e) { return e.substr(0, e.find('=')); };
         std::vector<char*> envp;
         for (char** e = environ; *e; ++e) {
-            bool replaced = std::any_of(env_.begin(), env_.end(), [&](const std::string& x) { return nameOf(x) == nameOf(*e); });
+            bool replaced =
+                std::any_of(env_.begin(), env_.end(), [&](const std::string& x) { return nameOf(x) == nameOf(*e); });
             if (!replaced) envp.push_back(*e);
         }
         for (size_t i = 0; i < env_.size(); ++i) {

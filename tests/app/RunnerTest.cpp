@@ -25,7 +25,11 @@ const ExitCase kExitCases[] = {
     {"empty scene", {"", "--headless"}, 2, "the scene name is empty"},
     {"empty language", {"--lang", "", "--headless"}, 2, "--lang: the language is empty"},
     {"a run to its time limit", {kFixtures + "Tiny.json", "--headless", "--until-seconds", "0.2"}, 0, ""},
-    {"every option at once", {kFixtures + "Tiny.json", "--headless", "--until-seconds", "0.1", "--lang", "ko_KR.UTF-8", "--seed", "42", "--size", "320x180"}, 0, ""},
+    {"every option at once",
+     {kFixtures + "Tiny.json", "--headless", "--until-seconds", "0.1", "--lang", "ko_KR.UTF-8", "--seed", "42",
+      "--size", "320x180"},
+     0,
+     ""},
     {"unknown option", {"--fulscreen"}, 2, "unknown option --fulscreen"},
     {"missing value", {"--headless", "--until-seconds"}, 2, "--until-seconds needs a value"},
     {"bad seconds", {"--until-seconds", "soon"}, 2, "'soon'"},
@@ -38,25 +42,62 @@ const ExitCase kExitCases[] = {
     {"unknown language", {kFixtures + "Tiny.json", "--headless", "--lang", "zz"}, 2, "'zz'"},
     {"missing scene", {"scenes/NoSuchScene", "--headless", "--until-seconds", "0.1"}, 3, "NoSuchScene"},
     {"malformed scene", {kFixtures + "Truncated.json", "--headless", "--until-seconds", "0.1"}, 3, "Truncated.json"},
-    {"number out of range in a scene", {kFixtures + "Overflow.json", "--headless", "--until-seconds", "0.1"}, 3, "Overflow.json: not valid JSON: line"},
-    {"number out of range in an input script", {kFixtures + "Tiny.json", "--headless", "--input", kFixtures + "OverflowScript.json"}, 3, "OverflowScript.json': not valid JSON: line"},
-    {"unknown component", {kFixtures + "UnknownComponent.json", "--headless", "--until-seconds", "0.1"}, 3, "NoSuchComponentType"},
-    {"missing sprite", {kFixtures + "MissingSprite.json", "--headless", "--until-seconds", "0.1"}, 3, "sprites/no_such_sprite"},
-    {"missing input script", {kFixtures + "Tiny.json", "--headless", "--input", "/no/such/script.json"}, 3, "/no/such/script.json"},
-    {"endless input script", {kFixtures + "Tiny.json", "--headless", "--input", "/dev/zero"}, 3, "/dev/zero holds more than 16 MB"},
-    {"malformed input script", {kFixtures + "Tiny.json", "--headless", "--input", kFixtures + "BadScript.json"}, 3, "BadScript.json"},
-    {"screenshot never due", {kFixtures + "Tiny.json", "--headless", "--until-seconds", "0.1", "--screenshot", "5:" + TempPath("never.png").string()}, 1, "before 1 screenshot"},
-    {"screenshot not writable", {kFixtures + "Tiny.json", "--headless", "--until-seconds", "0.1", "--screenshot", "0:/no/such/dir/x.png"}, 2, "/no/such/dir/x.png: folder /no/such/dir: No such file or directory"},
+    {"number out of range in a scene",
+     {kFixtures + "Overflow.json", "--headless", "--until-seconds", "0.1"},
+     3,
+     "Overflow.json: not valid JSON: line"},
+    {"number out of range in an input script",
+     {kFixtures + "Tiny.json", "--headless", "--input", kFixtures + "OverflowScript.json"},
+     3,
+     "OverflowScript.json': not valid JSON: line"},
+    {"unknown component",
+     {kFixtures + "UnknownComponent.json", "--headless", "--until-seconds", "0.1"},
+     3,
+     "NoSuchComponentType"},
+    {"missing sprite",
+     {kFixtures + "MissingSprite.json", "--headless", "--until-seconds", "0.1"},
+     3,
+     "sprites/no_such_sprite"},
+    {"missing input script",
+     {kFixtures + "Tiny.json", "--headless", "--input", "/no/such/script.json"},
+     3,
+     "/no/such/script.json"},
+    {"endless input script",
+     {kFixtures + "Tiny.json", "--headless", "--input", "/dev/zero"},
+     3,
+     "/dev/zero holds more than 16 MB"},
+    {"malformed input script",
+     {kFixtures + "Tiny.json", "--headless", "--input", kFixtures + "BadScript.json"},
+     3,
+     "BadScript.json"},
+    {"screenshot never due",
+     {kFixtures + "Tiny.json", "--headless", "--until-seconds", "0.1", "--screenshot",
+      "5:" + TempPath("never.png").string()},
+     1,
+     "before 1 screenshot"},
+    {"screenshot not writable",
+     {kFixtures + "Tiny.json", "--headless", "--until-seconds", "0.1", "--screenshot", "0:/no/such/dir/x.png"},
+     2,
+     "/no/such/dir/x.png: folder /no/such/dir: No such file or directory"},
     {"input script is a directory", {kFixtures + "Tiny.json", "--headless", "--input", kFixtures}, 3, "is a directory"},
     {"scene is a directory", {kFixtures, "--headless", "--until-seconds", "0.1"}, 3, "is a directory"},
-    {"scene named without its folder", {"Showcase", "--headless", "--until-seconds", "0.1"}, 3, "did you mean scenes/Showcase?"},
+    {"scene named without its folder",
+     {"Showcase", "--headless", "--until-seconds", "0.1"},
+     3,
+     "did you mean scenes/Showcase?"},
     {"unknown autoplay mode", {"--autoplay=fast"}, 2, "--autoplay: 'fast' is not bot or idle"},
     {"no games", {"--games", "0"}, 2, "--games: '0'"},
     {"games not a number", {"--games", "two"}, 2, "--games: 'two'"},
     {"trace without a file", {"--headless", "--trace"}, 2, "--trace needs a value"},
     {"trace file empty", {"--trace", ""}, 2, "--trace: the file name is empty"},
-    {"trace not writable", {kFixtures + "Tiny.json", "--headless", "--until-seconds", "0.1", "--trace", "/no/such/dir/t.jsonl"}, 2, "--trace: cannot write /no/such/dir/t.jsonl: No such file or directory"},
-    {"trace is a directory", {kFixtures + "Tiny.json", "--headless", "--until-seconds", "0.1", "--trace", kFixtures}, 2, "is a directory, not a file"},
+    {"trace not writable",
+     {kFixtures + "Tiny.json", "--headless", "--until-seconds", "0.1", "--trace", "/no/such/dir/t.jsonl"},
+     2,
+     "--trace: cannot write /no/such/dir/t.jsonl: No such file or directory"},
+    {"trace is a directory",
+     {kFixtures + "Tiny.json", "--headless", "--until-seconds", "0.1", "--trace", kFixtures},
+     2,
+     "is a directory, not a file"},
     {"version", {"--version"}, 0, ""},
 };
 
@@ -107,7 +148,9 @@ struct AssetRoot {
     AssetRoot() { std::filesystem::create_directories(dir / "scenes"); }
     ~AssetRoot() { std::filesystem::remove_all(dir); }
     void Put(const std::string& rel, const std::string& text) const { std::ofstream(dir / rel) << text; }
-    void Copy(const std::string& fixture, const std::string& rel) const { std::filesystem::copy_file(kFixtures + fixture, dir / rel); }
+    void Copy(const std::string& fixture, const std::string& rel) const {
+        std::filesystem::copy_file(kFixtures + fixture, dir / rel);
+    }
     std::vector<std::string> Env() const { return {"BRINDLE_ASSETS=" + dir.string()}; }
 };
 
@@ -145,7 +188,8 @@ TEST(Runner, BuildSettingsAreReadAndAMalformedListStopsTheRun) {
 
 TEST(Runner, TheDataFolderIsTheOneGiven) {
     auto dir = TempPath("data") / "nested";
-    RunResult r = RunGame({kFixtures + "Tiny.json", "--headless", "--until-seconds", "0.1", "--data-dir", dir.string()});
+    RunResult r =
+        RunGame({kFixtures + "Tiny.json", "--headless", "--until-seconds", "0.1", "--data-dir", dir.string()});
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_TRUE(std::filesystem::is_directory(dir));
     EXPECT_NE(ReadAll(dir / "brindle.log").find("running " + kFixtures + "Tiny.json headless"), std::string::npos);
@@ -154,10 +198,12 @@ TEST(Runner, TheDataFolderIsTheOneGiven) {
 
 TEST(Runner, AScreenshotIsTakenInAWindowAndHeadlessAtTheGivenTime) {
     auto headless = TempPath("tiny_headless.png"), windowed = TempPath("tiny_window.png");
-    RunResult a = RunGame({kFixtures + "Tiny.json", "--headless", "--until-seconds", "0.5", "--screenshot", "0.25:" + headless.string()});
+    RunResult a = RunGame(
+        {kFixtures + "Tiny.json", "--headless", "--until-seconds", "0.5", "--screenshot", "0.25:" + headless.string()});
     ASSERT_EQ(a.exitCode, 0) << a.err;
     // The video driver of the tests is the dummy one, so the window is off screen.
-    RunResult b = RunGame({kFixtures + "Tiny.json", "--size", "960x540", "--until-seconds", "0.5", "--screenshot", "0.25:" + windowed.string()});
+    RunResult b = RunGame({kFixtures + "Tiny.json", "--size", "960x540", "--until-seconds", "0.5", "--screenshot",
+                           "0.25:" + windowed.string()});
     ASSERT_EQ(b.exitCode, 0) << b.err;
     Screenshot h(headless), w(windowed);
     ASSERT_EQ(h.Width(), 1920);

@@ -20,7 +20,8 @@ struct SampleRun {
     RunResult result;
     std::vector<std::filesystem::path> shots;
 
-    SampleRun(const std::string& scene, const std::string& input, std::vector<std::string> times, const std::string& until) {
+    SampleRun(const std::string& scene, const std::string& input, std::vector<std::string> times,
+              const std::string& until) {
         std::vector<std::string> args{"scenes/samples/" + scene, "--headless", "--seed", "3", "--until-seconds", until};
         if (!input.empty()) {
             args.push_back("--input");
@@ -44,7 +45,8 @@ struct SampleRun {
 };
 
 bool Near(Rgb c, Rgb want, int tolerance = 6) {
-    return std::abs(c[0] - want[0]) <= tolerance && std::abs(c[1] - want[1]) <= tolerance && std::abs(c[2] - want[2]) <= tolerance;
+    return std::abs(c[0] - want[0]) <= tolerance && std::abs(c[1] - want[1]) <= tolerance &&
+           std::abs(c[2] - want[2]) <= tolerance;
 }
 
 TEST(Samples, TheDialogueBranchesOnTheClickedAnswerAndTheEventEndsAfterIt) {
@@ -113,13 +115,15 @@ TEST(Samples, TabsSwitchPanelsAndTheFocusFrameFollowsTheSelection) {
     auto red = [](Rgb c) { return c[0] > c[1] + 15 && c[0] > c[2]; };
     auto yellow = [](Rgb c) { return c[0] > 40 && c[1] > 40 && c[2] < 25; };
     auto blue = [](Rgb c) { return c[2] > c[0] + 50; };
-    const Expect expects[] = {{"Hero", red, 0}, {"Items", yellow, 1}, {"Map", blue, 2}, {"Map, highlight pressed", blue, -1}};
+    const Expect expects[] = {
+        {"Hero", red, 0}, {"Items", yellow, 1}, {"Map", blue, 2}, {"Map, highlight pressed", blue, -1}};
     auto frame = [](Rgb c) { return Near(c, {255, 210, 63}, 10); };
     for (size_t i = 0; i < run.shots.size(); ++i) {
         SCOPED_TRACE(expects[i].what);
         Screenshot s(run.shots[i]);
         ASSERT_TRUE(s.s);
-        EXPECT_TRUE(expects[i].panel(s.At(500, 300))) << s.At(500, 300)[0] << "," << s.At(500, 300)[1] << "," << s.At(500, 300)[2];
+        EXPECT_TRUE(expects[i].panel(s.At(500, 300)))
+            << s.At(500, 300)[0] << "," << s.At(500, 300)[1] << "," << s.At(500, 300)[2];
         for (int tab = 0; tab < 3; ++tab) {
             // The band just above the tab's button, inside the frame's reach.
             const int cx = 560 + 400 * tab;
@@ -157,7 +161,8 @@ TEST(Samples, ParallaxLayersMoveByTheirShareOfTheCameraPan) {
     for (const Layer& l : layers) {
         SCOPED_TRACE(l.name);
         const double xa = a.MeanX(l.xa0, l.y0, l.xa1, l.y1, l.match);
-        const double xb = b.MeanX(l.xa0 + static_cast<int>(l.shift), l.y0, l.xa1 + static_cast<int>(l.shift), l.y1, l.match);
+        const double xb =
+            b.MeanX(l.xa0 + static_cast<int>(l.shift), l.y0, l.xa1 + static_cast<int>(l.shift), l.y1, l.match);
         ASSERT_GT(xa, 0);
         ASSERT_GT(xb, 0);
         EXPECT_NEAR(xb - xa, l.shift, 4);
@@ -178,8 +183,11 @@ TEST(Samples, TileArrowsMoveAndPushWhenClickedAndNewCratesTakeTheNearestEmptyCel
         {"the up arrow moved, then pushed", {"...A.W.", "..ACCWC", "......A", ".WW.A..", "......."}},
         {"two crates added by spiral from (3, 2)", {"...A.W.", "..ACCWC", "...CC.A", ".WW.A..", "......."}},
     };
-    const std::pair<char, Rgb> colours[] = {
-        {'A', {91, 155, 213}}, {'R', {224, 66, 59}}, {'C', {200, 137, 62}}, {'W', {138, 143, 152}}, {'.', {47, 58, 74}}};
+    const std::pair<char, Rgb> colours[] = {{'A', {91, 155, 213}},
+                                            {'R', {224, 66, 59}},
+                                            {'C', {200, 137, 62}},
+                                            {'W', {138, 143, 152}},
+                                            {'.', {47, 58, 74}}};
     for (size_t i = 0; i < run.shots.size(); ++i) {
         SCOPED_TRACE(boards[i].first);
         Screenshot shot(run.shots[i]);
@@ -233,7 +241,8 @@ TEST(Samples, QuestBarsAdvanceOnTheirOwnConditionAndTurnGreenAtTheirGoal) {
             const double filled = shot.Count(980, y, 1360, y + 1, orange);
             EXPECT_NEAR(filled, 352.0 * q.value / q.goal, 10) << "row " << row;
             const Rgb tint = q.done ? Rgb{47, 138, 85} : Rgb{51, 64, 92};
-            EXPECT_GT(shot.Count(225, y - 10, 245, y + 10, [&](Rgb c) { return Near(c, tint, 8); }), 380) << "row " << row;
+            EXPECT_GT(shot.Count(225, y - 10, 245, y + 10, [&](Rgb c) { return Near(c, tint, 8); }), 380)
+                << "row " << row;
         }
     }
 }

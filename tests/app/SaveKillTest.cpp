@@ -68,7 +68,8 @@ TEST(SaveKill, EveryKillLeavesThePreviousOrANewerRecord) {
         std::string text = store->GetString(kRecordKey);
         Json record = Json::parse(text, nullptr, false);
         ASSERT_TRUE(record.is_object()) << "round " << round << ": torn record " << text.substr(0, 80);
-        ASSERT_EQ(record["userCommonData"]["bestStage"], 37) << "round " << round << ": reset to " << text.substr(0, 120);
+        ASSERT_EQ(record["userCommonData"]["bestStage"], 37)
+            << "round " << round << ": reset to " << text.substr(0, 120);
         ASSERT_EQ(record["userCommonData"]["isTutorialDone"], true) << "round " << round;
         ASSERT_EQ(record["userWealthDataList"][0]["quantity"], 4711) << "round " << round;
         long long tries = record["userCommonData"]["tryCount"].get<long long>();

@@ -27,7 +27,8 @@ struct DataDir {
 // The framework's start-up scene, run from the command line twice against one data folder.
 TEST(SaveRun, TheRecordIsWrittenAndTheNextRunReadsItBack) {
     DataDir data;
-    RunResult first = RunGame({"scenes/FrameworkSmoke", "--headless", "--until-seconds", "4", "--data-dir", data.dir.string()});
+    RunResult first =
+        RunGame({"scenes/FrameworkSmoke", "--headless", "--until-seconds", "4", "--data-dir", data.dir.string()});
     ASSERT_EQ(first.exitCode, 0) << first.err;
     Json written = data.Record();
     ASSERT_TRUE(written.is_object()) << "no record after the first run";
@@ -37,7 +38,8 @@ TEST(SaveRun, TheRecordIsWrittenAndTheNextRunReadsItBack) {
     // A value only a read-back can keep: the next run starts from what is stored.
     written["userCommonData"]["tryCount"] = 7;
     data.Write(written);
-    RunResult second = RunGame({"scenes/FrameworkSmoke", "--headless", "--until-seconds", "1", "--data-dir", data.dir.string()});
+    RunResult second =
+        RunGame({"scenes/FrameworkSmoke", "--headless", "--until-seconds", "1", "--data-dir", data.dir.string()});
     ASSERT_EQ(second.exitCode, 0) << second.err;
     Json again = data.Record();
     EXPECT_EQ(again["userCommonData"]["tryCount"], 7);

@@ -80,7 +80,8 @@ struct Screenshot {
         if (!s || !o.s || s->w != o.s->w || s->h != o.s->h) return false;
         for (int y = 0; y < s->h; ++y) {
             if (std::memcmp(static_cast<const uint8_t*>(s->pixels) + y * s->pitch,
-                            static_cast<const uint8_t*>(o.s->pixels) + y * o.s->pitch, static_cast<size_t>(s->w) * 4) != 0)
+                            static_cast<const uint8_t*>(o.s->pixels) + y * o.s->pitch,
+                            static_cast<size_t>(s->w) * 4) != 0)
                 return false;
         }
         return true;

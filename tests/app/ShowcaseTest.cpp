@@ -17,7 +17,9 @@ bool Magenta(std::array<int, 3> c) { return c[0] > 120 && c[2] > 90 && c[1] < 80
 bool OrbBlue(std::array<int, 3> c) { return c[2] > 150 && c[0] < 160; }
 bool BarRed(std::array<int, 3> c) { return c[0] > 190 && c[1] < 110 && c[2] < 110; }
 bool Light(std::array<int, 3> c) { return c[0] > 180 && c[1] > 180 && c[2] > 180; }
-bool WipePurple(std::array<int, 3> c) { return std::abs(c[0] - 0x7b) < 12 && std::abs(c[1] - 0x5c) < 12 && std::abs(c[2] - 0xff) < 12; }
+bool WipePurple(std::array<int, 3> c) {
+    return std::abs(c[0] - 0x7b) < 12 && std::abs(c[1] - 0x5c) < 12 && std::abs(c[2] - 0xff) < 12;
+}
 
 // Runs the showcase headless once for every test; two runs with the same seed.
 class Showcase : public ::testing::Test {
@@ -30,9 +32,9 @@ protected:
             mid[i] = TempPath("showcase_mid" + std::to_string(i) + ".png");
             late[i] = TempPath("showcase_late" + std::to_string(i) + ".png");
             runs[i] = RunGame({"scenes/Showcase", "--headless", "--seed", "7", "--input",
-                               BRINDLE_SOURCE_DIR "/tests/app/fixtures/ShowcasePress.json", "--until-seconds", "2.6", "--screenshot",
-                               "0.5:" + early[i].string(), "--screenshot", "1.3:" + mid[i].string(), "--screenshot",
-                               "2.5:" + late[i].string()},
+                               BRINDLE_SOURCE_DIR "/tests/app/fixtures/ShowcasePress.json", "--until-seconds", "2.6",
+                               "--screenshot", "0.5:" + early[i].string(), "--screenshot", "1.3:" + mid[i].string(),
+                               "--screenshot", "2.5:" + late[i].string()},
                               120);
         }
     }
@@ -59,8 +61,9 @@ TEST_F(Showcase, TheSameSeedGivesTheSameFrames) {
 
 TEST_F(Showcase, AnotherSeedScattersTheParticlesDifferently) {
     auto other = TempPath("showcase_seed8.png");
-    RunResult r = RunGame({"scenes/Showcase", "--headless", "--seed", "8", "--input", BRINDLE_SOURCE_DIR "/tests/app/fixtures/ShowcasePress.json",
-                           "--until-seconds", "1.3", "--screenshot", "1.3:" + other.string()});
+    RunResult r = RunGame({"scenes/Showcase", "--headless", "--seed", "8", "--input",
+                           BRINDLE_SOURCE_DIR "/tests/app/fixtures/ShowcasePress.json", "--until-seconds", "1.3",
+                           "--screenshot", "1.3:" + other.string()});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     // The slime's burst at 0.9 s is in the air at 1.3 s.
     Screenshot a(mid[0]), b(other), same(mid[1]);
@@ -94,7 +97,8 @@ TEST_F(Showcase, TheHpBarIsFilledToItsAmount) {
 TEST_F(Showcase, TitleAndGreetingTextsAreDrawn) {
     Screenshot s(late[0]);
     EXPECT_GT(s.Count(300, 970, 1620, 1050, Light), 3000) << "title";
-    EXPECT_GT(s.Count(40, 45, 800, 95, [](auto c) { return c[0] > 200 && c[1] > 200 && c[2] > 120; }), 800) << "greeting";
+    EXPECT_GT(s.Count(40, 45, 800, 95, [](auto c) { return c[0] > 200 && c[1] > 200 && c[2] > 120; }), 800)
+        << "greeting";
 }
 
 TEST_F(Showcase, TheScriptedClickPressesTheButton) {

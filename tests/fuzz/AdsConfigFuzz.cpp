@@ -7,7 +7,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         engine::AdsConfig::Parse(engine::JsonText::Parse(fuzz::Text(data, size)), "ads/fuzz.json");
     } catch (const engine::JsonTextError&) {
-    } catch (const engine::AssetError&) {
-    }
+    } catch (const engine::AssetError&) {}
     return 0;
 }

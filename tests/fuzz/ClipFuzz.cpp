@@ -14,11 +14,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         auto clip = engine::AnimationClip::FromJson(j, "clips/Fuzz.json", "Fuzz");
         for (const auto& curve : clip->Curves()) (void)curve.curve.Evaluate(clip->Length() / 2);
-    } catch (const engine::AssetError&) {
-    }
+    } catch (const engine::AssetError&) {}
     try {
         engine::AnimatorController::FromJson(j, "animators/Fuzz.json");
-    } catch (const engine::AssetError&) {
-    }
+    } catch (const engine::AssetError&) {}
     return 0;
 }

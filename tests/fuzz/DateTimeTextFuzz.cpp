@@ -9,8 +9,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string_view text = fuzz::Text(data, size);
     try {
         DateTime::Parse(text);
-    } catch (const engine::FormatError&) {
-    }
+    } catch (const engine::FormatError&) {}
     if (auto d = DateTime::TryParse(text)) (void)d->ToString();
     return 0;
 }

@@ -48,7 +48,8 @@ public:
     // Writes "fuzz/<name>" below the root; returns its full path.
     std::filesystem::path Write(const std::string& name, std::string_view bytes) const {
         std::filesystem::path file = dir_ / "fuzz" / name;
-        std::ofstream(file, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(file, std::ios::binary | std::ios::trunc)
+            .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         return file;
     }
 

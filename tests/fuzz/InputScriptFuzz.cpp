@@ -10,7 +10,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     try {
         engine::InputScript::Parse(fuzz::Text(data, size), "fuzz.json");
-    } catch (const engine::InputScriptError&) {
-    }
+    } catch (const engine::InputScriptError&) {}
     return 0;
 }

@@ -11,7 +11,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     UserData record;
     std::string error;
-    if (!Brindle::FrameWork::UserSystem_Manager::TryParseUserData_Func(std::string(fuzz::Text(data, size)), record, error) &&
+    if (!Brindle::FrameWork::UserSystem_Manager::TryParseUserData_Func(std::string(fuzz::Text(data, size)), record,
+                                                                       error) &&
         error.empty()) {
         __builtin_trap();  // a refusal always says why
     }

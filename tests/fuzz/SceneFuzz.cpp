@@ -23,8 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         engine::Json doc = engine::JsonText::Parse(text);
         isTemplate = doc.is_object() && doc.contains("object");
         isAsset = doc.is_object() && doc.contains("type");
-    } catch (const engine::JsonTextError&) {
-    }
+    } catch (const engine::JsonTextError&) {}
     engine::World world;
     try {
         if (isTemplate) {

@@ -9,8 +9,9 @@ fuzz::AssetRoot* root = nullptr;
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::QuietHeadless();
     root = new fuzz::AssetRoot();
-    root->Write("cell.svg",
-                R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20"><rect width="40" height="20" fill="#0f0"/></svg>)");
+    root->Write(
+        "cell.svg",
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20"><rect width="40" height="20" fill="#0f0"/></svg>)");
     return 0;
 }
 
@@ -19,8 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         engine::SpritePtr sprite = engine::Assets::LoadSprite("fuzz/cell");
         (void)sprite->NativeSize();
-    } catch (const engine::AssetError&) {
-    }
+    } catch (const engine::AssetError&) {}
     engine::Assets::TrimCache();
     return 0;
 }

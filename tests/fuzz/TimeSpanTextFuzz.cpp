@@ -12,8 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         TimeSpan::Parse(text);
     } catch (const engine::FormatError&) {
-    } catch (const std::overflow_error&) {
-    }
+    } catch (const std::overflow_error&) {}
     if (auto t = TimeSpan::TryParse(text)) {
         auto back = TimeSpan::TryParse(t->ToString());
         if (!back || back->Ticks() != t->Ticks()) __builtin_trap();

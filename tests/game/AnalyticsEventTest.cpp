@@ -49,7 +49,7 @@ TEST_F(AnalyticsEventTest, ADefeatCarriesTheStageTheRecordAndEveryStoreLevel) {
     ASSERT_EQ(queued.size(), 1u);
     EXPECT_EQ(queued[0].name, "LogEvent_Defeat");
     const nlohmann::json params = nlohmann::json::parse(queued[0].json)["params"];
-    const nlohmann::json expected = {{"StageID", 7}, {"BestStageID", 12}, {"TryCount", 3}, {"AttackUp", 2},
+    const nlohmann::json expected = {{"StageID", 7}, {"BestStageID", 12}, {"TryCount", 3},     {"AttackUp", 2},
                                      {"HpMaxUp", 0}, {"HealUp", 1},       {"GoldRewardUp", 0}, {"AllKill", 3}};
     EXPECT_EQ(params, expected);
     EXPECT_EQ(lines.Count("Brindle TrackingLog) Event Name : LogEvent_Defeat"), 1);

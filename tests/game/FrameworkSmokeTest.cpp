@@ -33,11 +33,13 @@ BRINDLE_REGISTER(ReadBackProbe)
 // The smoke scene with the probe listed last.
 std::filesystem::path SceneWithProbe(const std::filesystem::path& dir) {
     Json scene = Json::parse(ResourcePath::ReadFile(ResourcePath::Find("scenes/FrameworkSmoke", {".json"})));
-    scene["objects"].push_back({{"id", 100}, {"name", "Probe"}, {"components", Json::array({{{"type", "ReadBackProbe"}}})}});
+    scene["objects"].push_back(
+        {{"id", 100}, {"name", "Probe"}, {"components", Json::array({{{"type", "ReadBackProbe"}}})}});
     for (Json& o : scene["objects"]) {
         for (Json& c : o["components"]) {
             if (c["type"] == "GameSystem_Manager2") {
-                c["iInitDataArr"].push_back({{"iInitializer", {{"ref", 100}, {"component", "ReadBackProbe"}}}, {"typeNameStr", "Probe"}});
+                c["iInitDataArr"].push_back(
+                    {{"iInitializer", {{"ref", 100}, {"component", "ReadBackProbe"}}}, {"typeNameStr", "Probe"}});
             }
         }
     }

@@ -60,10 +60,12 @@ TEST_F(GameServicesTest, ALocalizationRecordPicksItsColumnByLanguage) {
     struct Case {
         SystemLanguage language;
         std::optional<std::string> text;
-    } cases[] = {{SystemLanguage::Korean, "ko"},   {SystemLanguage::English, "en"},    {SystemLanguage::Japanese, "ja"},
-                 {SystemLanguage::ChineseTraditional, "tw"}, {SystemLanguage::German, "de"}, {SystemLanguage::French, "fr"},
-                 {SystemLanguage::Portuguese, "pt"}, {SystemLanguage::Spanish, "es"},   {SystemLanguage::Russian, "ru"},
-                 {SystemLanguage::Arabic, "ar"},    {SystemLanguage::Italian, "ko"},    {SystemLanguage::ChineseSimplified, "ko"},
+    } cases[] = {{SystemLanguage::Korean, "ko"},         {SystemLanguage::English, "en"},
+                 {SystemLanguage::Japanese, "ja"},       {SystemLanguage::ChineseTraditional, "tw"},
+                 {SystemLanguage::German, "de"},         {SystemLanguage::French, "fr"},
+                 {SystemLanguage::Portuguese, "pt"},     {SystemLanguage::Spanish, "es"},
+                 {SystemLanguage::Russian, "ru"},        {SystemLanguage::Arabic, "ar"},
+                 {SystemLanguage::Italian, "ko"},        {SystemLanguage::ChineseSimplified, "ko"},
                  {SystemLanguage::Unknown, std::nullopt}};
     for (const Case& c : cases) EXPECT_EQ(d.GetLczStr_Func(c.language), c.text) << LanguageName(c.language);
 }

@@ -22,7 +22,7 @@ struct ShippedSprite {
 
 // Every picture of the game, at the size the scene is laid out for. Rows come from tools/art/make.py --table.
 const ShippedSprite kSprites[] = {
-// BEGIN SPRITES
+    // BEGIN SPRITES
     {"sprites/game/boss/front_attack_0", 340, 340, {}},
     {"sprites/game/boss/front_attack_1", 340, 340, {}},
     {"sprites/game/boss/front_damaged", 340, 340, {}},
@@ -202,7 +202,7 @@ const ShippedSprite kSprites[] = {
     {"sprites/game/ui/veil", 32, 32, {8, 8, 8, 8}},
     {"sprites/game/victory/final", 640, 520, {}},
     {"sprites/game/victory/window", 420, 280, {}},
-// END SPRITES
+    // END SPRITES
 };
 
 // Opaque pixels of a decoded sprite; zero means the rasterizer drew nothing of the picture.

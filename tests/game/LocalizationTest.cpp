@@ -53,13 +53,20 @@ TEST_F(LocalizationTest, TheStoredLanguagePicksTheColumnAndOtherLanguagesReadKor
         const char* hello;
     };
     const Case cases[] = {
-        {SystemLanguage::Korean, "안녕"},       {SystemLanguage::English, "Hello"},
-        {SystemLanguage::Japanese, "こんにちは"}, {SystemLanguage::ChineseTraditional, "你好"},
-        {SystemLanguage::German, "Hallo"},      {SystemLanguage::French, "Bonjour"},
-        {SystemLanguage::Portuguese, "Olá"},    {SystemLanguage::Spanish, "Hola"},
-        {SystemLanguage::Russian, "Привет"},    {SystemLanguage::Arabic, "مرحبا"},
-        {SystemLanguage::ChineseSimplified, "안녕"}, {SystemLanguage::Italian, "안녕"},
-        {SystemLanguage::Dutch, "안녕"},        {SystemLanguage::Chinese, "안녕"},
+        {SystemLanguage::Korean, "안녕"},
+        {SystemLanguage::English, "Hello"},
+        {SystemLanguage::Japanese, "こんにちは"},
+        {SystemLanguage::ChineseTraditional, "你好"},
+        {SystemLanguage::German, "Hallo"},
+        {SystemLanguage::French, "Bonjour"},
+        {SystemLanguage::Portuguese, "Olá"},
+        {SystemLanguage::Spanish, "Hola"},
+        {SystemLanguage::Russian, "Привет"},
+        {SystemLanguage::Arabic, "مرحبا"},
+        {SystemLanguage::ChineseSimplified, "안녕"},
+        {SystemLanguage::Italian, "안녕"},
+        {SystemLanguage::Dutch, "안녕"},
+        {SystemLanguage::Chinese, "안녕"},
     };
     LczRun run;
     ASSERT_EQ(Brindle::FrameWork::LocalizeSystem_Manager::Instance.Get(), run.lcz);

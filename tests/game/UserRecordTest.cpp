@@ -8,8 +8,8 @@
 #include "tests/game/GameServicesFixture.h"
 
 using namespace engine;
-using game_test::GameServicesTest;
 using game_test::GameRun;
+using game_test::GameServicesTest;
 using Json = nlohmann::json;
 
 namespace {
@@ -37,8 +37,8 @@ TEST_F(GameServicesTest, FirstLaunchStartsFromTheProvidersDefaultRecordInTheDevi
 
 TEST_F(GameServicesTest, TheSavedTextUsesTheRecordsMemberNames) {
     GameRun run;
-    run.user->wealth.TryGetWealthControl_Func(Brindle::FrameWork::UserSystem_Manager::WealthControl::Earn, WealthType::Gold, 50,
-                                              false, false, false);
+    run.user->wealth.TryGetWealthControl_Func(Brindle::FrameWork::UserSystem_Manager::WealthControl::Earn,
+                                              WealthType::Gold, 50, false, false, false);
     run.save->OnApplicationEvent_Func();
     const Json saved = Json::parse(Store().GetString(Key()));
     auto keys = [](const Json& j) {
@@ -91,16 +91,20 @@ INSTANTIATE_TEST_SUITE_P(
                       "lastOffTime": {"tick": 638000000000000000, "GetTime": "whatever", "IsEmpty": false},
                       "userCommonData": {"isTutorialDone": true, "tryCount": 4, "bestStage": 9, "extra": 1}})",
                   4, 9, false, 0},
-        SavedCase{"no_common_data", R"({"langTypeID": 10, "userWealthDataList": [{"wealthType": 1, "quantity": 5}]})", 0, 1, true, 1},
-        SavedCase{"nulls_count_as_missing", R"({"langTypeID": 10, "userCommonData": null, "userWealthDataList": null, "isBgmOn": null})", 0, 1,
+        SavedCase{"no_common_data", R"({"langTypeID": 10, "userWealthDataList": [{"wealthType": 1, "quantity": 5}]})",
+                  0, 1, true, 1},
+        SavedCase{"nulls_count_as_missing",
+                  R"({"langTypeID": 10, "userCommonData": null, "userWealthDataList": null, "isBgmOn": null})", 0, 1,
                   true, 0},
-        SavedCase{"duplicate_wealth_type_keeps_the_first",
-                  R"({"langTypeID": 10, "userWealthDataList": [{"wealthType": 1, "quantity": 5}, {"wealthType": 1, "quantity": 9}]})", 0, 1,
-                  true, 1}),
+        SavedCase{
+            "duplicate_wealth_type_keeps_the_first",
+            R"({"langTypeID": 10, "userWealthDataList": [{"wealthType": 1, "quantity": 5}, {"wealthType": 1, "quantity": 9}]})",
+            0, 1, true, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameServicesTest, ADuplicateWealthEntryKeepsTheFirstQuantity) {
-    Store().SetString(Key(), R"({"userWealthDataList": [{"wealthType": 1, "quantity": 5}, {"wealthType": 1, "quantity": 9}]})");
+    Store().SetString(
+        Key(), R"({"userWealthDataList": [{"wealthType": 1, "quantity": 5}, {"wealthType": 1, "quantity": 9}]})");
     LogCapture log;
     Log::SetQuiet(true);
     GameRun run;
@@ -134,7 +138,7 @@ TEST_F(GameServicesTest, AnUnreadableMemberTakesItsDefaultAndEveryOtherMemberIsK
 struct CorruptCase {
     const char* name;
     std::string text;
-    const char* reason;  // part of the logged reason
+    const char* reason;        // part of the logged reason
     bool isRecordLost = true;  // false: one member is bad, the rest of the (here empty) record is read
 };
 
@@ -165,25 +169,22 @@ TEST_P(CorruptRecord, StartsFromTheDefaultRecordAndKeepsTheTextAside) {
     EXPECT_EQ(Store().GetString(Key() + ".unreadable"), c.text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Game, CorruptRecord,
-                         ::testing::Values(CorruptCase{"not_json", R"({"userCommonData": {"tryCount": 3)", "not JSON"},
-                                           CorruptCase{"null_literal", "null", "no record"},
-                                           CorruptCase{"array", "[1, 2, 3]", "no record"},
-                                           CorruptCase{"number", "42", "no record"},
-                                           CorruptCase{"wrong_kind", R"({"userCommonData": {"tryCount": "many"}})",
-                                                       "userCommonData.tryCount", false},
-                                           CorruptCase{"tick_out_of_range", R"({"lastOffTime": {"tick": -5}})", "lastOffTime.tick",
-                                                       false},
-                                           CorruptCase{"overflowing_int", R"({"playtime": 99999999999})", "playtime", false},
-                                           CorruptCase{"number_overflow", R"({"playtime": 1e400})", "1e400"},
-                                           CorruptCase{"deep_member",
-                                                       R"({"userCommonData": {"tryCount": )" + std::string(47000, '[') +
-                                                           std::string(47000, ']') + "}}",
-                                                       "nested deeper than"},
-                                           CorruptCase{"deep_but_allowed",
-                                                       R"({"userCommonData": {"tryCount": )" + std::string(200, '[') +
-                                                           std::string(200, ']') + "}}",
-                                                       "userCommonData.tryCount", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Game, CorruptRecord,
+    ::testing::Values(
+        CorruptCase{"not_json", R"({"userCommonData": {"tryCount": 3)", "not JSON"},
+        CorruptCase{"null_literal", "null", "no record"}, CorruptCase{"array", "[1, 2, 3]", "no record"},
+        CorruptCase{"number", "42", "no record"},
+        CorruptCase{"wrong_kind", R"({"userCommonData": {"tryCount": "many"}})", "userCommonData.tryCount", false},
+        CorruptCase{"tick_out_of_range", R"({"lastOffTime": {"tick": -5}})", "lastOffTime.tick", false},
+        CorruptCase{"overflowing_int", R"({"playtime": 99999999999})", "playtime", false},
+        CorruptCase{"number_overflow", R"({"playtime": 1e400})", "1e400"},
+        CorruptCase{"deep_member",
+                    R"({"userCommonData": {"tryCount": )" + std::string(47000, '[') + std::string(47000, ']') + "}}",
+                    "nested deeper than"},
+        CorruptCase{"deep_but_allowed",
+                    R"({"userCommonData": {"tryCount": )" + std::string(200, '[') + std::string(200, ']') + "}}",
+                    "userCommonData.tryCount", false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

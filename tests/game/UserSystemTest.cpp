@@ -12,8 +12,8 @@
 #include "tests/game/GameServicesFixture.h"
 
 using namespace engine;
-using game_test::GameServicesTest;
 using game_test::GameRun;
+using game_test::GameServicesTest;
 using Json = nlohmann::json;
 using Control = Brindle::FrameWork::UserSystem_Manager::WealthControl;
 
@@ -143,7 +143,7 @@ TEST_F(GameServicesTest, TheDayPassedNoticeComesOnceAtTheFirstStampOfANewDay) {
         int notices;
     } steps[] = {
         {DateTime(2026, 5, 31, 23, 59, 55, DateTimeKind::Utc), 0},
-        {DateTime(2026, 6, 1, 0, 0, 0, DateTimeKind::Utc), 1},  // the midnight stamp
+        {DateTime(2026, 6, 1, 0, 0, 0, DateTimeKind::Utc), 1},   // the midnight stamp
         {DateTime(2026, 6, 1, 0, 0, 10, DateTimeKind::Utc), 1},  // ten seconds later
         {DateTime(2026, 6, 1, 23, 0, 0, DateTimeKind::Utc), 1},
         {DateTime(2027, 1, 1, 0, 0, 0, DateTimeKind::Utc), 2},  // month and day lower, year higher
@@ -212,7 +212,8 @@ TEST_P(WealthControl, SpendsAndEarnsOnlyWhatTheRulesAllow) {
     wealth.SetData_Func(WealthType::Gold, 20);
     int notices = 0;
     wealth.Subscribe_WealthQuantityChanged_Func([&](WealthType, int) { ++notices; });
-    EXPECT_EQ(wealth.TryGetWealthControl_Func(c.control, c.type, c.quantity, c.justCheck, true, true), c.result) << c.name;
+    EXPECT_EQ(wealth.TryGetWealthControl_Func(c.control, c.type, c.quantity, c.justCheck, true, true), c.result)
+        << c.name;
     EXPECT_EQ(wealth.GetQuantity_Func(WealthType::Gold), c.goldAfter) << c.name;
     EXPECT_EQ(notices, c.notices) << c.name;
 }
@@ -233,12 +234,13 @@ TEST_F(GameServicesTest, WealthEntriesAreCreatedOnReadAndSetOnlyWhenPresent) {
     GameRun run;
     auto& wealth = run.user->wealth;
     std::vector<std::pair<WealthType, int>> heard;
-    wealth.Subscribe_WealthQuantityChanged_Func([&](WealthType t, int q) { heard.emplace_back(t, q); }, WealthType::Dia);
+    wealth.Subscribe_WealthQuantityChanged_Func([&](WealthType t, int q) { heard.emplace_back(t, q); },
+                                                WealthType::Dia);
     EXPECT_EQ(heard, (std::vector<std::pair<WealthType, int>>{{WealthType::Dia, 0}}));
     EXPECT_TRUE(run.user->userData->userWealthDataList.empty());  // the immediate call creates nothing
     wealth.SetQuantity_Func(WealthType::Dia, 9, true, true);      // no entry: ignored
     EXPECT_TRUE(run.user->userData->userWealthDataList.empty());
-    EXPECT_EQ(wealth.GetQuantity_Func(WealthType::Dia), 0);       // a read creates the entry
+    EXPECT_EQ(wealth.GetQuantity_Func(WealthType::Dia), 0);  // a read creates the entry
     ASSERT_EQ(run.user->userData->userWealthDataList.size(), 1u);
     wealth.SetQuantity_Func(WealthType::Dia, 9, true, true);
     EXPECT_EQ(run.user->userData->userWealthDataList[0]->quantity, 9);

@@ -143,8 +143,8 @@ void LoopbackCollector::Handle(int client) {
         if (stop_) return;
         status = status_;
     }
-    std::string answer = "HTTP/1.1 " + std::to_string(status) +
-                         " Answer\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok";
+    std::string answer =
+        "HTTP/1.1 " + std::to_string(status) + " Answer\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok";
     send(client, answer.data(), answer.size(), MSG_NOSIGNAL);
 }
 

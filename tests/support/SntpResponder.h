@@ -73,7 +73,8 @@ private:
             if (reply == Reply::WrongOrigin) out[31] ^= 0xFF;
             std::uint64_t ticks = static_cast<std::uint64_t>(serves_.Ticks() - kNtpEpochTicks);
             auto seconds = static_cast<std::uint32_t>(ticks / TimeSpan::TicksPerSecond);
-            auto fraction = static_cast<std::uint32_t>(((ticks % TimeSpan::TicksPerSecond) << 32) / TimeSpan::TicksPerSecond);
+            auto fraction =
+                static_cast<std::uint32_t>(((ticks % TimeSpan::TicksPerSecond) << 32) / TimeSpan::TicksPerSecond);
             for (int at : {32, 40}) {
                 if (reply == Reply::ZeroTransmit && at == 40) continue;
                 std::uint32_t s = htonl(seconds), f = htonl(fraction);

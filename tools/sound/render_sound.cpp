@@ -40,16 +40,18 @@ void Report(const engine::AudioClip& clip, const std::filesystem::path& wav) {
     if (!s.empty()) seam = std::abs(s.front() - s.back());
     double n = s.empty() ? 1.0 : double(s.size());
     double peakLevel = peak / 32767.0, dc = sum / n / 32767.0;
-    std::printf("%-24s %7.3f s  peak %6.1f dBFS (%.3f)  DC %+.4f (%6.1f dBFS)  rms %.3f  loop seam %d (largest step %d)\n",
-                clip.Name().c_str(), clip.Length(), Dbfs(peakLevel), peakLevel, dc, Dbfs(std::fabs(dc)),
-                std::sqrt(sumSq / n) / 32767.0, seam, step);
+    std::printf(
+        "%-24s %7.3f s  peak %6.1f dBFS (%.3f)  DC %+.4f (%6.1f dBFS)  rms %.3f  loop seam %d (largest step %d)\n",
+        clip.Name().c_str(), clip.Length(), Dbfs(peakLevel), peakLevel, dc, Dbfs(std::fabs(dc)),
+        std::sqrt(sumSq / n) / 32767.0, seam, step);
     std::printf("%-24s -> %s\n", "", wav.string().c_str());
 }
 
 std::shared_ptr<engine::AudioClip> LoadSound(const std::string& arg) {
     std::filesystem::path p(arg);
     std::error_code ec;
-    if (p.has_extension() && std::filesystem::is_regular_file(p, ec)) return engine::AudioClip::LoadFile(p, p.stem().string());
+    if (p.has_extension() && std::filesystem::is_regular_file(p, ec))
+        return engine::AudioClip::LoadFile(p, p.stem().string());
     if (p.has_extension()) throw std::runtime_error(arg + ": no such file");
     return engine::AudioClip::Load(arg);
 }
@@ -95,7 +97,8 @@ int main(int argc, char** argv) {
     for (const auto& path : paths) {
         try {
             auto clip = LoadSound(path);
-            auto file = std::filesystem::absolute(out / (std::filesystem::path(clip->Name()).filename().string() + ".wav"));
+            auto file =
+                std::filesystem::absolute(out / (std::filesystem::path(clip->Name()).filename().string() + ".wav"));
             clip->SaveWav(file);
             Report(*clip, file);
             if (play && audio.HasMixer()) {

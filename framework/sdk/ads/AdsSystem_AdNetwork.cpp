@@ -63,7 +63,8 @@ void AdsSystem_AdNetwork::OnShowClick(const std::string& _placementId) {
 }
 
 void AdsSystem_AdNetwork::OnShowComplete(const std::string& _placementId, engine::ShowCompletionState _state) {
-    OnAdsDone_Func(true, "placementId : " + _placementId + " / State : " + std::string(engine::ToString(_state)), false);
+    OnAdsDone_Func(true, "placementId : " + _placementId + " / State : " + std::string(engine::ToString(_state)),
+                   false);
 }
 
 void AdsSystem_AdNetwork::OnShowFailure(const std::string& _placementId, engine::ShowError _error,

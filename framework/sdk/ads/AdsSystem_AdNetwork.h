@@ -28,7 +28,8 @@ public:
     void OnInitializationComplete() override;
     void OnInitializationFailed(engine::InitializationError _error, const std::string& _message) override;
     void OnAdLoaded(const std::string& _placementId) override;
-    void OnAdFailedToLoad(const std::string& _placementId, engine::LoadError _error, const std::string& _message) override;
+    void OnAdFailedToLoad(const std::string& _placementId, engine::LoadError _error,
+                          const std::string& _message) override;
     void OnShowStart(const std::string& _placementId) override;
     void OnShowClick(const std::string& _placementId) override;
     void OnShowComplete(const std::string& _placementId, engine::ShowCompletionState _state) override;

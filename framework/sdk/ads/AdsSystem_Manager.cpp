@@ -47,7 +47,8 @@ void AdsSystem_Manager::OnAds_Func(Callback _callbackDel, AdType _adType) {
 
 void AdsSystem_Manager::OnAdsDone_Func(bool _isSuccess, const std::string& _msg, bool _isTestCall) {
     if (!_isTestCall && !Brindle_Library::IsNullOrWhiteSpace_Func(_msg)) {
-        std::string line = std::string(LogStr) + "Watch Result : " + (_isSuccess ? "True" : "False") + " / (Msg) " + _msg;
+        std::string line =
+            std::string(LogStr) + "Watch Result : " + (_isSuccess ? "True" : "False") + " / (Msg) " + _msg;
         if (!_isSuccess) ShowFailToast_Func();
         engine::Log::Info(line);
     }

@@ -39,8 +39,8 @@ void LogSystem_AnalyticsService::StartUp_Func() {
             try {
                 check.Result();
             } catch (const engine::ConsentCheckException& e) {
-                engine::Log::Warning(std::string(LogStr) + "Exception : " + e.what() + " / Reason : " +
-                                     std::string(e.ReasonName()));
+                engine::Log::Warning(std::string(LogStr) + "Exception : " + e.what() +
+                                     " / Reason : " + std::string(e.ReasonName()));
                 return;
             } catch (const std::exception& e) {
                 engine::Log::Error(std::string(LogStr) + "Init failed : " + e.what());
@@ -56,7 +56,8 @@ const std::string& LogSystem_AnalyticsService::GetUserID_Func() {
     return *userID;
 }
 
-void LogSystem_AnalyticsService::OnLog_Func(const std::string& _eventName, const std::vector<ParamData>& _paramDataArr) {
+void LogSystem_AnalyticsService::OnLog_Func(const std::string& _eventName,
+                                            const std::vector<ParamData>& _paramDataArr) {
     paramDic.clear();
     std::unordered_set<std::string_view> names;
     for (const ParamData& p : _paramDataArr) {
@@ -90,7 +91,8 @@ std::string LogSystem_AnalyticsService::GetLogKey_AD_Func(AdLogType _type) {
 }
 
 void LogSystem_AnalyticsService::SetLog_Func(const std::string& _eventName, bool, const std::vector<ParamData>&) {
-    engine::Log::Warning(std::string(LogStr) + "Event Name : " + _eventName + " not sent: ad events are not recorded by this wrapper");
+    engine::Log::Warning(std::string(LogStr) + "Event Name : " + _eventName +
+                         " not sent: ad events are not recorded by this wrapper");
 }
 
 void LogSystem_AnalyticsService::Update() { Service().Poll(); }

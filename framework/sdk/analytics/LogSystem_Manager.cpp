@@ -10,7 +10,8 @@ void LogSystem_Manager::Init_Func(int _layer) {
     if (_layer == 0) Instance = this;
 }
 
-void LogSystem_Manager::OnLog_Func(const std::string& _eventName, const std::string& _key, engine::AnalyticsValue _value) {
+void LogSystem_Manager::OnLog_Func(const std::string& _eventName, const std::string& _key,
+                                   engine::AnalyticsValue _value) {
     OnLog_Func(_eventName, std::vector<ParamData>{ParamData(_key, std::move(_value))});
 }
 

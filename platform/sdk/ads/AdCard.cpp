@@ -39,7 +39,8 @@ RectTransform* AddStretched(World& world, const char* name, Transform* parent) {
     return rt;
 }
 
-Text* AddText(SceneObject* o, const std::string& s, int size, TextAnchor align, Color color, const char* font = "NanumGothicBold") {
+Text* AddText(SceneObject* o, const std::string& s, int size, TextAnchor align, Color color,
+              const char* font = "NanumGothicBold") {
     Text* t = o->AddComponent<Text>();
     t->text = s;
     t->fontSize = size;
@@ -69,7 +70,8 @@ AdCard* AdCard::Create(World& world, const Content& content, Handlers handlers) 
     backdrop->SetColor(kBackdrop);
     backdrop->raycastTarget = true;
 
-    Image* frame = AddRect(world, "Frame", rt, {{0.5f, 0.5f}, {0, 30}, {1360, 820}})->gameObject()->AddComponent<Image>();
+    Image* frame =
+        AddRect(world, "Frame", rt, {{0.5f, 0.5f}, {0, 30}, {1360, 820}})->gameObject()->AddComponent<Image>();
     frame->SetColor(kFrame);
 
     SceneObject* pictureObj = AddRect(world, "Picture", rt, {{0.5f, 0.5f}, {0, 90}, {1280, 620}})->gameObject();
@@ -77,7 +79,9 @@ AdCard* AdCard::Create(World& world, const Content& content, Handlers handlers) 
     picture->SetSprite(content.picture);
     picture->preserveAspect = true;
     card->picture_ = pictureObj->AddComponent<Button>();
-    card->picture_->AddListener([self] { if (self) self->Call(&Handlers::onPictureClick); });
+    card->picture_->AddListener([self] {
+        if (self) self->Call(&Handlers::onPictureClick);
+    });
 
     SceneObject* lineObj = AddRect(world, "Line", rt, {{0.5f, 0.5f}, {0, -300}, {1280, 120}})->gameObject();
     card->line_ = AddText(lineObj, content.line, 44, TextAnchor::MiddleCenter, kLineColor);
@@ -96,13 +100,17 @@ AdCard* AdCard::Create(World& world, const Content& content, Handlers handlers) 
     SceneObject* closeObj = AddRect(world, "CloseButton", rt, corner)->gameObject();
     closeObj->AddComponent<Image>()->SetSprite(cross);
     card->close_ = closeObj->AddComponent<Button>();
-    card->close_->AddListener([self] { if (self) self->Call(&Handlers::onClose); });
+    card->close_->AddListener([self] {
+        if (self) self->Call(&Handlers::onClose);
+    });
     closeObj->SetActive(false);
 
     SceneObject* skipObj = AddRect(world, "SkipButton", rt, {{1, 0}, {-40, 40}, {280, 96}})->gameObject();
     skipObj->AddComponent<Image>()->SetSprite(pill);
     card->skip_ = skipObj->AddComponent<Button>();
-    card->skip_->AddListener([self] { if (self) self->Call(&Handlers::onSkip); });
+    card->skip_->AddListener([self] {
+        if (self) self->Call(&Handlers::onSkip);
+    });
     AddText(AddStretched(world, "Label", skipObj->transform())->gameObject(), "Skip  ▶", 40, TextAnchor::MiddleCenter,
             kLineColor);
     skipObj->SetActive(content.skipButton);

@@ -55,8 +55,8 @@ public:
 
     // An element of a list of objects with ids: an object of the known members
     // whose id is not taken yet. `where` then names the element by its id too.
-    std::string Id(const Json& e, std::string& where, std::initializer_list<const char*> known, std::set<std::string>& ids,
-                   const char* idTaken) const {
+    std::string Id(const Json& e, std::string& where, std::initializer_list<const char*> known,
+                   std::set<std::string>& ids, const char* idTaken) const {
         if (!e.is_object()) Fail(where, "expected an object");
         std::string id = String(e, where, "id");
         where += " '" + id + "'";
@@ -79,7 +79,9 @@ private:
 
 std::string_view ToString(AdKind kind) { return kind == AdKind::Rewarded ? "rewarded" : "interstitial"; }
 
-bool HouseAd::Fits(AdKind kind) const { return kinds.empty() || std::find(kinds.begin(), kinds.end(), kind) != kinds.end(); }
+bool HouseAd::Fits(AdKind kind) const {
+    return kinds.empty() || std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
+}
 
 AdsConfig AdsConfig::Load(const std::string& resourcesPath) {
     std::filesystem::path file = ResourcePath::Find(resourcesPath, {".json"});
@@ -105,7 +107,8 @@ AdsConfig AdsConfig::Parse(const Json& doc, const std::string& file) {
         std::string where = "placements[" + std::to_string(i) + "]";
         const Json& p = placements[i];
         PlacementConfig pc;
-        pc.id = r.Id(p, where, {"id", "platform", "kind", "countdownSeconds", "skippable"}, ids, "placement id used twice");
+        pc.id =
+            r.Id(p, where, {"id", "platform", "kind", "countdownSeconds", "skippable"}, ids, "placement id used twice");
         pc.platform = r.String(p, where, "platform");
         if (pc.platform != "Android" && pc.platform != "iOS") {
             r.Fail(where + ".platform", "expected \"Android\" or \"iOS\", got \"" + pc.platform + "\"");
@@ -138,7 +141,8 @@ AdsConfig AdsConfig::Parse(const Json& doc, const std::string& file) {
         }
         if (auto k = a.find("kinds"); k != a.end()) {
             if (!k->is_array()) r.Fail(where + ".kinds", "expected an array, got " + JsonText::Excerpt(*k));
-            for (size_t j = 0; j < k->size(); ++j) ad.kinds.push_back(r.Kind((*k)[j], where + ".kinds[" + std::to_string(j) + "]"));
+            for (size_t j = 0; j < k->size(); ++j)
+                ad.kinds.push_back(r.Kind((*k)[j], where + ".kinds[" + std::to_string(j) + "]"));
         }
         config.houseAds.push_back(std::move(ad));
     }

@@ -30,7 +30,8 @@ AdsNetwork::~AdsNetwork() = default;
 
 void AdsNetwork::SetConfigPath(std::string resourcesPath) {
     if (state_ == State::Initializing || state_ == State::Ready) {
-        throw std::logic_error("ads SDK: the placements cannot change after Initialize (asked for '" + resourcesPath + "')");
+        throw std::logic_error("ads SDK: the placements cannot change after Initialize (asked for '" + resourcesPath +
+                               "')");
     }
     configPath_ = std::move(resourcesPath);
     config_.reset();
@@ -81,7 +82,8 @@ void AdsNetwork::Initialize(const std::string& gameId, bool testMode, IInitializ
         });
     };
     if (IsBlank(gameId)) {
-        fail(InitializationError::InvalidArgument, "Initialize: the game id is empty; give the game id of this project");
+        fail(InitializationError::InvalidArgument,
+             "Initialize: the game id is empty; give the game id of this project");
         return;
     }
     if (state_ == State::Initializing || state_ == State::Ready) {
@@ -128,7 +130,8 @@ std::string AdsNetwork::NotInitializedText() const {
 
 // --- loading
 
-void AdsNetwork::FailLoad(const std::string& id, detail::ListenerHandle<ILoadListener> l, LoadError e, std::string message) {
+void AdsNetwork::FailLoad(const std::string& id, detail::ListenerHandle<ILoadListener> l, LoadError e,
+                          std::string message) {
     Queue("OnAdFailedToLoad(" + Quoted(id) + ")", [l, id, e, message] {
         if (auto* p = l.Get()) p->OnAdFailedToLoad(id, e, message);
     });
@@ -141,7 +144,8 @@ void AdsNetwork::Load(const std::string& placementId, ILoadListener* listener) {
         return;
     }
     if (state_ != State::Ready) {
-        FailLoad(placementId, l, LoadError::NotInitialized, "Load " + Quoted(placementId) + ": " + NotInitializedText());
+        FailLoad(placementId, l, LoadError::NotInitialized,
+                 "Load " + Quoted(placementId) + ": " + NotInitializedText());
         return;
     }
     if (placementId.empty()) {
@@ -156,8 +160,9 @@ void AdsNetwork::Load(const std::string& placementId, ILoadListener* listener) {
     }
     std::vector<const HouseAd*> ads = config_->HouseAdsFor(pc->kind);
     if (ads.empty()) {
-        FailLoad(placementId, l, LoadError::NoFill,
-                 "Load " + Quoted(placementId) + ": no house ad fits a " + std::string(ToString(pc->kind)) + " placement");
+        FailLoad(
+            placementId, l, LoadError::NoFill,
+            "Load " + Quoted(placementId) + ": no house ad fits a " + std::string(ToString(pc->kind)) + " placement");
         return;
     }
     HouseAd ad = *ads[nextHouseAd_++ % ads.size()];
@@ -166,7 +171,8 @@ void AdsNetwork::Load(const std::string& placementId, ILoadListener* listener) {
         picture = Assets::LoadSprite(ad.picture);
     } catch (const AssetError& e) {
         FailLoad(placementId, l, LoadError::InternalError,
-                 "Load " + Quoted(placementId) + ": the picture of house ad " + Quoted(ad.id) + " cannot be loaded: " + e.what());
+                 "Load " + Quoted(placementId) + ": the picture of house ad " + Quoted(ad.id) +
+                     " cannot be loaded: " + e.what());
         return;
     }
     Queue("OnAdLoaded(" + Quoted(placementId) + ")", [this, l, placementId, ad, picture] {
@@ -185,7 +191,8 @@ bool AdsNetwork::IsLoaded(std::string_view placementId) const {
 
 // --- showing
 
-void AdsNetwork::FailShow(const std::string& id, detail::ListenerHandle<IShowListener> l, ShowError e, std::string message) {
+void AdsNetwork::FailShow(const std::string& id, detail::ListenerHandle<IShowListener> l, ShowError e,
+                          std::string message) {
     Queue("OnShowFailure(" + Quoted(id) + ")", [l, id, e, message] {
         if (auto* p = l.Get()) p->OnShowFailure(id, e, message);
     });
@@ -198,7 +205,8 @@ void AdsNetwork::Show(const std::string& placementId, IShowListener* listener) {
         return;
     }
     if (state_ != State::Ready) {
-        FailShow(placementId, l, ShowError::NotInitialized, "Show " + Quoted(placementId) + ": " + NotInitializedText());
+        FailShow(placementId, l, ShowError::NotInitialized,
+                 "Show " + Quoted(placementId) + ": " + NotInitializedText());
         return;
     }
     if (placementId.empty()) {
@@ -213,13 +221,15 @@ void AdsNetwork::Show(const std::string& placementId, IShowListener* listener) {
     }
     if (showing_) {
         FailShow(placementId, l, ShowError::AlreadyShowing,
-                 "Show " + Quoted(placementId) + ": the ad of placement " + Quoted(showing_->placementId) + " is still showing");
+                 "Show " + Quoted(placementId) + ": the ad of placement " + Quoted(showing_->placementId) +
+                     " is still showing");
         return;
     }
     auto it = placements_.find(placementId);
     if (it == placements_.end() || !it->second.loaded) {
         FailShow(placementId, l, ShowError::NotReady,
-                 "Show " + Quoted(placementId) + ": not loaded; call Load and wait for OnAdLoaded (each show uses up one load)");
+                 "Show " + Quoted(placementId) +
+                     ": not loaded; call Load and wait for OnAdLoaded (each show uses up one load)");
         return;
     }
     PlacementState& s = it->second;
@@ -267,7 +277,9 @@ void AdsNetwork::Open(int serial) {
         std::string id = sh.placementId;
         showing_.reset();
         // Delivered now: this runs as the start report, in the frame after Show.
-        if (auto* p = l.Get()) p->OnShowFailure(id, ShowError::InternalError, "Show " + Quoted(id) + ": the ad card cannot be built: " + e.what());
+        if (auto* p = l.Get())
+            p->OnShowFailure(id, ShowError::InternalError,
+                             "Show " + Quoted(id) + ": the ad card cannot be built: " + e.what());
         return;
     }
     sh.card = card;
@@ -285,7 +297,8 @@ void AdsNetwork::Tick() {
         std::string id = sh.placementId;
         auto l = sh.listener;
         showing_.reset();
-        FailShow(id, l, ShowError::InternalError, "Show " + Quoted(id) + ": the ad card was destroyed while it was showing");
+        FailShow(id, l, ShowError::InternalError,
+                 "Show " + Quoted(id) + ": the ad card was destroyed while it was showing");
         return;
     }
     double remaining = sh.placement.countdownSeconds - (Time::UnscaledTimePrecise() - sh.openedAt);

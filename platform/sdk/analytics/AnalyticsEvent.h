@@ -15,7 +15,7 @@ struct AnalyticsParam {
 };
 
 struct QueuedEvent {
-    std::int64_t id = 0;     // queue order
+    std::int64_t id = 0;  // queue order
     std::string name;
     std::string json;        // the event as it is posted: {"eventId","name","userId","time","params"}
     std::string recordedAt;  // UTC, ISO 8601 with milliseconds
@@ -30,10 +30,10 @@ struct FlushResult {
         Failed,             // the collector failed or refused; events stay queued
     };
     Status status = Status::Sent;
-    int sent = 0;        // events the collector accepted
-    int queued = 0;      // events still queued afterwards
-    long httpStatus = 0; // the last answer's status code, 0 without one
-    std::string message; // what went wrong, naming the URL
+    int sent = 0;         // events the collector accepted
+    int queued = 0;       // events still queued afterwards
+    long httpStatus = 0;  // the last answer's status code, 0 without one
+    std::string message;  // what went wrong, naming the URL
 };
 
 }  // namespace engine

@@ -9,7 +9,8 @@ AnalyticsEventQueue::AnalyticsEventQueue(const std::filesystem::path& file) : db
 }
 
 std::int64_t AnalyticsEventQueue::Append(std::string_view name, std::string_view json, std::string_view recordedAt) {
-    SqliteStatement insert(db_, "INSERT INTO analytics_events (name, json, recorded_at) VALUES (?1, ?2, ?3) RETURNING id");
+    SqliteStatement insert(db_,
+                           "INSERT INTO analytics_events (name, json, recorded_at) VALUES (?1, ?2, ?3) RETURNING id");
     insert.Bind(1, name).Bind(2, json).Bind(3, recordedAt);
     if (!insert.Step()) throw StoreError("queue insert returned no id (" + db_.File().string() + ")");
     std::int64_t id = insert.Int(0);

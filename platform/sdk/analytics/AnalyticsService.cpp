@@ -232,8 +232,8 @@ std::string AnalyticsService::GetAnalyticsUserID() {
     std::string id = store_.GetString(kUserIdKey);
     if (IsUuid(id)) return id;
     if (!id.empty()) {
-        Log::Warning(std::string(kLog) + "settings key '" + std::string(kUserIdKey) + "' in " +
-                     store_.File().string() + " holds '" + id + "', not a user id; making a new one");
+        Log::Warning(std::string(kLog) + "settings key '" + std::string(kUserIdKey) + "' in " + store_.File().string() +
+                     " holds '" + id + "', not a user id; making a new one");
     }
     id = NewUuid();
     store_.SetString(kUserIdKey, id);
@@ -259,7 +259,8 @@ void AnalyticsService::CustomData(std::string_view eventName, const std::vector<
     Json values = Json::object();
     for (const auto& param : params) {
         std::string where = "event '" + event + "' parameter '" + param.name + "'";
-        if (param.name.empty()) throw AnalyticsError(std::string(kLog) + "event '" + event + "' has an unnamed parameter");
+        if (param.name.empty())
+            throw AnalyticsError(std::string(kLog) + "event '" + event + "' has an unnamed parameter");
         if (values.contains(param.name)) throw AnalyticsError(std::string(kLog) + where + " is given twice");
         Json value;
         if (auto* i = std::get_if<int>(&param.value)) {
@@ -299,7 +300,8 @@ void AnalyticsService::CustomData(std::string_view eventName, const std::vector<
     try {
         text = json.dump();
     } catch (const nlohmann::json::exception&) {
-        throw AnalyticsError(std::string(kLog) + "event '" + event + "': its name or a parameter name is not valid UTF-8");
+        throw AnalyticsError(std::string(kLog) + "event '" + event +
+                             "': its name or a parameter name is not valid UTF-8");
     }
     try {
         MainQueue().Append(event, text, recordedAt);
@@ -361,8 +363,7 @@ FlushResult AnalyticsService::RunFlush(const FlushJob& job) {
         result.message = std::move(message);
         try {
             if (workerQueue_) result.queued = workerQueue_->Count();
-        } catch (const StoreError&) {
-        }
+        } catch (const StoreError&) {}
         return result;
     };
     try {

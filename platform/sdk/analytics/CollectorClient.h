@@ -9,7 +9,7 @@ namespace engine {
 struct CollectorReply {
     bool answered = false;  // a complete HTTP answer arrived
     long status = 0;
-    std::string error;      // transport failure, when not answered
+    std::string error;  // transport failure, when not answered
 };
 
 class CollectorClient {

@@ -124,7 +124,10 @@ TEST(Defines, ButtonSpritesByKind) {
     struct Case {
         UI_C::BtnType type;
         const char* sprite;
-    } cases[] = {{UI_C::BtnType::None, "n"}, {UI_C::BtnType::Neutral, "n"}, {UI_C::BtnType::Positive, "p"}, {UI_C::BtnType::Negetive, "x"}};
+    } cases[] = {{UI_C::BtnType::None, "n"},
+                 {UI_C::BtnType::Neutral, "n"},
+                 {UI_C::BtnType::Positive, "p"},
+                 {UI_C::BtnType::Negetive, "x"}};
     for (const Case& c : cases) {
         ASSERT_NE(ui.GetBtnSprite_Func(c.type), nullptr);
         EXPECT_EQ(*ui.GetBtnSprite_Func(c.type), c.sprite) << static_cast<int>(c.type);
@@ -149,7 +152,8 @@ TEST(LogFilter, EveryFlagOfTheAskedTypeMustBeLetThrough) {
     };
     for (const Case& c : cases) {
         db.printLogType = c.filter;
-        EXPECT_EQ(db.IsLogType_Func(c.asked), c.pass) << static_cast<int>(c.filter) << " / " << static_cast<int>(c.asked);
+        EXPECT_EQ(db.IsLogType_Func(c.asked), c.pass)
+            << static_cast<int>(c.filter) << " / " << static_cast<int>(c.asked);
     }
 }
 

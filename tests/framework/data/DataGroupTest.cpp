@@ -18,7 +18,9 @@ namespace {
 
 struct FixtureRoot {
     std::filesystem::path old = ResourcePath::Root();
-    FixtureRoot() { ResourcePath::SetRoot(std::filesystem::path(BRINDLE_SOURCE_DIR) / "tests/framework/data/fixtures"); }
+    FixtureRoot() {
+        ResourcePath::SetRoot(std::filesystem::path(BRINDLE_SOURCE_DIR) / "tests/framework/data/fixtures");
+    }
     ~FixtureRoot() { ResourcePath::SetRoot(old); }
 };
 
@@ -131,7 +133,8 @@ TEST(DataGroupLoad, MalformedTablesAreErrorsNamingFileKeyAndField) {
             world.LoadDataAsset(c.path);
             ADD_FAILURE() << c.path << " loaded";
         } catch (const SceneError& e) {
-            for (const std::string& m : c.mentions) EXPECT_NE(std::string(e.what()).find(m), std::string::npos) << c.path << ": " << e.what();
+            for (const std::string& m : c.mentions)
+                EXPECT_NE(std::string(e.what()).find(m), std::string::npos) << c.path << ": " << e.what();
         }
     }
 }

@@ -7,8 +7,9 @@ namespace {
 
 struct BranchFixture : DialogueFixture {
     BranchFixture() {
-        AddRow(Row("q1", "hero", {Answer("yes", "y1", "cbYes"), Answer("no", "n1", "cbNo"), Answer("maybe", "", "cbMaybe"),
-                                  Answer("no", "ghost", "cbGhost")}));
+        AddRow(Row("q1", "hero",
+                   {Answer("yes", "y1", "cbYes"), Answer("no", "n1", "cbNo"), Answer("maybe", "", "cbMaybe"),
+                    Answer("no", "ghost", "cbGhost")}));
         AddRow(Row("after", "sage", {Answer("")}));
         AddRow(Row("n1", "sage", {Answer("")}));
         AddRow(Row("y1", "hero", {Answer("")}));

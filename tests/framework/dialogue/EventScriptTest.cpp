@@ -81,8 +81,8 @@ struct EventFixture : DialogueFixture {
         events = world.CreateObject("EventSystem", nullptr, true)->AddComponent<TestEventManager>();
         events->beginLayerDataArr = {{Enter, LayerType::Action}, {Leave, LayerType::Action}};
     }
-    TestEvent* Event(const std::string& key, int layer, std::vector<E::BeginType> begins, std::vector<std::vector<std::string>> steps,
-                     bool repeat = false) {
+    TestEvent* Event(const std::string& key, int layer, std::vector<E::BeginType> begins,
+                     std::vector<std::vector<std::string>> steps, bool repeat = false) {
         auto* o = world.CreateObject(key.c_str(), nullptr, true);
         auto* e = o->AddComponent<TestEvent>();
         e->key = key;
@@ -97,7 +97,8 @@ struct EventFixture : DialogueFixture {
             auto* step = so->AddComponent<E::Event_Step>();
             std::vector<engine::Ref<E::EventStep_Action>> list;
             for (const std::string& name : actions) {
-                auto* a = world.CreateObject((key + "." + name).c_str(), so->transform(), true)->AddComponent<TestAction>();
+                auto* a =
+                    world.CreateObject((key + "." + name).c_str(), so->transform(), true)->AddComponent<TestAction>();
                 a->log = &log;
                 list.push_back(a);
             }
@@ -157,8 +158,10 @@ TEST_F(EventFixture, ConditionsCombineByTheEventsLogic) {
         Result result;
     };
     const Case cases[] = {
-        {Brindle::LogicType::AND, {true, true}, Result::Actionable},   {Brindle::LogicType::AND, {true, false}, Result::ConditionFail},
-        {Brindle::LogicType::OR, {false, true}, Result::Actionable},   {Brindle::LogicType::OR, {false, false}, Result::ConditionFail},
+        {Brindle::LogicType::AND, {true, true}, Result::Actionable},
+        {Brindle::LogicType::AND, {true, false}, Result::ConditionFail},
+        {Brindle::LogicType::OR, {false, true}, Result::Actionable},
+        {Brindle::LogicType::OR, {false, false}, Result::ConditionFail},
         {Brindle::LogicType::AND, {}, Result::Actionable},
     };
     InitEvents();
@@ -170,8 +173,9 @@ TEST_F(EventFixture, ConditionsCombineByTheEventsLogic) {
         for (bool v : c.values) Condition(e, v);
         events->ActivateEvent_Func(e);
         E::Event_Script* picked = nullptr;
-        Result r = events->OnBegin_Func<TestBegin>(Enter, [e](TestBegin* b) { return b->gameObject()->transform()->Parent() == e->transform(); },
-                                                   false, picked);
+        Result r = events->OnBegin_Func<TestBegin>(
+            Enter, [e](TestBegin* b) { return b->gameObject()->transform()->Parent() == e->transform(); }, false,
+            picked);
         EXPECT_EQ(r, c.result);
         EXPECT_EQ(picked, r == Result::Actionable ? e : nullptr);
     }

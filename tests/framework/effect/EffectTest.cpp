@@ -45,7 +45,9 @@ public:
         Vector3 p = transform()->Position();
         return {p.x, p.y};
     }
-    engine::Quaternion GetBoneRot_Func(Effect_Script::BoneType) override { return engine::Quaternion::Euler({0, 0, 45}); }
+    engine::Quaternion GetBoneRot_Func(Effect_Script::BoneType) override {
+        return engine::Quaternion::Euler({0, 0, 45});
+    }
     bool GetLookDir_Func() override { return facesRight; }
 };
 
@@ -80,12 +82,15 @@ struct EffectTest : ::testing::Test {
     }
     void Register(Effect_Script* fx, int preload = 1) {
         Brindle::FrameWork::BasePoolingData_EffectKey<Brindle::PoolingSystem::IKeyedPooler> data;
-        data.basePooler = Ref<Brindle::PoolingSystem::IKeyedPooler>::Cast(static_cast<Brindle::PoolingSystem::IKeyedPooler*>(fx));
+        data.basePooler =
+            Ref<Brindle::PoolingSystem::IKeyedPooler>::Cast(static_cast<Brindle::PoolingSystem::IKeyedPooler*>(fx));
         data.loadCount = preload;
         pool->effectDataArr.push_back(data);
     }
     void Start() { pool->Init_Func(0); }
-    static ManualElement* Element(Effect_Script* fx, int i) { return static_cast<ManualElement*>(fx->elementClassArr[i].Get()); }
+    static ManualElement* Element(Effect_Script* fx, int i) {
+        return static_cast<ManualElement*>(fx->elementClassArr[i].Get());
+    }
     int Waiting(int key) { return pool->GetLoadNum_Func(EffectKey::ToString_Func(key)); }
     static bool Listed(Effect_Script* fx) {
         for (auto& e : Effect_Script::EffectClassList) {
@@ -160,8 +165,8 @@ TEST_F(EffectTest, AOneShotEffectOfAClipAndParticlesEndsByItself) {
     auto* anim = animObj->AddComponent<engine::Animation>();
     anim->playAutomatically = false;
     anim->clip = engine::AnimationClip::FromJson(
-        nlohmann::json::parse(R"({"length": 0.25, "events": [{"time": 0.25, "function": "CallAni_Done_Func"}]})"), "test",
-        "Pop");
+        nlohmann::json::parse(R"({"length": 0.25, "events": [{"time": 0.25, "function": "CallAni_Done_Func"}]})"),
+        "test", "Pop");
     tmpl->elementClassArr.emplace_back(animObj->AddComponent<Effect_Element_Animation_Script>());
 
     SceneObject* psObj = world.CreateObject("Sparks", root->transform());

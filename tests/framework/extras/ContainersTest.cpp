@@ -106,7 +106,7 @@ TEST(TableMatrixData, RowsCountFromTheBottomAndAResizeKeepsWhatFits) {
     EXPECT_EQ(b.GetLengthY_Func(), 3);
     EXPECT_EQ(b.generated, 6);
     EXPECT_EQ(&b.GetDate_Func(0, 0), &b.dataArrArr[0][2]);  // row index maxY - 1 - y
-    b.GetDate_Func(1, 2).value = 7;                            // row index 0
+    b.GetDate_Func(1, 2).value = 7;                         // row index 0
     b.maxX = 3;
     b.maxY = 2;
     b.Resize();

@@ -70,7 +70,8 @@ struct QuestTest : ::testing::Test {
         definitions.byKey["fresh"] = std::make_unique<Definition>("buy", 3, QuestStackType::None);
         quests->Init_Func();
         quests->Activate_Func(&definitions);
-        quests->Subscribe_Progress_Func(Action<bool, int, int>([this](bool r, int v, int g) { heard.emplace_back(r, v, g); }));
+        quests->Subscribe_Progress_Func(
+            Action<bool, int, int>([this](bool r, int v, int g) { heard.emplace_back(r, v, g); }));
     }
     std::shared_ptr<UserQuest> Take(const std::string& condition, const std::string& key, int current) {
         auto q = std::make_shared<UserQuest>(key, current);
@@ -87,15 +88,16 @@ TEST_F(QuestTest, EachStackTypeAddsTheReportToItsBase) {
         int stores;
         bool reached;
     } cases[] = {
-        {"kill10", 3, 2, 5, false},         // Moment: from the stored value
+        {"kill10", 3, 2, 5, false},  // Moment: from the stored value
         {"kill10", 8, 2, 10, true},
         {"kill10constant", 100, 1, 8, false},  // Constant: from the game's value (7), whatever is stored
-        {"fresh", 50, 3, 3, true},           // None: from nothing
+        {"fresh", 50, 3, 3, true},             // None: from nothing
     };
     for (const auto& c : cases) {
         quests->Deactivate_Func(false);
         heard.clear();
-        quests->Subscribe_Progress_Func(Action<bool, int, int>([this](bool r, int v, int g) { heard.emplace_back(r, v, g); }));
+        quests->Subscribe_Progress_Func(
+            Action<bool, int, int>([this](bool r, int v, int g) { heard.emplace_back(r, v, g); }));
         const std::string condition = definitions.byKey[c.key]->condition;
         auto q = Take(condition, c.key, c.stored);
         quests->OnProgress_Func(condition, c.report);

@@ -33,11 +33,9 @@ TEST(WhichOne, TellsTheOldAndTheNewOne) {
         bool lastChange;
     };
     const Case cases[] = {
-        {{'a', 'b'}, false, {"a.on", "a.off", "b.on"}, 'b', true},
-        {{'a', 'a'}, false, {"a.on", "a.again"}, 'a', false},
+        {{'a', 'b'}, false, {"a.on", "a.off", "b.on"}, 'b', true}, {{'a', 'a'}, false, {"a.on", "a.again"}, 'a', false},
         {{'a', 'a'}, true, {"a.on", "a.again"}, '0', true},  // forgotten, not cancelled
-        {{'a', '-'}, false, {"a.on", "a.off"}, '0', true},
-        {{'-', 'b'}, false, {"b.on"}, 'b', true},
+        {{'a', '-'}, false, {"a.on", "a.off"}, '0', true},         {{'-', 'b'}, false, {"b.on"}, 'b', true},
     };
     for (const Case& c : cases) {
         std::vector<std::string> log;
@@ -148,7 +146,7 @@ TEST_F(TabFixture, ButtonsSwitchThePanelsOneAtATime) {
 
 TEST_F(TabFixture, ADuplicateTypeAndAMissingTabAreHarmless) {
     Add(Tab::A);
-    Add(Tab::A);  // initialized, never selectable
+    Add(Tab::A);                              // initialized, never selectable
     tabs.tabContainerClassArr.push_back({});  // no panel at all
     tabs.defaultType = Tab::C;
     engine::LogCapture log;
@@ -205,7 +203,10 @@ TEST_F(FocusFixture, TheFrameCoversTheTargetAndOnePressAfterTheIntroReportsOnce)
     EXPECT_FALSE(focus->IsActivate());
     int heard = 0;
     std::vector<int> order;
-    focus->Subscribe_Selected_Func([&] { ++heard; order.push_back(1); });
+    focus->Subscribe_Selected_Func([&] {
+        ++heard;
+        order.push_back(1);
+    });
     focus->Subscribe_Selected_Func([&] { order.push_back(2); });
     focus->Activate_Func(target->transform(), {20, 20});
     EXPECT_TRUE(focus->IsActivate());

@@ -81,7 +81,8 @@ TEST_F(ManagerFixture, InitRegistersAndClosesEveryScreen) {
     EXPECT_EQ(LoadingSystem_Manager::Instance.Get(), manager);
     EXPECT_FALSE(group->ActiveSelf());
     EXPECT_FALSE(screen->IsActivate());
-    EXPECT_EQ(screenObj->transform()->GetSiblingIndex(), canvas->transform()->ChildCount() - 1) << "drawn above its siblings";
+    EXPECT_EQ(screenObj->transform()->GetSiblingIndex(), canvas->transform()->ChildCount() - 1)
+        << "drawn above its siblings";
 }
 
 TEST_F(ManagerFixture, RequestsCountOnlyInTheRightState) {
@@ -296,7 +297,8 @@ struct MainFixture : LoadingFixture {
     engine::SceneObject* wipeObj = Ui("Wipe", group->transform());
     engine::SceneObject* wipeImg = Ui("WipeImg", wipeObj->transform());
     engine::Animation* anim = screenObj->AddComponent<engine::Animation>();
-    Brindle::Loading::UI_Loading_Main_Script* screen = screenObj->AddComponent<Brindle::Loading::UI_Loading_Main_Script>();
+    Brindle::Loading::UI_Loading_Main_Script* screen =
+        screenObj->AddComponent<Brindle::Loading::UI_Loading_Main_Script>();
     Brindle::Loading::UI_Transition_Script* wipe = wipeObj->AddComponent<Brindle::Loading::UI_Transition_Script>();
     Brindle::Loading::UI_Tiling_Script* tiling = bg->AddComponent<Brindle::Loading::UI_Tiling_Script>();
     int opened = 0, closed = 0;

@@ -39,7 +39,8 @@ TEST(TimeLengthText, FillsDaysHoursMinutesAndSecondsWithUnitLetters) {
     };
     for (const Case& c : cases) {
         auto unit = [&](int i) { return c.units[i] ? std::string_view(c.units[i]) : std::string_view(); };
-        EXPECT_EQ(LocalizeSystem_Manager::GetLczStatic_Func(c.length, c.withDays, unit(0), unit(1), unit(2), unit(3)), c.text);
+        EXPECT_EQ(LocalizeSystem_Manager::GetLczStatic_Func(c.length, c.withDays, unit(0), unit(1), unit(2), unit(3)),
+                  c.text);
     }
     // The same length kept as a date-time on day 3 at 05:03:09.
     const DateTime asDate(1, 1, 3, 5, 3, 9);
@@ -48,8 +49,9 @@ TEST(TimeLengthText, FillsDaysHoursMinutesAndSecondsWithUnitLetters) {
 }
 
 TEST(LanguageCodes, NumbersMapToTableColumnCodes) {
-    const std::pair<int, const char*> cases[] = {{0, "af"},  {6, "cn"},  {10, "en"}, {12, "en"}, {23, "ko"}, {25, "lt"},
-                                                 {40, "cn"}, {41, "tw"}, {42, "en"}, {43, "en"}, {99, "en"}, {-1, "en"}};
+    const std::pair<int, const char*> cases[] = {{0, "af"},  {6, "cn"},  {10, "en"}, {12, "en"},
+                                                 {23, "ko"}, {25, "lt"}, {40, "cn"}, {41, "tw"},
+                                                 {42, "en"}, {43, "en"}, {99, "en"}, {-1, "en"}};
     for (auto [n, code] : cases) EXPECT_EQ(LocalizeSystem_Manager::GetGoogleLangCodeStr_Func(n), code) << n;
 }
 

@@ -67,8 +67,8 @@ TEST(CurveSystemInt, SplitsAnAmountIntoSharesWhoseArrivalsAddUpToIt) {
         {10, 3, {3, 3, 4}},
         {100, 7, {14, 14, 14, 14, 14, 14, 16}},
         {7, 7, {1, 1, 1, 1, 1, 1, 1}},
-        {2, 5, {2}},   // fewer than curveNum: one object carries everything
-        {5, 1, {5}},   // one object
+        {2, 5, {2}},  // fewer than curveNum: one object carries everything
+        {5, 1, {5}},  // one object
         {0, 3, {0}},
         {10, 0, {10}},  // no count: one object
     };
@@ -81,8 +81,8 @@ TEST(CurveSystemInt, SplitsAnAmountIntoSharesWhoseArrivalsAddUpToIt) {
             [&](int share) {
                 made.push_back(share);
                 madeFrame.push_back(engine::Time::FrameCount());
-                return CurvedClass(w.MakeFlyer()->transform(), [&arrived, share] { arrived.push_back(share); },
-                                   *w.system);
+                return CurvedClass(
+                    w.MakeFlyer()->transform(), [&arrived, share] { arrived.push_back(share); }, *w.system);
             },
             0.1f);
         ASSERT_EQ(made.size(), 1u) << "the first object is made at once";
@@ -124,12 +124,13 @@ TEST(CurveSystemInfinite, SharesOfAnInfiniteAddUpExactly) {
             quantity, c.curveNum, kTarget,
             [&](Infinite share) {
                 made.push_back(share.ToStringFull(3, true));
-                return CurvedClass(w.MakeFlyer()->transform(),
-                                   [&sum, &arrivals, share] {
-                                       sum = sum + share;
-                                       ++arrivals;
-                                   },
-                                   *w.system);
+                return CurvedClass(
+                    w.MakeFlyer()->transform(),
+                    [&sum, &arrivals, share] {
+                        sum = sum + share;
+                        ++arrivals;
+                    },
+                    *w.system);
             },
             0.05f);
         w.loop.StepSeconds(4.0);
@@ -268,7 +269,8 @@ TEST(CurveSystemInt, ArrivesAfterItsFlightTime) {
     QuietLog quiet;
     CurveWorld<CurveSystemInt> w;
     int arrivedAt = -1;
-    CurvedClass curved(w.MakeFlyer()->transform(), [&] { arrivedAt = engine::Time::FrameCount(); }, CurveData(0.5f, 8.0f));
+    CurvedClass curved(
+        w.MakeFlyer()->transform(), [&] { arrivedAt = engine::Time::FrameCount(); }, CurveData(0.5f, 8.0f));
     w.system->OnCurve_Func(curved, kTarget);
     w.loop.StepFrames(29);
     EXPECT_EQ(arrivedAt, -1);
@@ -283,13 +285,16 @@ TEST(CurveSystemInt, DestroyedObjectsNeverArrive) {
     int arrivals = 0;
     // Destroyed before its flight starts.
     engine::SceneObject* early = w.MakeFlyer();
-    CurvedClass before(early->transform(), [&] { ++arrivals; }, CurveData(0.5f, 8.0f));
+    CurvedClass before(
+        early->transform(), [&] { ++arrivals; }, CurveData(0.5f, 8.0f));
     w.world.Destroy(early);
     w.loop.Step();
     w.system->OnCurve_Func(before, kTarget);
     // Destroyed in flight.
     engine::SceneObject* late = w.MakeFlyer();
-    w.system->OnCurve_Func(CurvedClass(late->transform(), [&] { ++arrivals; }, CurveData(0.5f, 8.0f)), kTarget);
+    w.system->OnCurve_Func(CurvedClass(
+                               late->transform(), [&] { ++arrivals; }, CurveData(0.5f, 8.0f)),
+                           kTarget);
     w.loop.StepFrames(10);
     w.world.Destroy(late);
     w.loop.StepFrames(60);
@@ -305,7 +310,8 @@ TEST(CurveSystemInt, ASystemDestroyedMidSplitMakesNoMoreShares) {
         10, 3, kTarget,
         [&](int share) {
             made.push_back(share);
-            return CurvedClass(w.MakeFlyer()->transform(), [&] { ++arrivals; }, *w.system);
+            return CurvedClass(
+                w.MakeFlyer()->transform(), [&] { ++arrivals; }, *w.system);
         },
         0.5f);
     w.loop.StepFrames(5);

@@ -185,7 +185,8 @@ TEST_F(InfiniteTest, UnitNamesContinuePastZ) {
     struct {
         int unitID;
         const char* name;
-    } cases[] = {{0, "A"}, {25, "Z"}, {26, "AA"}, {27, "AB"}, {51, "AZ"}, {52, "BA"}, {701, "ZZ"}, {702, "AAA"}, {-1, ""}};
+    } cases[] = {{0, "A"},   {25, "Z"},   {26, "AA"},   {27, "AB"}, {51, "AZ"},
+                 {52, "BA"}, {701, "ZZ"}, {702, "AAA"}, {-1, ""}};
     for (const auto& c : cases) EXPECT_EQ(InfiniteSystemManager::Instance().GetDigitUnit(c.unitID), c.name) << c.unitID;
     Infinite v;
     v.Addition(1, 28);
@@ -213,13 +214,24 @@ struct IntCompareCase {
 
 TEST_F(InfiniteTest, ComparisonsWithInts) {
     const IntCompareCase cases[] = {
-        {"5.5", 5, 0},           {"5", 6, -1},                 {"6", 5, 1},
-        {"0", 0, 0},             {"0.5", 0, 1},                {"0", -5, 0},
-        {"3", -5, 1},            {"0.5", 1, -1},               {"999", 1000, -1},
-        {"1,000", 999, 1},       {"1,234", 1234, 0},           {"1,234.9", 1235, -1},
-        {"1,234,567", 1234567, 0}, {"1,234,567.9", 1234568, -1}, {"999,999,999", 999999999, 0},
+        {"5.5", 5, 0},
+        {"5", 6, -1},
+        {"6", 5, 1},
+        {"0", 0, 0},
+        {"0.5", 0, 1},
+        {"0", -5, 0},
+        {"3", -5, 1},
+        {"0.5", 1, -1},
+        {"999", 1000, -1},
+        {"1,000", 999, 1},
+        {"1,234", 1234, 0},
+        {"1,234.9", 1235, -1},
+        {"1,234,567", 1234567, 0},
+        {"1,234,567.9", 1234568, -1},
+        {"999,999,999", 999999999, 0},
         {"1,000,000,000,000", 2000000000, 1},
-        {"2,000,000,000", 2000000000, 0}, {"2,000,000,000.5", 2000000000, 1},
+        {"2,000,000,000", 2000000000, 0},
+        {"2,000,000,000.5", 2000000000, 1},
         {"1,999,999,999", 2000000000, -1},
     };
     for (const IntCompareCase& c : cases) {
@@ -230,7 +242,7 @@ TEST_F(InfiniteTest, ComparisonsWithInts) {
         EXPECT_EQ(v > c.n, c.order > 0) << c.value << " > " << c.n;
         EXPECT_EQ(v <= c.n, c.order <= 0) << c.value << " <= " << c.n;
         EXPECT_EQ(v >= c.n, c.order >= 0) << c.value << " >= " << c.n;
-        EXPECT_EQ(c.n < v, c.order > 0) << c.n << " < " << c.value;
+        EXPECT_EQ(c.n<v, c.order> 0) << c.n << " < " << c.value;
         EXPECT_EQ(c.n >= v, c.order <= 0) << c.n << " >= " << c.value;
     }
 }
@@ -247,7 +259,10 @@ TEST_F(InfiniteTest, ComparisonsWithFloatsAndValues) {
         const char* a;
         const char* b;
         int order;
-    } cases[] = {{"1", "2", -1}, {"1,000", "999.999", 1}, {"0.001", "0", 1}, {"12.5", "12.50", 0},
+    } cases[] = {{"1", "2", -1},
+                 {"1,000", "999.999", 1},
+                 {"0.001", "0", 1},
+                 {"12.5", "12.50", 0},
                  {"1,000,000,000,000,000", "999,999,999,999,999", 1}};
     for (const auto& c : cases) {
         const Infinite a = I(c.a), b = I(c.b);
@@ -263,8 +278,8 @@ TEST_F(InfiniteTest, ParsingAndConversions) {
     struct {
         const char* text;
         const char* full;
-    } cases[] = {{"1,234.5", "1,234.500"}, {"12.34", "12.340"}, {"1234567", "1,234,567"}, {"", "0"},
-                 {"1,,5", "1,000,005"},   {"0.12345", "0.123"}, {"000.000", "0"}};
+    } cases[] = {{"1,234.5", "1,234.500"}, {"12.34", "12.340"},  {"1234567", "1,234,567"}, {"", "0"},
+                 {"1,,5", "1,000,005"},    {"0.12345", "0.123"}, {"000.000", "0"}};
     for (const auto& c : cases) {
         EXPECT_EQ(Full(I(c.text)), c.full) << c.text;
         EXPECT_EQ(Full(Infinite::CastFromString(c.text)), c.full) << c.text;

@@ -45,7 +45,7 @@ struct ScheduleCase {
     std::vector<double> deferred;   // request times
     std::vector<double> immediate;  // request times
     float timeScale;
-    std::vector<double> writes;     // expected write times
+    std::vector<double> writes;  // expected write times
 };
 
 class DeferredSchedule : public SaveSystemTest, public ::testing::WithParamInterface<ScheduleCase> {};
@@ -76,17 +76,16 @@ TEST_P(DeferredSchedule, AtMostOneWritePerIntervalOnRealTime) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Save, DeferredSchedule,
-    ::testing::Values(
-        // The first request is served on the next frame; the next ones wait for the interval.
-        ScheduleCase{"bursts", {0, 1, 1.5}, {}, 1, {kFrame, kFrame + 3}},
-        // An immediate save writes at once and leaves the pending request and the schedule alone.
-        ScheduleCase{"immediate", {0, 1}, {2}, 1, {kFrame, 2 + kFrame / 2, kFrame + 3}},
-        // Time scale 0 holds game time, not the watcher.
-        ScheduleCase{"paused", {0, 1, 1.5}, {}, 0, {kFrame, kFrame + 3}},
-        ScheduleCase{"quiet", {}, {}, 1, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Save, DeferredSchedule,
+                         ::testing::Values(
+                             // The first request is served on the next frame; the next ones wait for the interval.
+                             ScheduleCase{"bursts", {0, 1, 1.5}, {}, 1, {kFrame, kFrame + 3}},
+                             // An immediate save writes at once and leaves the pending request and the schedule alone.
+                             ScheduleCase{"immediate", {0, 1}, {2}, 1, {kFrame, 2 + kFrame / 2, kFrame + 3}},
+                             // Time scale 0 holds game time, not the watcher.
+                             ScheduleCase{"paused", {0, 1, 1.5}, {}, 0, {kFrame, kFrame + 3}},
+                             ScheduleCase{"quiet", {}, {}, 1, {}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SaveSystemTest, ApplicationEventsTellTheSubscribersNewestFirstThenWriteAtOnce) {
     std::vector<std::string> calls;
@@ -176,7 +175,8 @@ TEST_P(StartupRead, ReadsTheStoredTextOnlyWhenSavingIsActiveAndTheTextIsNotBlank
 INSTANTIATE_TEST_SUITE_P(Save, StartupRead,
                          ::testing::Values(StartupReadCase{"no_data_manager", "", R"({"a":1})", true},
                                            StartupReadCase{"active", "active", R"({"a":1})", true},
-                                           StartupReadCase{"inactive_ignores_the_record", "inactive", R"({"a":1})", false},
+                                           StartupReadCase{"inactive_ignores_the_record", "inactive", R"({"a":1})",
+                                                           false},
                                            StartupReadCase{"blank", "active", "  \n", false},
                                            StartupReadCase{"nothing_stored", "active", std::nullopt, false}),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -28,14 +28,18 @@ class RecordingSystem : public engine::Component, public Recording {
     BRINDLE_COMPONENT(RecordingSystem, engine::Component)
 public:
     template <class V>
-    void Reflect(V& v) { Recording::Reflect(v); }
+    void Reflect(V& v) {
+        Recording::Reflect(v);
+    }
 };
 
 class RecordingAsset : public engine::DataAsset, public Recording {
     BRINDLE_DATA_ASSET(RecordingAsset, engine::DataAsset)
 public:
     template <class V>
-    void Reflect(V& v) { Recording::Reflect(v); }
+    void Reflect(V& v) {
+        Recording::Reflect(v);
+    }
 };
 
 class LogViewerStandIn : public engine::Component {

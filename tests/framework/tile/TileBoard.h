@@ -110,7 +110,8 @@ struct Board {
         for (int x = 0; x < w; ++x) {
             for (int y = 0; y < h; ++y) {
                 BoardTile* t = nullptr;
-                if (grid->TryGetTile_Func(x, y, kBlock, t) || grid->TryGetTile_Func(x, y, kCoin, t)) rows[h - 1 - y][x] = t->glyph;
+                if (grid->TryGetTile_Func(x, y, kBlock, t) || grid->TryGetTile_Func(x, y, kCoin, t))
+                    rows[h - 1 - y][x] = t->glyph;
             }
         }
         return rows;

@@ -21,13 +21,23 @@ TEST(TileMoves, OneCellMovesAndPushesGiveTheExpectedBoard) {
         Rows after;
         std::vector<std::string> events;
     };
-    const DirectionType L = DirectionType::Left, R = DirectionType::Right, U = DirectionType::Up, D = DirectionType::Down;
+    const DirectionType L = DirectionType::Left, R = DirectionType::Right, U = DirectionType::Up,
+                        D = DirectionType::Down;
     const Case cases[] = {
         {"into an empty cell", {"P...."}, R, false, true, {".P..."}, {"placed P at (1, 0)"}},
         {"a push moves the box before the mover enters",
-         {"PB..."}, R, false, true, {".PB.."}, {"pushed B1 by P", "placed B1 at (2, 0)", "placed P at (1, 0)"}},
+         {"PB..."},
+         R,
+         false,
+         true,
+         {".PB.."},
+         {"pushed B1 by P", "placed B1 at (2, 0)", "placed P at (1, 0)"}},
         {"a chain of boxes moves one cell",
-         {".BBP."}, L, false, true, {"BBP.."},
+         {".BBP."},
+         L,
+         false,
+         true,
+         {"BBP.."},
          {"pushed B2 by P", "pushed B1 by B2", "placed B1 at (0, 0)", "placed B2 at (1, 0)", "placed P at (2, 0)"}},
         {"a box against a wall refuses", {"PB#.."}, R, false, false, {"PB#.."}, {"failed P"}},
         {"a box at the edge refuses", {"..PBB"}, R, false, false, {"..PBB"}, {"failed P"}},
@@ -35,7 +45,12 @@ TEST(TileMoves, OneCellMovesAndPushesGiveTheExpectedBoard) {
         {"off the grid", {"P...."}, L, false, false, {"P...."}, {"failed P"}},
         {"over a coin, which is not pushed", {"Pc..."}, R, false, true, {".P..."}, {"placed P at (1, 0)"}},
         {"up and down on two rows", {"...", ".P."}, U, false, true, {".P.", "..."}, {"placed P at (1, 1)"}},
-        {"a box pushed down", {".P.", ".B.", "..."}, D, false, true, {"...", ".P.", ".B."},
+        {"a box pushed down",
+         {".P.", ".B.", "..."},
+         D,
+         false,
+         true,
+         {"...", ".P.", ".B."},
          {"pushed B1 by P", "placed B1 at (1, 0)", "placed P at (1, 1)"}},
         {"only checking a push changes and calls nothing", {"PB..."}, R, true, true, {"PB..."}, {}},
         {"only checking into a wall calls nothing either", {"P#..."}, R, true, false, {"P#..."}, {}},
@@ -161,7 +176,8 @@ TEST(TileMoves, ActivationPlacesTheObjectAtItsCell) {
     EXPECT_EQ(t->transform()->Position(), (engine::Vector3{228, 114, 0}));
     // Back from the world: the cell of a position relative to cell (0, 0), in cells.
     const engine::Vector3 p = t->transform()->Position();
-    EXPECT_EQ(T::TileSystem::GetTilePosData_Func({(p.x - 100) / 64, (p.y - 50) / 32}, {0.5f, 0.5f}), (TilePosData{2, 2}));
+    EXPECT_EQ(T::TileSystem::GetTilePosData_Func({(p.x - 100) / 64, (p.y - 50) / 32}, {0.5f, 0.5f}),
+              (TilePosData{2, 2}));
 }
 
 }  // namespace

@@ -16,7 +16,8 @@ using Rows = std::vector<std::string>;
 using Cells = std::vector<TilePosData>;
 
 // Asks for the nearest empty cell from the start and fills it, until the search fails.
-Cells SpiralOrder(Board& b, TilePosData start, DirectionType begin, bool clockwise, bool includeCenter, int rangeLimit = 0) {
+Cells SpiralOrder(Board& b, TilePosData start, DirectionType begin, bool clockwise, bool includeCenter,
+                  int rangeLimit = 0) {
     Cells order;
     TilePosData found;
     while (b.grid->TryGetNearEmptyTile_Func(start.x, start.y, found, rangeLimit, begin, clockwise, includeCenter)) {
@@ -38,15 +39,16 @@ TEST(TileSpiral, VisitsThePartlyFilledBoardInSpiralOrder) {
         Cells order;
     };
     const Case cases[] = {
-        {"clockwise from up", DirectionType::Up, true,
-         {{3, 3}, {3, 2}, {2, 1}, {1, 1}, {1, 3}, {1, 4}, {2, 4}, {3, 4}, {4, 4}, {4, 3}, {4, 2}, {4, 1}, {4, 0}, {3, 0},
-          {2, 0}, {1, 0}, {0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}}},
-        {"counter-clockwise from up", DirectionType::Up, false,
-         {{1, 3}, {1, 1}, {2, 1}, {3, 2}, {3, 3}, {3, 4}, {2, 4}, {1, 4}, {0, 4}, {0, 3}, {0, 2}, {0, 1}, {0, 0}, {1, 0},
-          {2, 0}, {3, 0}, {4, 0}, {4, 1}, {4, 2}, {4, 3}, {4, 4}}},
-        {"clockwise from right", DirectionType::Right, true,
-         {{3, 2}, {2, 1}, {1, 1}, {1, 3}, {3, 3}, {4, 3}, {4, 2}, {4, 1}, {4, 0}, {3, 0}, {2, 0}, {1, 0}, {0, 0}, {0, 1},
-          {0, 2}, {0, 3}, {0, 4}, {1, 4}, {2, 4}, {3, 4}, {4, 4}}},
+        {"clockwise from up", DirectionType::Up, true, {{3, 3}, {3, 2}, {2, 1}, {1, 1}, {1, 3}, {1, 4}, {2, 4},
+                                                        {3, 4}, {4, 4}, {4, 3}, {4, 2}, {4, 1}, {4, 0}, {3, 0},
+                                                        {2, 0}, {1, 0}, {0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}}},
+        {"counter-clockwise from up", DirectionType::Up, false, {{1, 3}, {1, 1}, {2, 1}, {3, 2}, {3, 3}, {3, 4},
+                                                                 {2, 4}, {1, 4}, {0, 4}, {0, 3}, {0, 2}, {0, 1},
+                                                                 {0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {4, 1},
+                                                                 {4, 2}, {4, 3}, {4, 4}}},
+        {"clockwise from right", DirectionType::Right, true, {{3, 2}, {2, 1}, {1, 1}, {1, 3}, {3, 3}, {4, 3}, {4, 2},
+                                                              {4, 1}, {4, 0}, {3, 0}, {2, 0}, {1, 0}, {0, 0}, {0, 1},
+                                                              {0, 2}, {0, 3}, {0, 4}, {1, 4}, {2, 4}, {3, 4}, {4, 4}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -180,8 +182,8 @@ TEST(TileDirections, AxisHelpersFollowTheCoordinateDifferences) {
     using T::TileSystem;
     using T::TileSystemExtension;
     using T::WayType;
-    const DirectionType N = DirectionType::None, U = DirectionType::Up, D = DirectionType::Down, L = DirectionType::Left,
-                        R = DirectionType::Right;
+    const DirectionType N = DirectionType::None, U = DirectionType::Up, D = DirectionType::Down,
+                        L = DirectionType::Left, R = DirectionType::Right;
     struct DirCase {
         TilePosData from, target;
         DirectionType dir;
@@ -189,7 +191,8 @@ TEST(TileDirections, AxisHelpersFollowTheCoordinateDifferences) {
     const DirCase dirs[] = {{{0, 0}, {3, 3}, N}, {{0, 0}, {1, 3}, U}, {{0, 0}, {-3, 1}, L}, {{2, 2}, {2, 2}, N},
                             {{0, 5}, {1, 2}, D}, {{0, 0}, {4, 0}, R}, {{0, 0}, {-2, -2}, N}};
     for (const DirCase& c : dirs) {
-        EXPECT_EQ(TileSystemExtension::GetDir_Func(c.from, c.target), c.dir) << c.from.ToString() << c.target.ToString();
+        EXPECT_EQ(TileSystemExtension::GetDir_Func(c.from, c.target), c.dir)
+            << c.from.ToString() << c.target.ToString();
     }
     EXPECT_EQ(TileSystemExtension::GetReverseDirType_Func(L), R);
     EXPECT_EQ(TileSystemExtension::GetReverseDirType_Func(D), U);

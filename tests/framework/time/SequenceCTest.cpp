@@ -86,9 +86,9 @@ TEST_F(SequenceFixture, RepeatedCallsCountIntervalsAndDone) {
         engine::World w;
         engine::FrameLoop l{w};
         std::vector<std::string> calls;
-        Sequence_C::InvokeRepeat_Func([&](int i) { calls.push_back(std::to_string(i) + "@" + std::to_string(Frame())); },
-                                      r.count, r.interval, r.delay, false,
-                                      [&] { calls.push_back("done@" + std::to_string(Frame())); });
+        Sequence_C::InvokeRepeat_Func(
+            [&](int i) { calls.push_back(std::to_string(i) + "@" + std::to_string(Frame())); }, r.count, r.interval,
+            r.delay, false, [&] { calls.push_back("done@" + std::to_string(Frame())); });
         l.StepFrames(120);
         EXPECT_EQ(calls, r.expected) << r.name;
     }
@@ -100,7 +100,7 @@ TEST_F(SequenceFixture, RepeatCountFromDurationRoundsHalvesToEven) {
         int count;
     };
     const Row rows[] = {{1.25f, 0.5f, 2}, {1.75f, 0.5f, 4}, {1.0f, 0.5f, 2}, {0.25f, 0.5f, 0},
-                        {0.75f, 0.5f, 2}, {1.0f, 0.0f, 0}, {1.0f, 0.3f, 3}};
+                        {0.75f, 0.5f, 2}, {1.0f, 0.0f, 0},  {1.0f, 0.3f, 3}};
     for (const Row& r : rows) {
         EXPECT_EQ(Sequence_C::GetRepeatCount_Func(r.duration, r.interval), r.count) << r.duration << "/" << r.interval;
     }
@@ -227,9 +227,10 @@ INSTANTIATE_TEST_SUITE_P(
     Types, SlotStartTypes,
     ::testing::Values(
         SlotCase{"StartWhenStop", SequenceStartType::StartWhenStop, {"first:begin@0", "first:end@5"}, false},
-        SlotCase{"StopAndStart", SequenceStartType::StopAndStart, {"first:begin@0", "second:begin@0", "second:end@8"}, true},
-        SlotCase{"None", SequenceStartType::None,
-                 {"first:begin@0", "second:begin@0", "first:end@5", "second:end@8"}, true}),
+        SlotCase{
+            "StopAndStart", SequenceStartType::StopAndStart, {"first:begin@0", "second:begin@0", "second:end@8"}, true},
+        SlotCase{
+            "None", SequenceStartType::None, {"first:begin@0", "second:begin@0", "first:end@5", "second:end@8"}, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SequenceFixture, SlotStartsAgainAfterAStopAndClearsAfterAnInvoke) {
@@ -264,7 +265,7 @@ TEST_F(SequenceFixture, SlotGoneBeforeItsSequenceEnds) {
     }
     loop.StepFrames(3);
     EXPECT_EQ(log, std::vector<std::string>{"orphan:begin@0"});  // stopped with its slot
-    EXPECT_EQ(calls, 0);                                        // the delayed call belonged to its slot
+    EXPECT_EQ(calls, 0);                                         // the delayed call belonged to its slot
 }
 
 // A component whose sequence, kept in its slot, works on the component itself.

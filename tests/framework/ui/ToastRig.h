@@ -22,10 +22,10 @@ public:
 
 struct ToastRig {
     engine::World& world;
-    engine::SceneObject* root;       // the manager's object, a full-screen rect under the canvas
-    engine::SceneObject* group;      // "Group"
-    engine::SceneObject* elemGroup;  // "Elem_Group"
-    engine::SceneObject* touchBlock; // "TouchBlockObj"
+    engine::SceneObject* root;        // the manager's object, a full-screen rect under the canvas
+    engine::SceneObject* group;       // "Group"
+    engine::SceneObject* elemGroup;   // "Elem_Group"
+    engine::SceneObject* touchBlock;  // "TouchBlockObj"
     engine::SceneObject* toastTemplate;
     TestToast_Manager* manager;
     Brindle::FrameWork::PoolingSystem_Manager* pool;

@@ -41,7 +41,8 @@ TEST_F(ToastFixture, InitShowsTheGroupsAndHidesTheTouchBlock) {
 TEST_F(ToastFixture, AToastShowsOnTopAndGoesBackToThePoolWhenItsClipEnds) {
     int ended = 0;
     rig->manager->Activate_WithContent_Func("first", nullptr, false);
-    rig->manager->Activate_WithContent_Func("second", [&] { ++ended; }, false);
+    rig->manager->Activate_WithContent_Func(
+        "second", [&] { ++ended; }, false);
     ASSERT_EQ(rig->Shown(), 2u);
     auto* second = Toast(1);
     EXPECT_EQ(second->transform()->Parent(), rig->elemGroup->transform());

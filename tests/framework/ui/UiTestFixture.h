@@ -37,8 +37,8 @@ struct UiFixture : ::testing::Test {
     ~UiFixture() override { Brindle::FrameWork::DataBase_Manager::instance = nullptr; }
 
     // A UI object under the canvas (or a parent) with its rect at a canvas position.
-    engine::SceneObject* UiObject(const char* name, engine::Vector2 centre = {960, 540}, engine::Vector2 size = {200, 100},
-                                  engine::Transform* parent = nullptr) {
+    engine::SceneObject* UiObject(const char* name, engine::Vector2 centre = {960, 540},
+                                  engine::Vector2 size = {200, 100}, engine::Transform* parent = nullptr) {
         engine::SceneObject* o = world.CreateObject(name, parent ? parent : canvas->transform(), true);
         auto* r = o->rectTransform();
         r->SetSizeDelta(size);

@@ -62,7 +62,8 @@ TEST_F(UserDataJsonTest, WritesEveryMemberAndTheTickWithItsReadOnlyMembers) {
     EXPECT_EQ(j["lastOffTime"]["tick"], DateTime(2025, 12, 31, 23, 0, 0).Ticks());
     EXPECT_EQ(j["lastOffTime"]["GetTimeStr"], "12/31/2025 23:00:00");
     EXPECT_EQ(j["lastOffTime"]["IsEmpty"], false);
-    for (const char* member : {"GetTime", "GetRemainTime", "GetPassTime"}) EXPECT_TRUE(j["lastOffTime"].contains(member)) << member;
+    for (const char* member : {"GetTime", "GetRemainTime", "GetPassTime"})
+        EXPECT_TRUE(j["lastOffTime"].contains(member)) << member;
 }
 
 TEST_F(UserDataJsonTest, ReadingTakesThePresentMembersOnlyTickFromTimesAndIgnoresUnknownOnes) {
@@ -79,7 +80,9 @@ TEST_F(UserDataJsonTest, ReadingTakesThePresentMembersOnlyTickFromTimesAndIgnore
 
 TEST_F(UserDataJsonTest, ListsRecreateTheirEntriesAndNullEntriesAreDropped) {
     Holder h;
-    ReadRecord(UserJson::parse(R"({"entries": [{"id": 1}, null, {"id": 2, "name": "b", "more": 0}], "single": {"name": "s"}})"), h);
+    ReadRecord(UserJson::parse(
+                   R"({"entries": [{"id": 1}, null, {"id": 2, "name": "b", "more": 0}], "single": {"name": "s"}})"),
+               h);
     ASSERT_EQ(h.entries.size(), 2u);
     EXPECT_EQ(h.entries[0]->id, 1);
     EXPECT_EQ(h.entries[0]->name, "none");

@@ -56,7 +56,9 @@ TEST(Arrays, IndexedReadsAndSwapsStayInside) {
         int i, j;
         V expected;
     };
-    const Row rows[] = {{0, 2, {"c", "b", "a", "a"}}, {1, 1, {"a", "b", "c", "a"}}, {0, 4, {"a", "b", "c", "a"}},
+    const Row rows[] = {{0, 2, {"c", "b", "a", "a"}},
+                        {1, 1, {"a", "b", "c", "a"}},
+                        {0, 4, {"a", "b", "c", "a"}},
                         {-1, 0, {"a", "b", "c", "a"}}};
     for (const Row& r : rows) {
         V copy = abca;
@@ -68,7 +70,6 @@ TEST(Arrays, IndexedReadsAndSwapsStayInside) {
     EXPECT_EQ(a, V{"a"});
     EXPECT_TRUE(Brindle_Library::SetSameLength_Func(c, b));
     EXPECT_EQ(c, b);
-
 }
 
 // rightIsRightDel(left, right) true means left belongs after right.
@@ -200,7 +201,8 @@ TEST(Dictionaries, MissingKeysGiveDefaultsAndGeneratorsAddOnlyOnRead) {
     EXPECT_EQ(dic.count("c"), 0u);
     EXPECT_EQ(calls, 2);
 
-    EXPECT_EQ(Brindle_Library::GetValue_Func(dic, std::vector<std::string>{"b", "q", "a"}), (std::vector<int>{2, 0, 1}));
+    EXPECT_EQ(Brindle_Library::GetValue_Func(dic, std::vector<std::string>{"b", "q", "a"}),
+              (std::vector<int>{2, 0, 1}));
     EXPECT_EQ(Brindle_Library::GetValue_Func(dic), (std::vector<int>{1, 2}));
     EXPECT_EQ(Brindle_Library::GetKeys_Func(dic), (V{"a", "b"}));
     EXPECT_EQ(Brindle_Library::ReplaceValue_Func(dic, std::string("b"), 5), 2);

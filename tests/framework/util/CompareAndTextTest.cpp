@@ -25,12 +25,11 @@ TEST(Compare, EveryTypeAgainstItsTarget) {
         int target;
         bool expected;
     };
-    const Row rows[] = {{10, CompareType::More, 10, true},    {10, CompareType::More, 9, false},
-                        {10, CompareType::Above, 10, false},  {10, CompareType::Above, 11, true},
-                        {10, CompareType::Less, 10, true},    {10, CompareType::Less, 11, false},
-                        {10, CompareType::Below, 9, true},    {10, CompareType::Below, 10, false},
-                        {10, CompareType::Equal, 10, true},   {10, CompareType::Unequal, 10, false},
-                        {10, CompareType::Unequal, 3, true},  {10, CompareType::None, 10, false}};
+    const Row rows[] = {
+        {10, CompareType::More, 10, true},     {10, CompareType::More, 9, false},   {10, CompareType::Above, 10, false},
+        {10, CompareType::Above, 11, true},    {10, CompareType::Less, 10, true},   {10, CompareType::Less, 11, false},
+        {10, CompareType::Below, 9, true},     {10, CompareType::Below, 10, false}, {10, CompareType::Equal, 10, true},
+        {10, CompareType::Unequal, 10, false}, {10, CompareType::Unequal, 3, true}, {10, CompareType::None, 10, false}};
     for (const Row& r : rows) {
         EXPECT_EQ(Extention_C::IsCompare_Func(r.value, r.type, r.target), r.expected) << static_cast<int>(r.type);
         EXPECT_EQ(CompareDataInt(r.value, r.type).IsCompare_Func(r.target), r.expected);
@@ -56,8 +55,9 @@ TEST(Compare, LogicalFolds) {
         LogicType type;
         bool expected;
     };
-    const Row rows[] = {{{}, LogicType::AND, true},       {{}, LogicType::OR, false},      {{&t, &t}, LogicType::AND, true},
-                        {{&t, &f}, LogicType::AND, false}, {{&f, &t}, LogicType::OR, true}, {{&f, &f}, LogicType::OR, false},
+    const Row rows[] = {{{}, LogicType::AND, true},       {{}, LogicType::OR, false},
+                        {{&t, &t}, LogicType::AND, true}, {{&t, &f}, LogicType::AND, false},
+                        {{&f, &t}, LogicType::OR, true},  {{&f, &f}, LogicType::OR, false},
                         {{&t}, LogicType::None, false}};
     for (const Row& r : rows) EXPECT_EQ(Extention_C::IsLogicallyTrue_Func(r.items, r.type), r.expected);
 }

@@ -16,12 +16,17 @@ TEST(TimeText, EveryRowOfTheFormatTable) {
     };
     const DateTime t(2024, 3, 9, 1, 2, 3, 5);
     const Row rows[] = {
-        {true, true, false, false, "3723"},       {true, true, true, false, "3723.05"},
-        {true, false, false, false, "62:03"},     {true, false, true, false, "62:03.05"},
-        {false, false, true, true, "01:02:03.05"}, {false, false, true, false, "02:03.05"},
-        {false, false, false, true, "01:02:03"},   {false, false, false, false, "02:03"},
+        {true, true, false, false, "3723"},
+        {true, true, true, false, "3723.05"},
+        {true, false, false, false, "62:03"},
+        {true, false, true, false, "62:03.05"},
+        {false, false, true, true, "01:02:03.05"},
+        {false, false, true, false, "02:03.05"},
+        {false, false, false, true, "01:02:03"},
+        {false, false, false, false, "02:03"},
         // the hour is ignored when minutes fold hours, and seconds fold only then
-        {true, true, false, true, "3723"},        {false, true, false, false, "02:03"},
+        {true, true, false, true, "3723"},
+        {false, true, false, false, "02:03"},
     };
     for (const Row& r : rows) {
         EXPECT_EQ(Brindle_Library::ToString_Time_Func(t, r.minutesFoldHours, r.millis, r.hour, r.secondsFoldMinutes),
@@ -80,7 +85,8 @@ TEST(Dates, PassedDay) {
         {DateTime(2024, 5, 5), DateTime(2024, 5, 5), false},
     };
     for (const Row& r : rows) {
-        EXPECT_EQ(Brindle_Library::IsPassedDay_Func(r.dt, r.target), r.expected) << r.dt.ToString() << " -> " << r.target.ToString();
+        EXPECT_EQ(Brindle_Library::IsPassedDay_Func(r.dt, r.target), r.expected)
+            << r.dt.ToString() << " -> " << r.target.ToString();
     }
 }
 

@@ -30,9 +30,9 @@ TEST_F(LayoutFixture, AnchorsForEveryPivot) {
         Pivot pivot;
         Vector2 anchor;
     };
-    const Row rows[] = {{Pivot::TopLeft, {0, 1}},    {Pivot::Top, {0.5f, 1}},    {Pivot::TopRight, {1, 1}},
+    const Row rows[] = {{Pivot::TopLeft, {0, 1}},    {Pivot::Top, {0.5f, 1}},       {Pivot::TopRight, {1, 1}},
                         {Pivot::Left, {0, 0.5f}},    {Pivot::Center, {0.5f, 0.5f}}, {Pivot::Right, {1, 0.5f}},
-                        {Pivot::BottomLeft, {0, 0}}, {Pivot::Bottom, {0.5f, 0}}, {Pivot::BottomRight, {1, 0}},
+                        {Pivot::BottomLeft, {0, 0}}, {Pivot::Bottom, {0.5f, 0}},    {Pivot::BottomRight, {1, 0}},
                         {Pivot::None, {0, 0}}};
     RectTransform* r = Rect("R");
     for (const Row& row : rows) {
@@ -92,7 +92,8 @@ TEST_F(LayoutFixture, ScrollHeightsByColumns) {
     const Row table[] = {{7, 3, 3}, {6, 3, 2}, {5, 0, 5}, {0, 4, 0}, {1, 4, 1}};
     for (const Row& t : table) {
         int rows = -1;
-        EXPECT_FLOAT_EQ(Brindle_Library::GetScrollRtrfHeightDynamic_Func(t.elems, t.columns, 100, rows), t.rows * 100.0f);
+        EXPECT_FLOAT_EQ(Brindle_Library::GetScrollRtrfHeightDynamic_Func(t.elems, t.columns, 100, rows),
+                        t.rows * 100.0f);
         EXPECT_EQ(rows, t.rows);
     }
     RectTransform* content = Rect("Content");

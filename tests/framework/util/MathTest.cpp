@@ -20,7 +20,7 @@ TEST(CaseWrap, IntegerOffsetsFromMinWrapBothWays) {
     struct Row {
         int value, min, max, expected;
     };
-    const Row rows[] = {{5, 2, 4, 4}, {-1, 2, 4, 4}, {0, 2, 4, 2}, {3, 3, 3, 3}, {1, 2, 4, 3},
+    const Row rows[] = {{5, 2, 4, 4},  {-1, 2, 4, 4}, {0, 2, 4, 2}, {3, 3, 3, 3},  {1, 2, 4, 3},
                         {-3, 2, 4, 2}, {-4, 2, 4, 4}, {7, 0, 2, 1}, {-7, 0, 2, 2}, {100, -5, 5, -4}};
     for (const Row& r : rows) {
         EXPECT_EQ(Math_C::Case_Func(r.value, r.min, r.max), r.expected) << r.value << " in " << r.min << ".." << r.max;
@@ -59,8 +59,8 @@ TEST(Angles, ZeroIsUpAndClockwiseIsPositive) {
         float angle;
     };
     const Vector2 from{10, 10};
-    const Row rows[] = {{{10, 20}, 0}, {{20, 10}, 90}, {{10, 0}, 180}, {{0, 10}, 270}, {{20, 20}, 45},
-                        {{10, 10.000001f}, 0}};
+    const Row rows[] = {{{10, 20}, 0},  {{20, 10}, 90}, {{10, 0}, 180},
+                        {{0, 10}, 270}, {{20, 20}, 45}, {{10, 10.000001f}, 0}};
     for (const Row& r : rows) {
         EXPECT_NEAR(Math_C::GetAngle_Func(from, r.target, false), r.angle, 1e-3) << r.target.x << "," << r.target.y;
         EXPECT_NEAR(Math_C::GetAngle_Func(from, r.target, true), -r.angle, 1e-3);
@@ -90,12 +90,11 @@ TEST(Geometry, BezierCircumferenceAndEdges) {
         Vector2 start, target, offset, expected;
     };
     const Row rows[] = {
-        {{0, 0}, {1, 0.5f}, {0, 0}, {2, 1}},    // side edge first
-        {{0, 0}, {0.5f, 1}, {0, 0}, {1, 2}},    // top edge first
-        {{0, 0}, {1, 1}, {0, 0}, {2, 2}},       // corner: the top edge wins the tie
-        {{0, 0}, {0, 1}, {1, 1}, {0, 3}},       // the rectangle moved by the offset
-        {{0, 0}, {-1, 0}, {0, 0}, {-2, 0}},
-        {{1, 1}, {1, 1}, {0, 0}, {1, 1}},       // no direction
+        {{0, 0}, {1, 0.5f}, {0, 0}, {2, 1}},                                    // side edge first
+        {{0, 0}, {0.5f, 1}, {0, 0}, {1, 2}},                                    // top edge first
+        {{0, 0}, {1, 1}, {0, 0}, {2, 2}},                                       // corner: the top edge wins the tie
+        {{0, 0}, {0, 1}, {1, 1}, {0, 3}},                                       // the rectangle moved by the offset
+        {{0, 0}, {-1, 0}, {0, 0}, {-2, 0}},  {{1, 1}, {1, 1}, {0, 0}, {1, 1}},  // no direction
     };
     for (const Row& r : rows) {
         Vector2 p = Math_C::GetEdgePosInSquareArea_Func(r.start, r.target, {-2, -2}, {2, 2}, r.offset);
@@ -129,9 +128,12 @@ TEST(LevelUp, ClimbsWhileExperienceCoversTheCost) {
         bool isMax;
     };
     const Row rows[] = {
-        {1, 0, 250, {100, 100}, 3, 50, true},  {1, 0, 99, {100, 100}, 1, 99, false},
-        {1, 50, 50, {100, 100}, 2, 0, false},  {2, 10, 0, {100}, 2, 10, true},
-        {1, 0, 0, {}, 1, 0, true},             {1, 0, 350, {100, 200, 300}, 3, 50, false},
+        {1, 0, 250, {100, 100}, 3, 50, true},
+        {1, 0, 99, {100, 100}, 1, 99, false},
+        {1, 50, 50, {100, 100}, 2, 0, false},
+        {2, 10, 0, {100}, 2, 10, true},
+        {1, 0, 0, {}, 1, 0, true},
+        {1, 0, 350, {100, 200, 300}, 3, 50, false},
     };
     for (const Row& r : rows) {
         std::vector<Need> table;

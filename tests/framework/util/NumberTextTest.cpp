@@ -18,9 +18,8 @@ TEST(Conversions, ToBoolAcceptsExactlyFourSpellings) {
         const char* text;
         bool expected;
     };
-    const Row rows[] = {{"TRUE", true}, {"True", true}, {"T", true},      {"1", true},   {"true", false},
-                        {"yes", false}, {" 1", false},  {"1 ", false},    {"t", false},  {"", false},
-                        {"False", false}, {"0", false}};
+    const Row rows[] = {{"TRUE", true}, {"True", true}, {"T", true},  {"1", true}, {"true", false},  {"yes", false},
+                        {" 1", false},  {"1 ", false},  {"t", false}, {"", false}, {"False", false}, {"0", false}};
     for (const Row& r : rows) EXPECT_EQ(Brindle_Library::ToBool(r.text), r.expected) << '"' << r.text << '"';
 }
 
@@ -48,9 +47,9 @@ TEST(Conversions, FloatToIntTruncatesOrRoundsHalvesToEven) {
         int rounded;
     };
     constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
-    const Row rows[] = {{2.5, 2, 2},      {3.5, 3, 4},           {-2.5, -2, -2},        {2.7, 2, 3},
-                        {-2.7, -2, -3},   {0.49, 0, 0},          {1e10, kMax, kMax},    {-1e10, kMin, kMin},
-                        {std::numeric_limits<double>::quiet_NaN(), 0, 0}};
+    const Row rows[] = {{2.5, 2, 2},        {3.5, 3, 4},         {-2.5, -2, -2},
+                        {2.7, 2, 3},        {-2.7, -2, -3},      {0.49, 0, 0},
+                        {1e10, kMax, kMax}, {-1e10, kMin, kMin}, {std::numeric_limits<double>::quiet_NaN(), 0, 0}};
     for (const Row& r : rows) {
         EXPECT_EQ(Brindle_Library::ToInt(static_cast<float>(r.value), false), r.truncated) << r.value;
         EXPECT_EQ(Brindle_Library::ToInt(static_cast<float>(r.value), true), r.rounded) << r.value;
@@ -67,10 +66,9 @@ TEST(NumberText, GroupedTextsByDecimalCount) {
         int pointNumber;
         const char* expected;
     };
-    const Row rows[] = {
-        {1234.5f, 1, "1,234.5"},   {1234.5f, 7, "1,234.5000"}, {1234.5f, 4, "1,234.5000"}, {1234.25f, 2, "1,234.25"},
-        {1234.5f, 0, "1,235"},     {1234.5f, -3, "1,235"},     {0.125f, 3, "0.125"},       {-9876.5f, 1, "-9,876.5"},
-        {1000000.0f, 0, "1,000,000"}};
+    const Row rows[] = {{1234.5f, 1, "1,234.5"},   {1234.5f, 7, "1,234.5000"}, {1234.5f, 4, "1,234.5000"},
+                        {1234.25f, 2, "1,234.25"}, {1234.5f, 0, "1,235"},      {1234.5f, -3, "1,235"},
+                        {0.125f, 3, "0.125"},      {-9876.5f, 1, "-9,876.5"},  {1000000.0f, 0, "1,000,000"}};
     for (const Row& r : rows) EXPECT_EQ(Brindle_Library::ToString_Func(r.value, r.pointNumber), r.expected) << r.value;
     EXPECT_EQ(Brindle_Library::ToString_Func(1234), "1,234");
     EXPECT_EQ(Brindle_Library::ToString_Func(-1234567), "-1,234,567");
@@ -83,9 +81,8 @@ TEST(NumberText, SecondsAndTensionTime) {
         const char* second;
         const char* tension;
     };
-    const Row rows[] = {{9.99f, "10.0", "9"}, {10.0f, "10", "10"}, {0.5f, "0.50", "0.5"},
-                        {3.7f, "3.7", "3"},   {1.0f, "1.0", "1"},  {0.45f, "0.45", "0.4"},
-                        {12.5f, "13", "12"}};
+    const Row rows[] = {{9.99f, "10.0", "9"}, {10.0f, "10", "10"},    {0.5f, "0.50", "0.5"}, {3.7f, "3.7", "3"},
+                        {1.0f, "1.0", "1"},   {0.45f, "0.45", "0.4"}, {12.5f, "13", "12"}};
     for (const Row& r : rows) {
         EXPECT_EQ(Brindle_Library::ToString_Second_Func(r.value), r.second) << r.value;
         EXPECT_EQ(StringBuilder_C::GetTensionTime_Func(r.value), r.tension) << r.value;
@@ -129,9 +126,10 @@ TEST(StringBuilder, PathsPadToTheMinimumLength) {
         std::vector<std::string> parts;
         const char* expected;
     };
-    const Row rows[] = {{3, {"a"}, "a//"},         {0, {"a", "b"}, "a/b"}, {1, {"a", "b", "c"}, "a/b/c"},
-                        {4, {"a", "b"}, "a/b//"}, {0, {"a"}, "a"},      {2, {}, ""}};
-    for (const Row& r : rows) EXPECT_EQ(StringBuilder_C::GetPath_Func("/", r.minPath, r.parts), r.expected) << r.expected;
+    const Row rows[] = {{3, {"a"}, "a//"},        {0, {"a", "b"}, "a/b"}, {1, {"a", "b", "c"}, "a/b/c"},
+                        {4, {"a", "b"}, "a/b//"}, {0, {"a"}, "a"},        {2, {}, ""}};
+    for (const Row& r : rows)
+        EXPECT_EQ(StringBuilder_C::GetPath_Func("/", r.minPath, r.parts), r.expected) << r.expected;
     EXPECT_EQ(StringBuilder_C::GetPath_Func(" > ", {"x", "y"}), "x > y");
 }
 

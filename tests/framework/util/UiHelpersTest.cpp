@@ -50,8 +50,8 @@ TEST_F(UiFixture, FadesKeepTheColourAndSetTheAlpha) {
 
 TEST_F(UiFixture, NativeSizeFollowsTheAssignedSprite) {
     auto* image = Widget<engine::Image>("Portrait");
-    auto sprite = std::make_shared<engine::Sprite>("generated",
-                                                   SDL_CreateRGBSurfaceWithFormat(0, 40, 20, 32, SDL_PIXELFORMAT_RGBA32));
+    auto sprite = std::make_shared<engine::Sprite>(
+        "generated", SDL_CreateRGBSurfaceWithFormat(0, 40, 20, 32, SDL_PIXELFORMAT_RGBA32));
     Brindle_Library::SetNativeSize_Func(image, sprite);
     EXPECT_EQ(image->GetSprite(), sprite);
     EXPECT_EQ(image->gameObject()->rectTransform()->SizeDelta(), (Vector2{40, 20}));
@@ -91,7 +91,8 @@ TEST_F(UiFixture, TextureOfASpriteIsItsPictureOrACopyOfItsRect) {
         EXPECT_EQ(texture.get() == sprite->Surface(), c.ownPicture) << c.name;
         ASSERT_EQ(texture->w, c.rect.w) << c.name;
         ASSERT_EQ(texture->h, c.rect.h) << c.name;
-        for (auto [x, y] : {std::pair{0, 0}, std::pair{c.rect.w - 1, c.rect.h - 1}, std::pair{c.rect.w / 2, c.rect.h / 2}}) {
+        for (auto [x, y] :
+             {std::pair{0, 0}, std::pair{c.rect.w - 1, c.rect.h - 1}, std::pair{c.rect.w / 2, c.rect.h / 2}}) {
             const auto* p = static_cast<const Uint8*>(texture->pixels) + y * texture->pitch + x * 4;
             EXPECT_EQ(p[0], c.rect.x + x) << c.name << " at " << x << "," << y;
             EXPECT_EQ(p[1], c.rect.y + y) << c.name << " at " << x << "," << y;
@@ -175,7 +176,8 @@ TEST_F(UiFixture, VerticalLayoutScrollHeights) {
     // n x height + spacing x (n - 1) + 20 + 30
     const Row rows[] = {{4, 100, 486}, {1, 100, 150}, {0, 100, 50}, {-3, 100, 50}, {3, 0, 74}};
     for (const Row& r : rows) {
-        EXPECT_FLOAT_EQ(Brindle_Library::SetScrollRtrfHeightDynamic_Func(layout, r.elems, r.elemHeight), r.height) << r.elems;
+        EXPECT_FLOAT_EQ(Brindle_Library::SetScrollRtrfHeightDynamic_Func(layout, r.elems, r.elemHeight), r.height)
+            << r.elems;
         EXPECT_EQ(layout->gameObject()->rectTransform()->SizeDelta(), (Vector2{0, r.height})) << r.elems;
         EXPECT_EQ(layout->gameObject()->rectTransform()->AnchorMin(), (Vector2{0, 1}));
     }
@@ -184,7 +186,8 @@ TEST_F(UiFixture, VerticalLayoutScrollHeights) {
     EXPECT_FLOAT_EQ(Brindle_Library::SetScrollRtrfHeightDynamic_Func(layout, 2, 40, content), 142);
     EXPECT_EQ(content->SizeDelta(), (Vector2{0, 142}));
     EXPECT_EQ(layout->gameObject()->rectTransform()->SizeDelta(), (Vector2{0, 74}));
-    EXPECT_FLOAT_EQ(Brindle_Library::SetScrollRtrfHeightDynamic_Func(static_cast<engine::VerticalLayoutGroup*>(nullptr), 2, 40), 0);
+    EXPECT_FLOAT_EQ(
+        Brindle_Library::SetScrollRtrfHeightDynamic_Func(static_cast<engine::VerticalLayoutGroup*>(nullptr), 2, 40), 0);
 }
 
 TEST_F(UiFixture, ScrollValuesByDirection) {

@@ -67,9 +67,14 @@ struct AdsAndAnalyticsTest : game_test::PlaySceneTest {
     }
 
     static nlohmann::json Expected(const std::vector<int>& levels) {
-        return {{"StageID", 7},           {"BestStageID", 12},  {"TryCount", 3},
-                {"AttackUp", levels[0]},  {"HpMaxUp", levels[1]}, {"HealUp", levels[2]},
-                {"GoldRewardUp", levels[3]}, {"AllKill", levels[4]}};
+        return {{"StageID", 7},
+                {"BestStageID", 12},
+                {"TryCount", 3},
+                {"AttackUp", levels[0]},
+                {"HpMaxUp", levels[1]},
+                {"HealUp", levels[2]},
+                {"GoldRewardUp", levels[3]},
+                {"AllKill", levels[4]}};
     }
 
     // The toasts on screen.
@@ -146,12 +151,14 @@ TEST_F(AdsAndAnalyticsTest, AnAdThatCannotBeFilledShowsTheFailureToastAndTheGame
     ASSERT_TRUE(StepUntil([this] { return Count("adClosed") > 0; }, 2));
     EXPECT_EQ(Count("adClosed", "result", false), 1);
     EXPECT_EQ(Count("adShown"), 0);
-    EXPECT_TRUE(lines.Contains("Brindle Ads) Load Result : False / (Msg) placementId : Interstitial_Android / error : NoFill"));
+    EXPECT_TRUE(
+        lines.Contains("Brindle Ads) Load Result : False / (Msg) placementId : Interstitial_Android / error : NoFill"));
     EXPECT_TRUE(lines.Contains("Brindle Ads) Watch Result : False / (Msg) placementId : Interstitial_Android"));
     std::vector<Text*> toasts = Toasts();
     ASSERT_EQ(toasts.size(), 1u);
     ASSERT_NE(Brindle::FrameWork::LocalizeSystem_Manager::Instance.Get(), nullptr);
-    EXPECT_EQ(toasts[0]->GetText(), *Brindle::FrameWork::LocalizeSystem_Manager::Instance->GetLcz_Func("Toast_AdsFail"));
+    EXPECT_EQ(toasts[0]->GetText(),
+              *Brindle::FrameWork::LocalizeSystem_Manager::Instance->GetLcz_Func("Toast_AdsFail"));
     EXPECT_FALSE(toasts[0]->GetText().empty());
 
     // Nothing waits on the ad: the game runs on and the spinner is gone.

@@ -75,7 +75,9 @@ TEST_P(CommonBossAttack, OneShotFromTheFirePointThePoseAndTheHeroesItHits) {
 INSTANTIATE_TEST_SUITE_P(Bosses, CommonBossAttack,
                          ::testing::Values(CommonAttack{0, 1}, CommonAttack{1, 2}, CommonAttack{4, 1}),
                          [](const auto& info) {
-                             return std::string(info.param.boss == 0 ? "Front" : info.param.boss == 1 ? "Round" : "WhirlWind") +
+                             return std::string(info.param.boss == 0   ? "Front"
+                                                : info.param.boss == 1 ? "Round"
+                                                                       : "WhirlWind") +
                                     (info.param.heroesHit == 1 ? "StopsAtTheFirstHero" : "PassesThroughBoth");
                          });
 
@@ -133,7 +135,9 @@ TEST_F(BossSceneTest, MissilesCurveToWhereTheHealerStoodWhenFiredAndFlyOnPastIt)
     std::vector<float> closest(missiles.size(), 1e9f);
     std::vector<bool> past(missiles.size(), false);
     bool fannedOut = false;
-    for (int frame = 0; frame < 60 * 30 && std::any_of(missiles.begin(), missiles.end(), [](const Ref<Shell_Script>& m) { return bool(m); }); ++frame) {
+    for (int frame = 0; frame < 60 * 30 && std::any_of(missiles.begin(), missiles.end(),
+                                                       [](const Ref<Shell_Script>& m) { return bool(m); });
+         ++frame) {
         loop->Step();
         std::vector<Vector3> at;
         for (size_t i = 0; i < missiles.size(); ++i) {
@@ -194,11 +198,13 @@ TEST_F(BossSceneTest, TheWhirlwindBladeCirclesAndHurtsMinionsComeInThreesAndBoth
         return all;
     };
     ASSERT_TRUE(StepUntil([&] { return !minions().empty(); }, boss->spawnInterval1 + 1));
-    EXPECT_LT(Distance(minions()[0]->transform()->Position(), boss->spawnPos->Position()), 5) << "at the boss's spawnPos";
+    EXPECT_LT(Distance(minions()[0]->transform()->Position(), boss->spawnPos->Position()), 5)
+        << "at the boss's spawnPos";
     loop->StepSeconds(2 * boss->spawnInterval2 + 0.1);
     std::vector<Enemy_Script*> group = minions();
     ASSERT_EQ(group.size(), 3u);
-    for (Enemy_Script* e : group) EXPECT_EQ(e->GetMonsterType_Func(), group[0]->GetMonsterType_Func()) << "one kind a group";
+    for (Enemy_Script* e : group)
+        EXPECT_EQ(e->GetMonsterType_Func(), group[0]->GetMonsterType_Func()) << "one kind a group";
 
     // Its death ends both: no blade, no more minions.
     boss->Damaged_Func(boss->HealthPoint() + 1, 0);

@@ -106,7 +106,8 @@ void BossSceneTest::ParkHeroes() {
 std::vector<SceneObject*> BossSceneTest::Shots() {
     std::vector<SceneObject*> out;
     for (Transform* t : GameSystem_Manager::Instance->shellGroup->Children()) {
-        if (t->gameObject()->GetComponent<Shell_Script>() && !t->gameObject()->DestroyPending()) out.push_back(t->gameObject());
+        if (t->gameObject()->GetComponent<Shell_Script>() && !t->gameObject()->DestroyPending())
+            out.push_back(t->gameObject());
     }
     return out;
 }

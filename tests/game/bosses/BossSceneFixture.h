@@ -37,7 +37,9 @@ struct BossSceneTest : PlaySceneTest {
     // A component of an object of the scene file, by object id and type.
     static nlohmann::json& ComponentOf(nlohmann::json& scene, int id, const std::string& type);
     // Stage level-ups every 0.5 s (the small scene has 15 s).
-    static void FastLevels(nlohmann::json& scene) { ComponentOf(scene, 30, "EnemySpawn_Manager")["levelUpInterval"] = 0.5; }
+    static void FastLevels(nlohmann::json& scene) {
+        ComponentOf(scene, 30, "EnemySpawn_Manager")["levelUpInterval"] = 0.5;
+    }
     // `change` edits the scene before it loads.
     void LoadBossScene(const std::function<void(nlohmann::json&)>& change = {});
 

@@ -16,8 +16,8 @@
 #include "tests/game/bosses/BossSceneFixture.h"
 
 using namespace engine;
-using game_test::BossSceneTest;
 using Brindle::SDK::Ads::AdType;
+using game_test::BossSceneTest;
 
 namespace {
 
@@ -118,7 +118,9 @@ TEST_F(BossSceneTest, AKillNearTheLineIsOneDeathAndAGameLostMeanwhileGetsNoPanel
     EXPECT_EQ(Count("hit", "source", "cross"), 0);
     EXPECT_EQ(Count("kill", "kind", "Boss"), 1);
     EXPECT_EQ(Bosses().BossKillCount(), 1);
-    EXPECT_EQ(EnemySpawn_Manager::Instance->GetEnemySpawnClass_Func(MonsterType::Boss)->GetDeactiveClassArr_Func().size(), 1u);
+    EXPECT_EQ(
+        EnemySpawn_Manager::Instance->GetEnemySpawnClass_Func(MonsterType::Boss)->GetDeactiveClassArr_Func().size(),
+        1u);
     ASSERT_TRUE(options->IsOpen());
     options->OnResume_Func();
 
@@ -127,7 +129,8 @@ TEST_F(BossSceneTest, AKillNearTheLineIsOneDeathAndAGameLostMeanwhileGetsNoPanel
     ASSERT_EQ(Game().gameState, GameState::Defeat);
     loop->StepSeconds(0.5);
     EXPECT_FALSE(options->IsOpen());
-    EXPECT_EQ(std::count(ads->requests.begin(), ads->requests.end(), AdType::Interstitial), 1) << "only the first kill's";
+    EXPECT_EQ(std::count(ads->requests.begin(), ads->requests.end(), AdType::Interstitial), 1)
+        << "only the first kill's";
 }
 
 TEST_F(BossSceneTest, TheBarFollowsEveryHitAndTheBossIsNeverPushed) {

@@ -94,7 +94,8 @@ TEST_F(BossSceneTest, AStoneHurtsOnceAShotOnlyPushesItAndItGoesPastThePlayArea) 
     ASSERT_TRUE(StepUntil([&] { return stone.gameObject()->ActiveSelf(); }, 5));
 
     // A hero's shot: its damage is printed and it pushes, the stone rolls on.
-    Ref<SceneObject> shot(world->Instantiate(*world->LoadTemplate("templates/game/shots/EnemyShot"), stone.transform()->Position()));
+    Ref<SceneObject> shot(
+        world->Instantiate(*world->LoadTemplate("templates/game/shots/EnemyShot"), stone.transform()->Position()));
     shot->GetComponent<Shell_Script>()->Spawn_Func(CharGroupType::Hero, 0, 1e6f, 0, false, nullptr, 5);
     loop->StepFrames(3);
     EXPECT_FALSE(shot) << "the shot met the stone";
@@ -171,7 +172,9 @@ TEST_F(BossSceneTest, StonesComeFromTheirLevelAndEveryLevelUpShortensTheInterval
     EnemySpawn_Manager& esm = *EnemySpawn_Manager::Instance;
     stones.spawnLevel = esm.stageLevel + 3;
     const float growth = esm.GetLevelUpGrowthValue_Func();
-    auto anyAlarm = [] { return Lane(0).isStone || Lane(1).isStone || StoneOf(Lane(0)).IsRolling() || StoneOf(Lane(1)).IsRolling(); };
+    auto anyAlarm = [] {
+        return Lane(0).isStone || Lane(1).isStone || StoneOf(Lane(0)).IsRolling() || StoneOf(Lane(1)).IsRolling();
+    };
 
     // Below its level no alarm, but the values move at every level-up
     // (interval 4, 1 less a level, never below 2).
@@ -179,7 +182,8 @@ TEST_F(BossSceneTest, StonesComeFromTheirLevelAndEveryLevelUpShortensTheInterval
     for (int up = 0; up < 3; ++up) {
         esm.LevelUp_Func();
         EXPECT_FLOAT_EQ(stones.spawnInterval_Calc, intervals[static_cast<size_t>(up)]);
-        EXPECT_FLOAT_EQ(stones.damageValue_Calc, stones.damageValue_Init * std::pow(growth, static_cast<float>(up + 1)));
+        EXPECT_FLOAT_EQ(stones.damageValue_Calc,
+                        stones.damageValue_Init * std::pow(growth, static_cast<float>(up + 1)));
         if (up < 2) {
             loop->StepSeconds(stones.spawnInterval_Init);
             EXPECT_FALSE(anyAlarm()) << "below its level";

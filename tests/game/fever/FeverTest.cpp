@@ -204,11 +204,13 @@ TEST_F(FeverTest, CrossingsKnockPointsOffTheGaugeExceptDuringFeverAndCancelARead
     // A real crossing: half of a full gauge goes (8 -> 3), and the gauge shakes.
     Orbs(8);
     float before = Fever().FeverPoint_Recent();
-    ASSERT_TRUE(StepUntil([&] {
-        if (Count("hit", "source", "cross") > 0) return true;
-        before = Fever().FeverPoint_Recent();
-        return false;
-    }, 120));
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            if (Count("hit", "source", "cross") > 0) return true;
+            before = Fever().FeverPoint_Recent();
+            return false;
+        },
+        120));
     EXPECT_FLOAT_EQ(Fever().FeverPoint_Recent(), std::max(before - 5, 0.0f));
     EXPECT_TRUE(hitAnim.IsPlaying());
     QuietField();

@@ -38,12 +38,14 @@ void ClearTheField() {
 
 int ShotsInFlight() {
     int n = 0;
-    for (Transform* t : GameSystem_Manager::Instance->shellGroup->Children()) n += t->gameObject()->GetComponent<Shell_Script>() != nullptr;
+    for (Transform* t : GameSystem_Manager::Instance->shellGroup->Children())
+        n += t->gameObject()->GetComponent<Shell_Script>() != nullptr;
     return n;
 }
 
 const EdgeCase kCases[] = {
-    {"a heal is paid only while mana covers it", [](PlaySceneTest&) {
+    {"a heal is paid only while mana covers it",
+     [](PlaySceneTest&) {
          Player_Manager& p = *Player_Manager::Instance;
          p.healthPoint_Recent = 50;
          p.mana_Recent = 1;
@@ -59,7 +61,8 @@ const EdgeCase kCases[] = {
          EXPECT_FLOAT_EQ(p.Heal_Func(20, 0), 20);
          EXPECT_FLOAT_EQ(p.mana_Recent, 46) << "a heal of cost 0 never touches mana";
      }},
-    {"the standing Healer stops healing when the mana is gone", [](PlaySceneTest& t) {
+    {"the standing Healer stops healing when the mana is gone",
+     [](PlaySceneTest& t) {
          Player_Manager& p = *Player_Manager::Instance;
          ClearTheField();
          p.healthPoint_Recent = 10;
@@ -69,7 +72,8 @@ const EdgeCase kCases[] = {
          EXPECT_FLOAT_EQ(p.healthPoint_Recent, 10 + 6.0f / p.healerClass->healCost * p.healerClass->healValue);
          EXPECT_FALSE(p.healerClass->IsHealState());
      }},
-    {"hit points clamp at 0 and the defeat is raised once", [](PlaySceneTest& t) {
+    {"hit points clamp at 0 and the defeat is raised once",
+     [](PlaySceneTest& t) {
          Player_Manager& p = *Player_Manager::Instance;
          p.Damaged_Func(0.5f);
          EXPECT_EQ(p.damagedCount, 0) << "less than 1 is no hit";
@@ -81,7 +85,8 @@ const EdgeCase kCases[] = {
          EXPECT_EQ(t.Count("state", "state", "Defeat"), 1);
          EXPECT_EQ(t.Count("gameEnd"), 1);
      }},
-    {"the game ends once: a victory after a defeat changes nothing", [](PlaySceneTest& t) {
+    {"the game ends once: a victory after a defeat changes nothing",
+     [](PlaySceneTest& t) {
          t.Game().Defeat_Func();
          t.Game().Victory_Func();
          t.Game().Defeat_Func();
@@ -89,7 +94,8 @@ const EdgeCase kCases[] = {
          EXPECT_EQ(t.Count("gameEnd"), 1);
          EXPECT_EQ(t.Count("state", "state", "Victory"), 0);
      }},
-    {"a crossing enemy hurts the party once", [](PlaySceneTest& t) {
+    {"a crossing enemy hurts the party once",
+     [](PlaySceneTest& t) {
          ClearTheField();
          Player_Manager& p = *Player_Manager::Instance;
          p.mana_Recent = 0;  // no heal covers the hit up
@@ -101,30 +107,39 @@ const EdgeCase kCases[] = {
          EXPECT_EQ(t.Count("hit", "source", "cross"), 1);
          EXPECT_EQ(EnemySpawn_Manager::Instance->monsterKillCount, 0) << "a crossing is no kill";
          EXPECT_EQ(p.GetGold_Func(), 0);
-         EXPECT_EQ(EnemySpawn_Manager::Instance->GetEnemySpawnClass_Func(MonsterType::Normal)->GetDeactiveClassArr_Func().size(), 1u);
+         EXPECT_EQ(EnemySpawn_Manager::Instance->GetEnemySpawnClass_Func(MonsterType::Normal)
+                       ->GetDeactiveClassArr_Func()
+                       .size(),
+                   1u);
      }},
-    {"an enemy killed at the line neither crosses nor shoots while it fades", [](PlaySceneTest& t) {
+    {"an enemy killed at the line neither crosses nor shoots while it fades",
+     [](PlaySceneTest& t) {
          ClearTheField();
          Player_Manager& p = *Player_Manager::Instance;
          Enemy_Script* e = Spawn(MonsterType::Range, {203, 500});
          e->Damaged_Func(e->HealthPoint(), 0);
          ASSERT_TRUE(e->IsDying());
-         e->Die_Func(false);  // a second death call (a kill-all on a dying enemy) is no second death
+         e->Die_Func(false);      // a second death call (a kill-all on a dying enemy) is no second death
          t.loop->StepSeconds(3);  // past the fade, longer than its attack interval
          EXPECT_EQ(p.healthPoint_Recent, p.healthPoint_Max);
          EXPECT_EQ(t.Count("hit"), 0);
          EXPECT_EQ(t.Count("kill"), 1);
          EXPECT_EQ(ShotsInFlight(), 0);
-         EXPECT_EQ(EnemySpawn_Manager::Instance->GetEnemySpawnClass_Func(MonsterType::Range)->GetDeactiveClassArr_Func().size(), 1u);
+         EXPECT_EQ(EnemySpawn_Manager::Instance->GetEnemySpawnClass_Func(MonsterType::Range)
+                       ->GetDeactiveClassArr_Func()
+                       .size(),
+                   1u);
      }},
-    {"shots act only across sides", [](PlaySceneTest& t) {
+    {"shots act only across sides",
+     [](PlaySceneTest& t) {
          ClearTheField();
          Player_Manager& p = *Player_Manager::Instance;
          Enemy_Script* target = Spawn(MonsterType::Normal, {900, 300});
          target->moveSpeed = 0;
          const float hp = target->HealthPoint();
          // An enemy shot flying through an enemy, then into the Warrior.
-         SceneObject* shot = t.world->Instantiate(*t.world->LoadTemplate("templates/game/shots/EnemyShot"), Vector3{1000, 300, 0});
+         SceneObject* shot =
+             t.world->Instantiate(*t.world->LoadTemplate("templates/game/shots/EnemyShot"), Vector3{1000, 300, 0});
          shot->GetComponent<Shell_Script>()->Spawn_Func(CharGroupType::Enemy, 400, 9, 0, false, nullptr, 100);
          p.warriorClass->transform()->SetPosition({700, 300, 0});
          ASSERT_TRUE(t.StepUntil([&] { return p.healthPoint_Recent < p.healthPoint_Max; }, 3));
@@ -134,7 +149,8 @@ const EdgeCase kCases[] = {
          t.loop->Step();
          EXPECT_EQ(ShotsInFlight(), 0) << "removed at its first hit";
      }},
-    {"two fingers: when the lower one lifts the other keeps its hero", [](PlaySceneTest& t) {
+    {"two fingers: when the lower one lifts the other keeps its hero",
+     [](PlaySceneTest& t) {
          Player_Manager& p = *Player_Manager::Instance;
          HeroController_Script& wc = *p.warriorClass->heroControllerClass;
          HeroController_Script& hc = *p.healerClass->heroControllerClass;
@@ -158,7 +174,8 @@ const EdgeCase kCases[] = {
          EXPECT_FLOAT_EQ(h2.y, h.y - 60);
          EXPECT_EQ(p.warriorClass->transform()->Position(), w);
      }},
-    {"a finger dragging one hero over the other stays with its hero", [](PlaySceneTest& t) {
+    {"a finger dragging one hero over the other stays with its hero",
+     [](PlaySceneTest& t) {
          Player_Manager& p = *Player_Manager::Instance;
          HeroController_Script& wc = *p.warriorClass->heroControllerClass;
          HeroController_Script& hc = *p.healerClass->heroControllerClass;
@@ -176,7 +193,8 @@ const EdgeCase kCases[] = {
          ASSERT_GE(hc.touchID, 0);
          EXPECT_EQ(hc.BoundFingerId(), 8);
      }},
-    {"a cancelled touch releases its hero as a lifted one does", [](PlaySceneTest& t) {
+    {"a cancelled touch releases its hero as a lifted one does",
+     [](PlaySceneTest& t) {
          Player_Manager& p = *Player_Manager::Instance;
          HeroController_Script& hc = *p.healerClass->heroControllerClass;
          InputSystem& input = InputSystem::Of(*t.world);
@@ -190,7 +208,8 @@ const EdgeCase kCases[] = {
          EXPECT_EQ(hc.touchID, HeroController_Script::kReleased);
          EXPECT_FALSE(p.healerClass->IsMagneticOn());
      }},
-    {"a drag beyond the move area holds the finger at its edge", [](PlaySceneTest& t) {
+    {"a drag beyond the move area holds the finger at its edge",
+     [](PlaySceneTest& t) {
          Player_Manager& p = *Player_Manager::Instance;
          InputSystem& input = InputSystem::Of(*t.world);
          Vector3 w = p.warriorClass->transform()->Position();
@@ -202,7 +221,8 @@ const EdgeCase kCases[] = {
          EXPECT_FLOAT_EQ(now.x, p.moveAreaX_Max - 10);
          EXPECT_FLOAT_EQ(now.y, p.moveAreaY_Min - 5);
      }},
-    {"spending more gold than is held raises and changes nothing", [](PlaySceneTest&) {
+    {"spending more gold than is held raises and changes nothing",
+     [](PlaySceneTest&) {
          Player_Manager& p = *Player_Manager::Instance;
          p.AddGold_Func(12);
          EXPECT_TRUE(p.CheckGoldHave_Func(12.9f));

@@ -30,7 +30,8 @@ int StoredTryCount(SettingsStore& store, const std::string& key) {
 
 std::vector<Vector3> EnemyPositions() {
     std::vector<Vector3> out;
-    for (Enemy_Script* e : EnemySpawn_Manager::Instance->GetEnemyClassAll_Func()) out.push_back(e->transform()->Position());
+    for (Enemy_Script* e : EnemySpawn_Manager::Instance->GetEnemyClassAll_Func())
+        out.push_back(e->transform()->Position());
     return out;
 }
 
@@ -136,10 +137,11 @@ TEST_F(PlaySceneTest, RestartReloadsSceneZeroAndOnlyTheUserDataSurvives) {
 TEST_F(PlaySceneTest, TheTenManagersAreGatheredInTheirOrderAndAllHearTheStart) {
     Load();
     GameSystem_Manager& g = Game();
-    const std::vector<IGameManger*> expected = {
-        g.soundSystemManager.Get(),       g.enemySpawnManager.Get(), g.playerManager.Get(), g.damagePrintSystemManager.Get(),
-        g.stoneSystemManager.Get(),       g.directionManager.Get(),  g.coinCurveManager.Get(), g.feverManager.Get(),
-        g.playFlowManager.Get(),          g.uiManager.Get()};
+    const std::vector<IGameManger*> expected = {g.soundSystemManager.Get(), g.enemySpawnManager.Get(),
+                                                g.playerManager.Get(),      g.damagePrintSystemManager.Get(),
+                                                g.stoneSystemManager.Get(), g.directionManager.Get(),
+                                                g.coinCurveManager.Get(),   g.feverManager.Get(),
+                                                g.playFlowManager.Get(),    g.uiManager.Get()};
     for (IGameManger* m : expected) ASSERT_NE(m, nullptr);
     EXPECT_EQ(g.GameManagers(), expected);
     EXPECT_EQ(DamagePrintSystem_Manager::Instance.Get(), g.damagePrintSystemManager.Get());

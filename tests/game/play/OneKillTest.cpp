@@ -156,6 +156,7 @@ TEST_F(PlaySceneTest, AChargedMagnetCallsEveryOrbToTheHealer) {
     ASSERT_TRUE(StepUntil([] { return EnemySpawn_Manager::Instance->GetManaShellList_Func().empty(); }, 3));
     EXPECT_EQ(Count("orb"), 2);
     EXPECT_FLOAT_EQ(party.mana_Recent, std::min(party.mana_Max, 2 * party.manaUpValue));
-    EXPECT_EQ(UserInterface_Manager::Instance->manaText->GetText(),
-              std::to_string(static_cast<int>(party.mana_Recent)) + " / " + std::to_string(static_cast<int>(party.mana_Max)));
+    EXPECT_EQ(
+        UserInterface_Manager::Instance->manaText->GetText(),
+        std::to_string(static_cast<int>(party.mana_Recent)) + " / " + std::to_string(static_cast<int>(party.mana_Max)));
 }

@@ -16,7 +16,8 @@ using namespace engine;
 void PlaySceneTest::SetUp() {
     GameServicesTest::SetUp();
     Random::SeedDefault(7);
-    listenId_ = GameEvents::Listen([this](const std::string& type, const nlohmann::json& fields) { events.emplace_back(type, fields); });
+    listenId_ = GameEvents::Listen(
+        [this](const std::string& type, const nlohmann::json& fields) { events.emplace_back(type, fields); });
 }
 
 void PlaySceneTest::TearDown() {

@@ -40,7 +40,8 @@ Json* FindComponent(Json& scene, const std::string& type) {
 
 // The boss spawner as a scene object (its template file, changed), in place of the template.
 void SpoilBossSpawner(Json& scene, const std::function<void(Json&)>& spoil) {
-    Json spawner = Json::parse(ResourcePath::ReadFile(ResourcePath::Find("templates/game/spawners/Boss", {".json"})))["object"];
+    Json spawner =
+        Json::parse(ResourcePath::ReadFile(ResourcePath::Find("templates/game/spawners/Boss", {".json"})))["object"];
     spawner["id"] = 9901;
     spoil(spawner["components"][0]);
     scene["objects"].push_back({{"id", 9900}, {"name", "SpoiltSpawners"}, {"active", false}, {"children", {spawner}}});
@@ -56,34 +57,54 @@ struct BadData {
 };
 
 const BadData kBad[] = {
-    {"a missing tuning value", [](Json& s) { FindComponent(s, "Player_Manager")->erase("healthPoint_Max"); },
+    {"a missing tuning value",
+     [](Json& s) { FindComponent(s, "Player_Manager")->erase("healthPoint_Max"); },
      {"Broken.json", "object 'Player'", "component 'Player_Manager'", "field 'healthPoint_Max'"}},
-    {"a missing reference", [](Json& s) { FindComponent(s, "Warrior_Script")->erase("bodyImage"); },
+    {"a missing reference",
+     [](Json& s) { FindComponent(s, "Warrior_Script")->erase("bodyImage"); },
      {"Broken.json", "Warrior", "component 'Warrior_Script'", "field 'bodyImage'"}},
-    {"a template of the wrong kind", [](Json& s) { (*FindComponent(s, "EnemySpawn_Manager"))["manaShellObj"] = {{"template", "templates/game/enemies/Normal"}}; },
+    {"a template of the wrong kind",
+     [](Json& s) {
+         (*FindComponent(s, "EnemySpawn_Manager"))["manaShellObj"] = {{"template", "templates/game/enemies/Normal"}};
+     },
      {"Broken.json", "component 'EnemySpawn_Manager'", "field 'manaShellObj'", "has no ManaShell_Script"}},
-    {"a wrongly typed value", [](Json& s) { (*FindComponent(s, "EnemySpawn_Manager"))["levelUpInterval"] = "fast"; },
+    {"a wrongly typed value",
+     [](Json& s) { (*FindComponent(s, "EnemySpawn_Manager"))["levelUpInterval"] = "fast"; },
      {"Broken.json", "EnemySpawn_Manager", "levelUpInterval", "expected a number"}},
-    {"a template that cannot be found", [](Json& s) { (*FindComponent(s, "EnemySpawn_Manager"))["manaShellObj"] = {{"template", "templates/game/Nowhere"}}; },
+    {"a template that cannot be found",
+     [](Json& s) {
+         (*FindComponent(s, "EnemySpawn_Manager"))["manaShellObj"] = {{"template", "templates/game/Nowhere"}};
+     },
      {"templates/game/Nowhere"}},
-    {"a clip without the entrance's end event", [](Json& s) { (*FindComponent(s, "Animation"))["clip"] = "clips/game/Laser"; },
+    {"a clip without the entrance's end event",
+     [](Json& s) { (*FindComponent(s, "Animation"))["clip"] = "clips/game/Laser"; },
      {"Broken.json", "Party", "component 'HeroSpawn_Script'", "field 'anim'", "HeroSpawn"}},
-    {"too few cues for the sound table", [](Json& s) { (*FindComponent(s, "SoundSystem_Manager"))["audioClipArr"].erase(21); },
+    {"too few cues for the sound table",
+     [](Json& s) { (*FindComponent(s, "SoundSystem_Manager"))["audioClipArr"].erase(21); },
      {"component 'SoundSystem_Manager'", "field 'audioClipArr'", "0 to 21"}},
-    {"two spawners of one kind", [](Json& s) {
+    {"two spawners of one kind",
+     [](Json& s) {
          Json& arr = (*FindComponent(s, "EnemySpawn_Manager"))["enemySpawnObjArr"];
          arr[1] = arr[0];
      },
      {"field 'enemySpawnObjArr[1]'", "a second spawner of kind Normal"}},
-    {"a fever gauge step of no points", [](Json& s) { (*FindComponent(s, "FeverSystem_Manager"))["feverPointArr"] = {10, 0}; },
+    {"a fever gauge step of no points",
+     [](Json& s) {
+         (*FindComponent(s, "FeverSystem_Manager"))["feverPointArr"] = {10, 0};
+     },
      {"object 'Fever/FeverSystem'", "component 'FeverSystem_Manager'", "field 'feverPointArr[1]'", "at least 1"}},
-    {"a fever gauge shown on one rune", [](Json& s) { (*FindComponent(s, "FeverSystem_Manager"))["runeImageArr"].erase(1); },
+    {"a fever gauge shown on one rune",
+     [](Json& s) { (*FindComponent(s, "FeverSystem_Manager"))["runeImageArr"].erase(1); },
      {"component 'FeverSystem_Manager'", "field 'runeImageArr'", "two runes"}},
-    {"a failed-ad toast without a text", [](Json& s) { (*FindComponent(s, "UI_Toast_Manager"))["lczKey_AdsFail"] = "Toast_Nowhere"; },
+    {"a failed-ad toast without a text",
+     [](Json& s) { (*FindComponent(s, "UI_Toast_Manager"))["lczKey_AdsFail"] = "Toast_Nowhere"; },
      {"component 'UI_Toast_Manager'", "field 'lczKey_AdsFail'", "'Toast_Nowhere' is not a key"}},
-    {"a boss spawner short of bosses", [](Json& s) { SpoilBossSpawner(s, [](Json& c) { c["bossObjArr"].erase(4); }); },
-     {"Broken.json", "BossSpawner'", "component 'BossSpawn_Manager'", "field 'bossObjArr'", "needs 5 boss templates, has 4"}},
-    {"a boss template that is no boss", [](Json& s) {
+    {"a boss spawner short of bosses",
+     [](Json& s) { SpoilBossSpawner(s, [](Json& c) { c["bossObjArr"].erase(4); }); },
+     {"Broken.json", "BossSpawner'", "component 'BossSpawn_Manager'", "field 'bossObjArr'",
+      "needs 5 boss templates, has 4"}},
+    {"a boss template that is no boss",
+     [](Json& s) {
          SpoilBossSpawner(s, [](Json& c) { c["bossObjArr"][2] = {{"template", "templates/game/enemies/Normal"}}; });
      },
      {"component 'BossSpawn_Manager'", "field 'bossObjArr[2]'", "has no BossEnemy_Script"}},
@@ -92,22 +113,33 @@ const BadData kBad[] = {
          (*FindComponent(s, "EnemySpawn_Manager"))["stageLevel_Max"] = 50;
          SpoilBossSpawner(s, [](Json& c) { c["spawnLevel"] = 45; });
      },
-     {"component 'EnemySpawn_Manager'", "field 'enemySpawnObjArr[4]'", "the last boss comes at stage level 61, above stageLevel_Max 50"}},
-    {"a second boss before the first is gone", [](Json& s) { SpoilBossSpawner(s, [](Json& c) { c["nextBossSpawnLevel"] = 0; }); },
+     {"component 'EnemySpawn_Manager'", "field 'enemySpawnObjArr[4]'",
+      "the last boss comes at stage level 61, above stageLevel_Max 50"}},
+    {"a second boss before the first is gone",
+     [](Json& s) { SpoilBossSpawner(s, [](Json& c) { c["nextBossSpawnLevel"] = 0; }); },
      {"component 'BossSpawn_Manager'", "field 'nextBossSpawnLevel'", "must be at least 1"}},
-    {"no stone manager", [](Json& s) { FindComponent(s, "GameSystem_Manager")->erase("stoneSystemManager"); },
+    {"no stone manager",
+     [](Json& s) { FindComponent(s, "GameSystem_Manager")->erase("stoneSystemManager"); },
      {"component 'GameSystem_Manager'", "field 'stoneSystemManager': missing"}},
-    {"a stone alarm with one fill image", [](Json& s) { (*FindComponent(s, "StoneAlarm_Script"))["fillImageArr"].erase(1); },
-     {"Broken.json", "StoneLane0", "component 'StoneAlarm_Script'", "field 'fillImageArr'", "needs 2 fill images, has 1"}},
-    {"an alarm that would fill forever", [](Json& s) { (*FindComponent(s, "StoneSystem_Manager"))["alarmSpeed_Fill"] = 0; },
-     {"object 'BossesAndStones/StoneSystem'", "component 'StoneSystem_Manager'", "field 'alarmSpeed_Fill'", "must be above 0"}},
-    {"a missing stone speed", [](Json& s) { FindComponent(s, "StoneSystem_Manager")->erase("speedValue"); },
+    {"a stone alarm with one fill image",
+     [](Json& s) { (*FindComponent(s, "StoneAlarm_Script"))["fillImageArr"].erase(1); },
+     {"Broken.json", "StoneLane0", "component 'StoneAlarm_Script'", "field 'fillImageArr'",
+      "needs 2 fill images, has 1"}},
+    {"an alarm that would fill forever",
+     [](Json& s) { (*FindComponent(s, "StoneSystem_Manager"))["alarmSpeed_Fill"] = 0; },
+     {"object 'BossesAndStones/StoneSystem'", "component 'StoneSystem_Manager'", "field 'alarmSpeed_Fill'",
+      "must be above 0"}},
+    {"a missing stone speed",
+     [](Json& s) { FindComponent(s, "StoneSystem_Manager")->erase("speedValue"); },
      {"component 'StoneSystem_Manager'", "field 'speedValue'"}},
-    {"more coin thresholds than flight profiles", [](Json& s) { (*FindComponent(s, "CoinCurve_Manager"))["randNum"] = 3; },
+    {"more coin thresholds than flight profiles",
+     [](Json& s) { (*FindComponent(s, "CoinCurve_Manager"))["randNum"] = 3; },
      {"Broken.json", "component 'CoinCurve_Manager'", "field 'randNum'", "curveCoinConditionArr"}},
-    {"a store without its five buttons", [](Json& s) { (*FindComponent(s, "UserInterface_Manager"))["storeBtnClassArr"].erase(4); },
+    {"a store without its five buttons",
+     [](Json& s) { (*FindComponent(s, "UserInterface_Manager"))["storeBtnClassArr"].erase(4); },
      {"Broken.json", "component 'UserInterface_Manager'", "field 'storeBtnClassArr'"}},
-    {"a missing presentation manager", [](Json& s) { FindComponent(s, "GameSystem_Manager")->erase("coinCurveManager"); },
+    {"a missing presentation manager",
+     [](Json& s) { FindComponent(s, "GameSystem_Manager")->erase("coinCurveManager"); },
      {"Broken.json", "component 'GameSystem_Manager'", "field 'coinCurveManager'"}},
 };
 

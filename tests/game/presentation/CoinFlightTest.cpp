@@ -52,7 +52,8 @@ TEST_F(CoinFlightTest, CreditsOnceWhenTheSlowestCoinLands) {
 
     engine::SceneObject* target = w.RectChild(w.canvas, "GoldIcon");
     target->transform()->SetPosition({1800, 1000, 0});
-    coins->OnCurve_Func(engine::Vector2{400, 300}, target->transform(), 3, 42.5f, Credit(), engine::Assets::LoadSprite("sprites/coin"));
+    coins->OnCurve_Func(engine::Vector2{400, 300}, target->transform(), 3, 42.5f, Credit(),
+                        engine::Assets::LoadSprite("sprites/coin"));
     EXPECT_EQ(Flying(), 3u);
     EXPECT_EQ(coins->curveObjGroupTrf->Children().size(), 0u) << "new coins were made for an empty pool";
 

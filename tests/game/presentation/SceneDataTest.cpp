@@ -36,7 +36,8 @@ struct Presentation {
         directions->levelupClass = levelUp;
         directions->feverClass = fever;
         engine::Transform* node = child("Node")->transform();
-        for (const char* key : {"Title", "Title_Line_1", "Title_Line_2"}) start->directionDataArr.push_back(Entry(key, node));
+        for (const char* key : {"Title", "Title_Line_1", "Title_Line_2"})
+            start->directionDataArr.push_back(Entry(key, node));
         start->whooyaContentArr = {"Cheer_0"};
         start->whooyaInterval = 1;
         start->whooyaSize = 1;
@@ -81,28 +82,40 @@ TEST(PresentationSceneData, EachBadFieldIsNamed) {
     };
     const float unset = std::nanf("");
     const Case cases[] = {
-        {"missing default time", [=](Presentation& p) { p.printer->printTime = unset; },
+        {"missing default time",
+         [=](Presentation& p) { p.printer->printTime = unset; },
          {"object 'Canvas/PrintLayer'", "component 'DamagePrintSystem_Manager'", "field 'printTime': missing"}},
-        {"no text template", [](Presentation& p) { p.printer->dpObj = nullptr; },
+        {"no text template",
+         [](Presentation& p) { p.printer->dpObj = nullptr; },
          {"component 'DamagePrintSystem_Manager'", "field 'dpObj': missing"}},
-        {"more thresholds than profiles", [](Presentation& p) { p.party->curveCoinConditionArr = {1, 2, 3, 4}; },
+        {"more thresholds than profiles",
+         [](Presentation& p) {
+             p.party->curveCoinConditionArr = {1, 2, 3, 4};
+         },
          {"component 'CoinCurve_Manager'", "field 'randNum'", "3 flight profiles", "'curveCoinConditionArr' has 4"}},
-        {"flight times crossed", [](Presentation& p) { p.coins->curveTime_min = 2; },
+        {"flight times crossed",
+         [](Presentation& p) { p.coins->curveTime_min = 2; },
          {"component 'CoinCurve_Manager'", "field 'curveTime_min'", "curveTime_max"}},
-        {"title not in the table", [](Presentation& p) { p.hud->storeBtnClassArr[2]->title = "NoSuchKey"; },
+        {"title not in the table",
+         [](Presentation& p) { p.hud->storeBtnClassArr[2]->title = "NoSuchKey"; },
          {"object 'Canvas/Hud/Store/Button2'", "component 'StoreButton_Script'", "field 'title'", "'NoSuchKey'"}},
         {"a button in another's place",
          [](Presentation& p) { p.hud->storeBtnClassArr[0]->storeBtnType = StoreBtnType::HealUp; },
          {"component 'UserInterface_Manager'", "field 'storeBtnClassArr[0]'", "HealUp", "AttackUp"}},
-        {"a store button short", [](Presentation& p) { p.hud->storeBtnClassArr.pop_back(); },
+        {"a store button short",
+         [](Presentation& p) { p.hud->storeBtnClassArr.pop_back(); },
          {"component 'UserInterface_Manager'", "field 'storeBtnClassArr'", "holds 4"}},
-        {"two title lines", [](Presentation& p) { p.Start().directionDataArr.pop_back(); },
+        {"two title lines",
+         [](Presentation& p) { p.Start().directionDataArr.pop_back(); },
          {"component 'Direction_GameStart_Script'", "field 'directionDataArr'", "at least 3"}},
-        {"title line key unknown", [](Presentation& p) { p.Start().directionDataArr[1].content = "Nope"; },
+        {"title line key unknown",
+         [](Presentation& p) { p.Start().directionDataArr[1].content = "Nope"; },
          {"component 'Direction_GameStart_Script'", "field 'directionDataArr[1].content'", "'Nope'"}},
-        {"banner wait missing", [=](Presentation& p) { p.directions->feverClass->directionDataArr[0].delayNextTime = unset; },
+        {"banner wait missing",
+         [=](Presentation& p) { p.directions->feverClass->directionDataArr[0].delayNextTime = unset; },
          {"component 'Direction_FeverTime_Script'", "field 'directionDataArr[0].delayNextTime': missing"}},
-        {"no start button", [](Presentation& p) { p.Start().btnObj = nullptr; },
+        {"no start button",
+         [](Presentation& p) { p.Start().btnObj = nullptr; },
          {"object 'Directions/GameStart'", "field 'btnObj': missing"}},
     };
     for (const Case& c : cases) {
@@ -112,7 +125,8 @@ TEST(PresentationSceneData, EachBadFieldIsNamed) {
         ASSERT_EQ(problems.size(), 1u) << c.name << ": " << ::testing::PrintToString(problems);
         EXPECT_EQ(problems[0].rfind("scenes/Fixture.json: ", 0), 0u) << c.name << ": " << problems[0];
         for (const std::string& part : c.expected) {
-            EXPECT_NE(problems[0].find(part), std::string::npos) << c.name << ": '" << part << "' not in " << problems[0];
+            EXPECT_NE(problems[0].find(part), std::string::npos)
+                << c.name << ": '" << part << "' not in " << problems[0];
         }
     }
 }

@@ -59,12 +59,17 @@ struct ScreensTest : PlaySceneTest {
     }
     // Until the end buttons of the result show and the ad after a defeat has closed.
     bool WaitForResultEnd() {
-        return StepUntil([this] { return Result().resultBtnObjArr[0]->ActiveSelf() || Result().resultBtnObjArr[1]->ActiveSelf(); }, 30) &&
+        return StepUntil(
+                   [this] {
+                       return Result().resultBtnObjArr[0]->ActiveSelf() || Result().resultBtnObjArr[1]->ActiveSelf();
+                   },
+                   30) &&
                StepUntil([this] { return !AdsNetwork::Of(*world).IsShowing(); }, 60);
     }
     static std::vector<Vector3> EnemyPositions() {
         std::vector<Vector3> out;
-        for (Enemy_Script* e : EnemySpawn_Manager::Instance->GetEnemyClassAll_Func()) out.push_back(e->transform()->Position());
+        for (Enemy_Script* e : EnemySpawn_Manager::Instance->GetEnemyClassAll_Func())
+            out.push_back(e->transform()->Position());
         return out;
     }
 };
@@ -118,7 +123,9 @@ TEST_F(ScreensTest, MarkersStandAlongTheBarAtTheStageLevelsOfTheBosses) {
     engine::Rect bar = Result().stageProgressBarImg->gameObject()->rectTransform()->GetRect();
     const int levels[] = {3, 6, 9, 12, stageMax};
     for (size_t i = 0; i < 5; ++i) {
-        EXPECT_NEAR(Result().bossImgArr[i]->transform()->LocalPosition().x, bar.x + bar.width * levels[i] / stageMax, 0.01f) << i;
+        EXPECT_NEAR(Result().bossImgArr[i]->transform()->LocalPosition().x, bar.x + bar.width * levels[i] / stageMax,
+                    0.01f)
+            << i;
     }
 }
 
@@ -312,10 +319,12 @@ TEST_F(ScreensTest, StampsLandOnTheBossesClearedAndTheBossThatWonTaunts) {
         ASSERT_EQ(Game().gameState, c.victory ? GameState::Victory : GameState::Defeat);
         ASSERT_TRUE(WaitForResultEnd());
         EXPECT_EQ(Result().StampCount(), c.kills);
-        for (int i = 0; i < 5; ++i) EXPECT_EQ(Result().stampArr[static_cast<size_t>(i)]->GetColor().a, i < c.kills ? 1 : 0) << i;
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(Result().stampArr[static_cast<size_t>(i)]->GetColor().a, i < c.kills ? 1 : 0) << i;
         EXPECT_EQ(Result().textboxRTrf->gameObject()->ActiveSelf(), !c.victory);
         if (!c.victory) {
-            EXPECT_EQ(Result().textboxRTrf->LocalPosition(), Result().bossImgArr[static_cast<size_t>(c.kills)]->transform()->LocalPosition());
+            EXPECT_EQ(Result().textboxRTrf->LocalPosition(),
+                      Result().bossImgArr[static_cast<size_t>(c.kills)]->transform()->LocalPosition());
         }
         EXPECT_EQ(Result().resultBtnObjArr[1]->ActiveSelf(), c.victory);
         EXPECT_FALSE(Options().IsOpen()) << "a boss killed as the game ends opens no panel";
@@ -336,7 +345,8 @@ TEST_F(ScreensTest, AVictoryClearsTheFieldThenItsWindowsCloseToTheFinalPicture) 
     EXPECT_FALSE(enemies[1]->IsDying()) << "the enemies die one after the other";
     ASSERT_TRUE(StepUntil([&] { return victory.IsCleanUpDone(); }, 10));
     for (Enemy_Script* e : enemies) EXPECT_TRUE(e->IsDying());
-    EXPECT_GE(EnemySpawn_Manager::Instance->monsterKillCount, killsBefore + static_cast<int>(enemies.size())) << "as kills";
+    EXPECT_GE(EnemySpawn_Manager::Instance->monsterKillCount, killsBefore + static_cast<int>(enemies.size()))
+        << "as kills";
     ASSERT_TRUE(WaitForResultEnd());
     loop->StepSeconds(EnemySpawn_Manager::Instance->GetLevelUpInterval_Func());
     EXPECT_EQ(EnemySpawn_Manager::Instance->stageLevel, stage) << "no level after the end";

@@ -38,7 +38,9 @@ TEST(GameLibrary, MissingKeysRaiseWithTheKeyText) {
         {[&] { Brindle_Library::GetValue_Func(byName, std::string("zz")); }, "Key 없음 : zz"},
         {[&] { Brindle_Library::GetValue_Func(byNumber, 42); }, "Key 없음 : 42"},
         {[&] { Brindle_Library::GetValue_Func(byUnnamed, Unnamed::B); }, "Key 없음 : 7"},
-        {[&] { Brindle_Library::GetValue_Func(bySpawner, std::vector<Spawner>{Spawner::Normal, Spawner::Speed}); },
+        {[&] {
+             Brindle_Library::GetValue_Func(bySpawner, std::vector<Spawner>{Spawner::Normal, Spawner::Speed});
+         },
          "Key 없음 : Speed"},
         {[&] { Brindle_Library::ReplaceValue_Func(byName, std::string("q"), 2); }, "Key 없음 : q"},
     };
@@ -54,7 +56,8 @@ TEST(GameLibrary, MissingKeysRaiseWithTheKeyText) {
 }
 
 TEST(GameLibrary, AllValuesInKeyOrderAndReplacements) {
-    std::map<Spawner, std::string> spawners{{Spawner::Boss, "boss"}, {Spawner::Normal, "normal"}, {Spawner::Speed, "speed"}};
+    std::map<Spawner, std::string> spawners{
+        {Spawner::Boss, "boss"}, {Spawner::Normal, "normal"}, {Spawner::Speed, "speed"}};
     EXPECT_EQ(Brindle_Library::GetValue_Func(spawners), (std::vector<std::string>{"normal", "speed", "boss"}));
     EXPECT_EQ(Brindle_Library::GetKeys_Func(spawners),
               (std::vector<Spawner>{Spawner::Normal, Spawner::Speed, Spawner::Boss}));

@@ -53,15 +53,14 @@ TEST_P(EventOncePerPass, EndEventFiresOncePerPlay) {
     EXPECT_EQ(probe->calls[0], c.backwards ? "End" : "Start") << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Passes, EventOncePerPass,
-    ::testing::Values(PassCase{"forward_frames", false, 1, 1.0 / 60, 75},
-                      PassCase{"forward_jumping_past_the_end", false, 1, 0.3, 5},
-                      PassCase{"forward_one_long_frame_past_everything", false, 4, 0.3, 2},
-                      PassCase{"backward_frames", true, 1, 1.0 / 60, 75},
-                      PassCase{"backward_jumping_past_the_start", true, 1, 0.3, 5},
-                      PassCase{"backward_fast", true, 3, 1.0 / 60, 30}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Passes, EventOncePerPass,
+                         ::testing::Values(PassCase{"forward_frames", false, 1, 1.0 / 60, 75},
+                                           PassCase{"forward_jumping_past_the_end", false, 1, 0.3, 5},
+                                           PassCase{"forward_one_long_frame_past_everything", false, 4, 0.3, 2},
+                                           PassCase{"backward_frames", true, 1, 1.0 / 60, 75},
+                                           PassCase{"backward_jumping_past_the_start", true, 1, 0.3, 5},
+                                           PassCase{"backward_fast", true, 3, 1.0 / 60, 30}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AnimationFixture, EndEventComesInTheFrameTheEndIsReached) {
     PlayMove(false);

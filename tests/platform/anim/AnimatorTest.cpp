@@ -102,14 +102,15 @@ TEST(AnimatorControllerFile, ErrorsNameTheFileAndTheField) {
     };
     const Bad cases[] = {
         {R"({"layers": []})", "layers: expected a non-empty array"},
-        {R"({"layers": [{"states": [{"name": "A"}, {"name": "A"}]}]})", "layers[0].states[1].name: a second state named 'A'"},
-        {R"({"layers": [{"states": [{"name": "A"}], "defaultState": "B"}]})", "layers[0].defaultState: no state named 'B'"},
+        {R"({"layers": [{"states": [{"name": "A"}, {"name": "A"}]}]})",
+         "layers[0].states[1].name: a second state named 'A'"},
+        {R"({"layers": [{"states": [{"name": "A"}], "defaultState": "B"}]})",
+         "layers[0].defaultState: no state named 'B'"},
         {R"({"layers": [{"states": [{"name": "A"}], "transitions": [{"from": "A", "to": "Z", "trigger": "t"}]}]})",
          "layers[0].transitions[0].to: no state named 'Z'"},
         {R"({"layers": [{"states": [{"name": "A"}], "transitions": [{"from": "*", "to": "A"}]}]})",
          "layers[0].transitions[0]: needs a trigger"},
-        {R"({"layers": [{"states": [{"name": "A", "clip": "clips/examples/None"}]}]})",
-         "layers[0].states[0].clip: "},
+        {R"({"layers": [{"states": [{"name": "A", "clip": "clips/examples/None"}]}]})", "layers[0].states[0].clip: "},
     };
     for (const Bad& c : cases) {
         try {

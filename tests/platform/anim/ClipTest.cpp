@@ -25,12 +25,17 @@ TEST(AnimationCurve, InterpolatesBetweenKeysAndHoldsOutside) {
     b.value[0] = 10;
     c.time = 2;
     const InterpCase cases[] = {
-        {CurveInterpolation::Linear, 0.5f, 5},    {CurveInterpolation::Linear, 1.5f, 5},
-        {CurveInterpolation::Linear, -1, 0},      {CurveInterpolation::Linear, 5, 0},
-        {CurveInterpolation::Constant, 0.99f, 0}, {CurveInterpolation::Constant, 1.0f, 10},
-        {CurveInterpolation::Constant, 1.99f, 10}, {CurveInterpolation::Smooth, 1.0f, 10},
+        {CurveInterpolation::Linear, 0.5f, 5},
+        {CurveInterpolation::Linear, 1.5f, 5},
+        {CurveInterpolation::Linear, -1, 0},
+        {CurveInterpolation::Linear, 5, 0},
+        {CurveInterpolation::Constant, 0.99f, 0},
+        {CurveInterpolation::Constant, 1.0f, 10},
+        {CurveInterpolation::Constant, 1.99f, 10},
+        {CurveInterpolation::Smooth, 1.0f, 10},
         // Flat tangents at both ends and at the peak (neighbours equal): a smoothstep.
-        {CurveInterpolation::Smooth, 0.5f, 5},    {CurveInterpolation::Smooth, 0.25f, 1.5625f},
+        {CurveInterpolation::Smooth, 0.5f, 5},
+        {CurveInterpolation::Smooth, 0.25f, 1.5625f},
     };
     for (const InterpCase& k : cases) {
         AnimationCurve curve({a, b, c}, 1, k.interp);
@@ -99,8 +104,8 @@ TEST(AnimationClipFile, LoadsByResourcesPathWithDefaults) {
     EXPECT_EQ(blink->Curves()[0].curve.Width(), 4);
 
     // Length defaults to the last key or event.
-    auto inferred = AnimationClip::FromJson(
-        Json::parse(R"({"events": [{"time": 0.75, "function": "F", "arg": 3}]})"), "x", "X");
+    auto inferred =
+        AnimationClip::FromJson(Json::parse(R"({"events": [{"time": 0.75, "function": "F", "arg": 3}]})"), "x", "X");
     EXPECT_EQ(inferred->Length(), 0.75f);
     EXPECT_EQ(std::get<int>(inferred->Events()[0].arg), 3);
 
@@ -114,7 +119,8 @@ TEST(AnimationClipFile, LoadsByResourcesPathWithDefaults) {
 
 struct SceneFiles : ::testing::Test {
     World world;
-    std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / ("anim_scenes-" + std::to_string(::getpid()));
+    std::filesystem::path dir =
+        std::filesystem::path(::testing::TempDir()) / ("anim_scenes-" + std::to_string(::getpid()));
     ~SceneFiles() override { std::filesystem::remove_all(dir); }
     std::filesystem::path Write(const std::string& name, const std::string& text) {
         std::filesystem::create_directories(dir);
@@ -181,7 +187,8 @@ TEST_F(SceneFiles, ClipAndControllerFieldsTakeNullOrALoadablePath) {
         {R"({"type": "Animator", "controller": "clips/examples/Nowhere"})", "controller", "clips/examples/Nowhere"},
     };
     for (const Case& c : cases) {
-        auto file = Write("badfield", std::string(R"({"objects": [{"id": 1, "name": "Hero", "components": [)") + c.component + "]}]}");
+        auto file = Write("badfield", std::string(R"({"objects": [{"id": 1, "name": "Hero", "components": [)") +
+                                          c.component + "]}]}");
         World w;
         try {
             w.LoadSceneNow(file.string());

@@ -127,7 +127,8 @@ TEST_F(AssetsFixture, SpriteFieldsAreResourcesPathsInSceneFiles) {
         std::ofstream(f) << json;
         return f;
     };
-    auto good = write("badge_ok", R"({"objects": [{"id": 1, "name": "B", "components": [{"type": "Badge", "icon": "sprites/square"}]},
+    auto good = write(
+        "badge_ok", R"({"objects": [{"id": 1, "name": "B", "components": [{"type": "Badge", "icon": "sprites/square"}]},
                                                   {"id": 2, "name": "None", "components": [{"type": "Badge", "icon": null}]}]})");
     World world;
     world.LoadSceneNow(good.string());
@@ -144,7 +145,9 @@ TEST_F(AssetsFixture, SpriteFieldsAreResourcesPathsInSceneFiles) {
         const char* mustSay;
     } bad[] = {{"\"sprites/nothing\"", "sprites/nothing"}, {"42", "expected a sprite path"}};
     for (auto& c : bad) {
-        auto f = write("badge_bad", std::string(R"({"objects": [{"id": 1, "name": "B", "components": [{"type": "Badge", "icon": )") + c.value + "}]}]}");
+        auto f = write("badge_bad",
+                       std::string(R"({"objects": [{"id": 1, "name": "B", "components": [{"type": "Badge", "icon": )") +
+                           c.value + "}]}]}");
         World w;
         try {
             w.LoadSceneNow(f.string());

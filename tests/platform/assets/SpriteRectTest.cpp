@@ -79,8 +79,9 @@ struct BadRect {
 };
 
 TEST_F(AtlasFixture, SideFileTheParserRejectsFailsWithThePlace) {
-    for (const std::string& meta : {std::string("{\"border\":\n[1e400, 0, 0, 0]}"), std::string(300, '[') + std::string(300, ']'),
-                                    std::string("{\"border\": [1e300, 0, 0, 0]}")}) {
+    for (const std::string& meta :
+         {std::string("{\"border\":\n[1e400, 0, 0, 0]}"), std::string(300, '[') + std::string(300, ']'),
+          std::string("{\"border\": [1e300, 0, 0, 0]}")}) {
         Write("cell", meta);
         try {
             Assets::LoadSprite("sprites/cell");
@@ -122,7 +123,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadRects,
                                            BadRect{R"({"rect": "all"})", "whole numbers"}));
 
 TEST(SpriteRect, SettingItInCodeChecksThePictureToo) {
-    auto sprite = std::make_shared<Sprite>("generated", SDL_CreateRGBSurfaceWithFormat(0, 8, 4, 32, SDL_PIXELFORMAT_RGBA32));
+    auto sprite =
+        std::make_shared<Sprite>("generated", SDL_CreateRGBSurfaceWithFormat(0, 8, 4, 32, SDL_PIXELFORMAT_RGBA32));
     EXPECT_THROW(sprite->SetTextureRect({4, 0, 5, 4}), std::out_of_range);
     EXPECT_THROW(sprite->SetTextureRect({0, 0, 8, 0}), std::out_of_range);
     EXPECT_EQ(sprite->NativeSize(), (Vector2{8, 4})) << "a refused rect changes nothing";

@@ -64,7 +64,8 @@ TEST_F(Clips, OggFilesAreDecodedToTheDeviceFormat) {
     if (!audio.HasMixer()) GTEST_SKIP() << "no mixer";
     // A 0.5 s, 22050 Hz mono sine at half level.
     std::filesystem::create_directories(assets.Root() / "sounds");
-    std::filesystem::copy_file(BRINDLE_SOURCE_DIR "/tests/platform/audio/data/tone.ogg", assets.Root() / "sounds/tone.ogg");
+    std::filesystem::copy_file(BRINDLE_SOURCE_DIR "/tests/platform/audio/data/tone.ogg",
+                               assets.Root() / "sounds/tone.ogg");
     auto clip = AudioClip::Load("sounds/tone");
     EXPECT_EQ(clip->Frequency(), audio.DeviceFrequency());
     EXPECT_EQ(clip->Channels(), audio.DeviceChannels());
@@ -102,10 +103,8 @@ TEST_F(Clips, LoadErrorsNameTheFile) {
         const char* path;
         std::vector<const char*> expect;
     } cases[] = {
-        {"sounds/nothing", {"sounds/nothing", "not found"}},
-        {"sounds/bad", {"bad.json", "field 'duty'"}},
-        {"sounds/trunc", {"trunc.json", "malformed JSON"}},
-        {"sounds/noise", {"noise.wav", "not a readable WAV"}},
+        {"sounds/nothing", {"sounds/nothing", "not found"}}, {"sounds/bad", {"bad.json", "field 'duty'"}},
+        {"sounds/trunc", {"trunc.json", "malformed JSON"}},  {"sounds/noise", {"noise.wav", "not a readable WAV"}},
         {"../outside", {"leaves the asset root"}},
     };
     for (const auto& c : cases) {
@@ -113,7 +112,8 @@ TEST_F(Clips, LoadErrorsNameTheFile) {
             AudioClip::Load(c.path);
             ADD_FAILURE() << c.path << " loaded";
         } catch (const AssetError& e) {
-            for (const char* part : c.expect) EXPECT_NE(std::string(e.what()).find(part), std::string::npos) << e.what();
+            for (const char* part : c.expect)
+                EXPECT_NE(std::string(e.what()).find(part), std::string::npos) << e.what();
         }
     }
     // A failed load caches nothing: the fixed file loads.
@@ -126,16 +126,16 @@ TEST(ShippedSounds, EveryDefinitionLoadsAtAPlayableLength) {
         const char* path;
         double minSeconds, maxSeconds;
     } sounds[] = {
-        {"sounds/sword_slash", 0.05, 0.6}, {"sounds/sword_slash_2", 0.05, 0.6}, {"sounds/hit", 0.05, 0.6},
-        {"sounds/enemy_hit", 0.05, 0.5},   {"sounds/enemy_hit_2", 0.05, 0.5},   {"sounds/heal", 0.2, 1.5},
-        {"sounds/coin", 0.1, 0.8},         {"sounds/mana_pickup", 0.1, 0.8},    {"sounds/level_up", 0.4, 2.0},
-        {"sounds/boss_warning", 0.5, 3.0}, {"sounds/game_over", 1.0, 4.0},     {"sounds/victory", 1.0, 4.0},
-        {"sounds/button_click", 0.02, 0.3}, {"sounds/upgrade_fail", 0.1, 0.6}, {"sounds/fever_start", 0.5, 2.5},
-        {"sounds/magnet_hum", 0.5, 4.0},   {"sounds/enemy_shot", 0.05, 0.6},   {"sounds/enemy_die", 0.1, 1.0},
-        {"sounds/explosion", 0.2, 1.5},    {"sounds/stone_alarm", 0.3, 2.0},   {"sounds/stone_rolling", 0.5, 3.0},
-        {"sounds/enemy_speed", 0.1, 1.0},  {"sounds/enemy_spawn", 0.1, 1.0},   {"sounds/title_voice_0", 0.3, 1.0},
-        {"sounds/title_voice_1", 0.3, 1.0}, {"sounds/title_voice_2", 0.3, 1.2},
-        {"sounds/music_title", 8, 20},     {"sounds/music_game", 8, 20},       {"sounds/music_fever", 8, 20},
+        {"sounds/sword_slash", 0.05, 0.6},  {"sounds/sword_slash_2", 0.05, 0.6}, {"sounds/hit", 0.05, 0.6},
+        {"sounds/enemy_hit", 0.05, 0.5},    {"sounds/enemy_hit_2", 0.05, 0.5},   {"sounds/heal", 0.2, 1.5},
+        {"sounds/coin", 0.1, 0.8},          {"sounds/mana_pickup", 0.1, 0.8},    {"sounds/level_up", 0.4, 2.0},
+        {"sounds/boss_warning", 0.5, 3.0},  {"sounds/game_over", 1.0, 4.0},      {"sounds/victory", 1.0, 4.0},
+        {"sounds/button_click", 0.02, 0.3}, {"sounds/upgrade_fail", 0.1, 0.6},   {"sounds/fever_start", 0.5, 2.5},
+        {"sounds/magnet_hum", 0.5, 4.0},    {"sounds/enemy_shot", 0.05, 0.6},    {"sounds/enemy_die", 0.1, 1.0},
+        {"sounds/explosion", 0.2, 1.5},     {"sounds/stone_alarm", 0.3, 2.0},    {"sounds/stone_rolling", 0.5, 3.0},
+        {"sounds/enemy_speed", 0.1, 1.0},   {"sounds/enemy_spawn", 0.1, 1.0},    {"sounds/title_voice_0", 0.3, 1.0},
+        {"sounds/title_voice_1", 0.3, 1.0}, {"sounds/title_voice_2", 0.3, 1.2},  {"sounds/music_title", 8, 20},
+        {"sounds/music_game", 8, 20},       {"sounds/music_fever", 8, 20},
     };
     for (const auto& s : sounds) {
         SCOPED_TRACE(s.path);

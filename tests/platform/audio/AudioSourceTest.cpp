@@ -37,9 +37,7 @@ protected:
         source->SetPlayOnAwake(false);
         return source;
     }
-    int MixerVolume(int channel) const {
-        return AudioSystem::Get().HasMixer() ? Mix_Volume(channel, -1) : -1;
-    }
+    int MixerVolume(int channel) const { return AudioSystem::Get().HasMixer() ? Mix_Volume(channel, -1) : -1; }
 
     double now = 100;
     World world;
@@ -102,8 +100,8 @@ struct VolumeCase {
 
 TEST_F(Player, VolumeIsCappedToZeroToOneAndMuteSilences) {
     const VolumeCase cases[] = {
-        {0.5f, false, 0.5f, 0.5f}, {2.0f, false, 1.0f, 1.0f}, {1.0f, false, 1.0f, 1.0f},
-        {-0.5f, false, 0.0f, 0.0f}, {NAN, false, 0.0f, 0.0f}, {0.8f, true, 0.8f, 0.0f},
+        {0.5f, false, 0.5f, 0.5f},  {2.0f, false, 1.0f, 1.0f}, {1.0f, false, 1.0f, 1.0f},
+        {-0.5f, false, 0.0f, 0.0f}, {NAN, false, 0.0f, 0.0f},  {0.8f, true, 0.8f, 0.0f},
     };
     auto* p = NewSource();
     p->SetClip(music);

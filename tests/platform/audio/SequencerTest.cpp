@@ -34,13 +34,21 @@ INSTANTIATE_TEST_SUITE_P(
     Songs, MusicLength,
     ::testing::Values(
         // 4 beats at 120 bpm
-        LengthCase{R"("tempo": 120, "instruments": {"a": {"wave": "square"}}, "tracks": [{"instrument": "a", "notes": "C4 D4 E4 F4"}])", 2.0},
+        LengthCase{
+            R"("tempo": 120, "instruments": {"a": {"wave": "square"}}, "tracks": [{"instrument": "a", "notes": "C4 D4 E4 F4"}])",
+            2.0},
         // the longest of two tracks: 6 beats at 90 bpm
-        LengthCase{R"("tempo": 90, "instruments": {"a": {"wave": "square"}}, "tracks": [{"instrument": "a", "notes": "C4:2"}, {"instrument": "a", "notes": "C3:3 R:3"}])", 4.0},
+        LengthCase{
+            R"("tempo": 90, "instruments": {"a": {"wave": "square"}}, "tracks": [{"instrument": "a", "notes": "C4:2"}, {"instrument": "a", "notes": "C3:3 R:3"}])",
+            4.0},
         // eighth-note steps through two patterns: 8 × 0.5 beats at 150 bpm
-        LengthCase{R"("tempo": 150, "instruments": {"a": {"wave": "saw"}}, "patterns": {"p": "C4 E4 G4 E4"}, "tracks": [{"instrument": "a", "step": 0.5, "play": ["p", "p@5"]}])", 1.6},
+        LengthCase{
+            R"("tempo": 150, "instruments": {"a": {"wave": "saw"}}, "patterns": {"p": "C4 E4 G4 E4"}, "tracks": [{"instrument": "a", "step": 0.5, "play": ["p", "p@5"]}])",
+            1.6},
         // explicit beats past the notes; a long release does not lengthen a loop
-        LengthCase{R"("tempo": 100, "loop": true, "beats": 10, "instruments": {"a": {"wave": "sine", "release": 2}}, "tracks": [{"instrument": "a", "notes": "C4:8"}])", 6.0}));
+        LengthCase{
+            R"("tempo": 100, "loop": true, "beats": 10, "instruments": {"a": {"wave": "sine", "release": 2}}, "tracks": [{"instrument": "a", "notes": "C4:8"}])",
+            6.0}));
 
 TEST(Sequencer, NotesSoundOnTheirBeatsAtTheirPitch) {
     auto music = Music(R"("tempo": 120, "instruments": {"s": {"wave": "sine", "attack": 0, "decay": 0,
@@ -55,9 +63,11 @@ TEST(Sequencer, NotesSoundOnTheirBeatsAtTheirPitch) {
 }
 
 TEST(Sequencer, ChordsAndTracksAddUp) {
-    const char* one = R"("tempo": 60, "instruments": {"s": {"wave": "sine", "attack": 0, "decay": 0, "sustainLevel": 1, "release": 0, "volume": 0.2}},
+    const char* one =
+        R"("tempo": 60, "instruments": {"s": {"wave": "sine", "attack": 0, "decay": 0, "sustainLevel": 1, "release": 0, "volume": 0.2}},
         "tracks": [{"instrument": "s", "notes": "C4"}])";
-    const char* chord = R"("tempo": 60, "instruments": {"s": {"wave": "sine", "attack": 0, "decay": 0, "sustainLevel": 1, "release": 0, "volume": 0.2}},
+    const char* chord =
+        R"("tempo": 60, "instruments": {"s": {"wave": "sine", "attack": 0, "decay": 0, "sustainLevel": 1, "release": 0, "volume": 0.2}},
         "tracks": [{"instrument": "s", "notes": "C4+G4"}, {"instrument": "s", "volume": 0.5, "notes": "E5"}])";
     double single = Rms(Synthesizer::RenderMusic(Music(one)));
     double together = Rms(Synthesizer::RenderMusic(Music(chord)));
@@ -69,7 +79,8 @@ TEST(Sequencer, ChordsAndTracksAddUp) {
 TEST(Sequencer, MusicIsMasteredBelowFullScale) {
     for (double volume : {0.15, 0.6, 1.0}) {
         std::string body = R"("tempo": 60, "instruments": {"s": {"wave": "square", "attack": 0, "decay": 0,
-            "sustainLevel": 1, "release": 0, "volume": )" + std::to_string(volume) + R"(}}, "tracks": [{"instrument": "s", "notes": "C3+E3+G3"}])";
+            "sustainLevel": 1, "release": 0, "volume": )" +
+                           std::to_string(volume) + R"(}}, "tracks": [{"instrument": "s", "notes": "C3+E3+G3"}])";
         float peak = float(Peak(Synthesizer::RenderMusic(Music(body))));
         EXPECT_LE(peak, Synthesizer::kMusicPeak) << volume;
         if (volume >= 0.6) {
@@ -81,7 +92,8 @@ TEST(Sequencer, MusicIsMasteredBelowFullScale) {
 }
 
 TEST(Sequencer, ALoopWrapsTailsToTheStartAndAOneShotDropsThem) {
-    const char* body = R"("tempo": 120, "loop": %s, "instruments": {"s": {"wave": "triangle", "attack": 0, "release": 0.5}},
+    const char* body =
+        R"("tempo": 120, "loop": %s, "instruments": {"s": {"wave": "triangle", "attack": 0, "release": 0.5}},
         "tracks": [{"instrument": "s", "notes": "R:3 C5:1"}])";
     char looped[512], once[512];
     std::snprintf(looped, sizeof looped, body, "true");
@@ -96,7 +108,8 @@ TEST(Sequencer, ALoopWrapsTailsToTheStartAndAOneShotDropsThem) {
 }
 
 TEST(Sequencer, GateReleasesEarly) {
-    auto music = Music(R"("tempo": 60, "instruments": {"s": {"wave": "square", "attack": 0, "decay": 0, "sustainLevel": 1,
+    auto music =
+        Music(R"("tempo": 60, "instruments": {"s": {"wave": "square", "attack": 0, "decay": 0, "sustainLevel": 1,
         "release": 0, "gate": 0.5, "volume": 0.5}}, "tracks": [{"instrument": "s", "notes": "C4 C4"}])");
     auto s = Synthesizer::RenderMusic(music);
     EXPECT_GT(Rms(s, 0, kRate / 2 - 100), 0.4);
@@ -105,7 +118,8 @@ TEST(Sequencer, GateReleasesEarly) {
 }
 
 TEST(Sequencer, RendersDeterministicallyIncludingNoiseDrums) {
-    auto music = Music(R"("tempo": 140, "seed": 3, "instruments": {"hat": {"wave": "noise", "attack": 0, "decay": 0.05, "sustainLevel": 0, "release": 0}},
+    auto music = Music(
+        R"("tempo": 140, "seed": 3, "instruments": {"hat": {"wave": "noise", "attack": 0, "decay": 0.05, "sustainLevel": 0, "release": 0}},
         "tracks": [{"instrument": "hat", "step": 0.5, "notes": "C7 C7 C7 C7"}])");
     auto a = Synthesizer::RenderMusic(music);
     EXPECT_EQ(a, Synthesizer::RenderMusic(music));

@@ -15,9 +15,9 @@ struct NoteCase {
 
 TEST(NoteNumber, ReadsScientificPitchNames) {
     const NoteCase cases[] = {
-        {"C4", 60}, {"A4", 69}, {"A#3", 58}, {"Bb3", 58}, {"Eb5", 75}, {"B3", 59}, {"Cb4", 59},
-        {"C-1", 0}, {"G9", 127}, {"c4", 60},
-        {"H4", -1}, {"C", -1}, {"C10", -1}, {"A#", -1}, {"", -1}, {"Cb-1", -1}, {"G#9", -1}, {"C4x", -1}, {"R", -1},
+        {"C4", 60}, {"A4", 69},   {"A#3", 58}, {"Bb3", 58}, {"Eb5", 75}, {"B3", 59},  {"Cb4", 59},
+        {"C-1", 0}, {"G9", 127},  {"c4", 60},  {"H4", -1},  {"C", -1},   {"C10", -1}, {"A#", -1},
+        {"", -1},   {"Cb-1", -1}, {"G#9", -1}, {"C4x", -1}, {"R", -1},
     };
     for (const auto& c : cases) EXPECT_EQ(NoteNumber(c.name), c.number) << c.name;
 }
@@ -50,11 +50,8 @@ TEST(NoteText, BadTokensAreNamed) {
         const char* text;
         const char* expect;
     } cases[] = {
-        {"C4 H4", "note 2 'H4'"},
-        {"C4:0", "note 1 'C4:0'"},
-        {"C4:x", "note 1 'C4:x'"},
-        {"C4+", "note 1 'C4+'"},
-        {"G9:1 C4:2.5z", "note 2"},
+        {"C4 H4", "note 2 'H4'"}, {"C4:0", "note 1 'C4:0'"},  {"C4:x", "note 1 'C4:x'"},
+        {"C4+", "note 1 'C4+'"},  {"G9:1 C4:2.5z", "note 2"},
     };
     for (const auto& c : cases) {
         try {
@@ -117,7 +114,6 @@ TEST_P(MalformedDefinition, NamesTheFileAndTheField) {
     }
 }
 
-
 INSTANTIATE_TEST_SUITE_P(
     Fields, MalformedDefinition,
     ::testing::Values(
@@ -139,10 +135,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {"instrument": "a", "notes": "C4+D4+E4+F4+G4+A4+B4+C5:200"}, {"instrument": "a", "notes": "C3+D3+E3+F3+G3+A3+B3+C4:200"},
                     {"instrument": "a", "notes": "C2+D2+E2+F2+G2+A2+B2+C3:200"}, {"instrument": "a", "notes": "C5+D5+E5+F5+G5+A5+B5+C6:200"}]})",
                 "voice-seconds"},
-        BadCase{R"([1, 2])", "must be an object"},
-        BadCase{R"({"wave": "square"})", "field 'kind': is missing"},
-        BadCase{R"({"kind": "tune"})", "field 'kind'"},
-        BadCase{R"({"kind": "effect"})", "field 'wave': is missing"},
+        BadCase{R"([1, 2])", "must be an object"}, BadCase{R"({"wave": "square"})", "field 'kind': is missing"},
+        BadCase{R"({"kind": "tune"})", "field 'kind'"}, BadCase{R"({"kind": "effect"})", "field 'wave': is missing"},
         BadCase{R"({"kind": "effect", "wave": "sqare"})", "field 'wave': unknown wave 'sqare'"},
         BadCase{R"({"kind": "effect", "wave": "square", "duty": 1.5})", "field 'duty': must be between 0.05 and 0.95"},
         BadCase{R"({"kind": "effect", "wave": "square", "volume": "loud"})", "field 'volume': must be a number"},
@@ -154,23 +148,40 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{R"({"kind": "effect", "wave": "square", "arpeggio": [[0.2]]})", "field 'arpeggio[0]'"},
         BadCase{R"({"kind": "music", "instruments": {}, "tracks": []})", "field 'tempo': is missing"},
         BadCase{R"({"kind": "music", "tempo": 120, "tracks": []})", "field 'instruments': is missing"},
-        BadCase{R"({"kind": "music", "tempo": 120, "instruments": {"a": {"wave": "sine", "atack": 1}}, "tracks": [{"instrument": "a", "notes": "C4"}]})",
-                "field 'instruments.a.atack'"},
-        BadCase{R"({)" "\"kind\": \"music\", \"tempo\": 120, \"instruments\": {\"a\": {\"wave\": \"sine\"}}, \"tracks\": [{\"instrument\": \"b\", \"notes\": \"C4\"}]}",
+        BadCase{
+            R"({"kind": "music", "tempo": 120, "instruments": {"a": {"wave": "sine", "atack": 1}}, "tracks": [{"instrument": "a", "notes": "C4"}]})",
+            "field 'instruments.a.atack'"},
+        BadCase{R"({)"
+                "\"kind\": \"music\", \"tempo\": 120, \"instruments\": {\"a\": {\"wave\": \"sine\"}}, \"tracks\": "
+                "[{\"instrument\": \"b\", \"notes\": \"C4\"}]}",
                 "field 'tracks[0].instrument': names no instrument 'b'"},
-        BadCase{"{" "\"kind\": \"music\", \"tempo\": 120, \"instruments\": {\"a\": {\"wave\": \"sine\"}}, \"tracks\": [{\"instrument\": \"a\", \"notes\": \"C4 X9\"}]}",
+        BadCase{"{"
+                "\"kind\": \"music\", \"tempo\": 120, \"instruments\": {\"a\": {\"wave\": \"sine\"}}, \"tracks\": "
+                "[{\"instrument\": \"a\", \"notes\": \"C4 X9\"}]}",
                 "field 'tracks[0].notes': note 2 'X9'"},
-        BadCase{"{" "\"kind\": \"music\", \"tempo\": 120, \"instruments\": {\"a\": {\"wave\": \"sine\"}}, \"tracks\": [{\"instrument\": \"a\", \"play\": [\"verse\"]}]}",
+        BadCase{"{"
+                "\"kind\": \"music\", \"tempo\": 120, \"instruments\": {\"a\": {\"wave\": \"sine\"}}, \"tracks\": "
+                "[{\"instrument\": \"a\", \"play\": [\"verse\"]}]}",
                 "field 'tracks[0].play[0]': names no pattern 'verse'"},
-        BadCase{"{" "\"kind\": \"music\", \"tempo\": 120, \"instruments\": {\"a\": {\"wave\": \"sine\"}}, \"patterns\": {\"p\": \"C4\"}, \"tracks\": [{\"instrument\": \"a\", \"play\": [\"p@up\"]}]}",
+        BadCase{"{"
+                "\"kind\": \"music\", \"tempo\": 120, \"instruments\": {\"a\": {\"wave\": \"sine\"}}, \"patterns\": "
+                "{\"p\": \"C4\"}, \"tracks\": [{\"instrument\": \"a\", \"play\": [\"p@up\"]}]}",
                 "field 'tracks[0].play[0]': bad transposition"},
-        BadCase{"{" "\"kind\": \"music\", \"tempo\": 120, \"instruments\": {\"a\": {\"wave\": \"sine\"}}, \"patterns\": {\"p\": \"C4 Q\"}, \"tracks\": [{\"instrument\": \"a\", \"play\": [\"p\"]}]}",
+        BadCase{"{"
+                "\"kind\": \"music\", \"tempo\": 120, \"instruments\": {\"a\": {\"wave\": \"sine\"}}, \"patterns\": "
+                "{\"p\": \"C4 Q\"}, \"tracks\": [{\"instrument\": \"a\", \"play\": [\"p\"]}]}",
                 "field 'patterns.p': note 2 'Q'"},
-        BadCase{"{" "\"kind\": \"music\", \"tempo\": 120, \"instruments\": {\"a\": {\"wave\": \"sine\"}}, \"tracks\": [{\"instrument\": \"a\"}]}",
+        BadCase{"{"
+                "\"kind\": \"music\", \"tempo\": 120, \"instruments\": {\"a\": {\"wave\": \"sine\"}}, \"tracks\": "
+                "[{\"instrument\": \"a\"}]}",
                 "field 'tracks[0]': needs either"},
-        BadCase{"{" "\"kind\": \"music\", \"tempo\": 120, \"beats\": 2, \"instruments\": {\"a\": {\"wave\": \"sine\"}}, \"tracks\": [{\"instrument\": \"a\", \"notes\": \"C4:4\"}]}",
+        BadCase{"{"
+                "\"kind\": \"music\", \"tempo\": 120, \"beats\": 2, \"instruments\": {\"a\": {\"wave\": \"sine\"}}, "
+                "\"tracks\": [{\"instrument\": \"a\", \"notes\": \"C4:4\"}]}",
                 "field 'beats'"},
-        BadCase{"{" "\"kind\": \"music\", \"tempo\": 120, \"instruments\": {\"a\": {\"wave\": \"sine\"}}, \"tracks\": [{\"instrument\": \"a\", \"notes\": \"R R\"}], \"lop\": true}",
+        BadCase{"{"
+                "\"kind\": \"music\", \"tempo\": 120, \"instruments\": {\"a\": {\"wave\": \"sine\"}}, \"tracks\": "
+                "[{\"instrument\": \"a\", \"notes\": \"R R\"}], \"lop\": true}",
                 "field 'lop'"}));
 
 }  // namespace

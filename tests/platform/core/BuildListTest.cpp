@@ -17,8 +17,8 @@ namespace {
 
 // A resource root of its own, with the files each case puts there.
 struct TempRoot {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                ("brindle-buildlist-" + std::to_string(::getpid()));
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("brindle-buildlist-" + std::to_string(::getpid()));
     std::filesystem::path old = ResourcePath::Root();
     TempRoot() {
         std::filesystem::remove_all(dir);

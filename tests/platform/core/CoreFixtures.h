@@ -24,12 +24,30 @@ public:
 
     int calls = 0;
     std::string lastArg;
-    void Ping_Func() { ++calls; lastArg = "none"; }
-    void Say_Func(std::string s) { ++calls; lastArg = s; }
-    void Count_Func(int i) { ++calls; lastArg = std::to_string(i); }
-    void Scale_Func(float f) { ++calls; lastArg = std::to_string(f); }
-    void Flag_Func(bool b) { ++calls; lastArg = b ? "true" : "false"; }
-    void Take_Func(Linker* l) { ++calls; lastArg = l ? l->label : "null"; }
+    void Ping_Func() {
+        ++calls;
+        lastArg = "none";
+    }
+    void Say_Func(std::string s) {
+        ++calls;
+        lastArg = s;
+    }
+    void Count_Func(int i) {
+        ++calls;
+        lastArg = std::to_string(i);
+    }
+    void Scale_Func(float f) {
+        ++calls;
+        lastArg = std::to_string(f);
+    }
+    void Flag_Func(bool b) {
+        ++calls;
+        lastArg = b ? "true" : "false";
+    }
+    void Take_Func(Linker* l) {
+        ++calls;
+        lastArg = l ? l->label : "null";
+    }
 
     template <class V>
     void Reflect(V& v) {

@@ -83,7 +83,8 @@ TEST_P(SceneErrors, NameTheFileObjectAndField) {
     } catch (const SceneError& e) {
         std::string msg = e.what();
         EXPECT_NE(msg.find(file.string()), std::string::npos) << msg;
-        for (const auto& m : c.mustMention) EXPECT_NE(msg.find(m), std::string::npos) << "missing '" << m << "' in: " << msg;
+        for (const auto& m : c.mustMention)
+            EXPECT_NE(msg.find(m), std::string::npos) << "missing '" << m << "' in: " << msg;
     }
     EXPECT_EQ(world.ObjectCount(), 0u) << "a failed load leaves nothing behind";
     std::filesystem::remove_all(dir);
@@ -92,33 +93,42 @@ TEST_P(SceneErrors, NameTheFileObjectAndField) {
 INSTANTIATE_TEST_SUITE_P(
     Files, SceneErrors,
     ::testing::Values(
-        BadScene{"unknown_component", R"({"objects":[{"id":1,"name":"Hero","components":[{"type":"NoSuchThing"}]}]})",
+        BadScene{"unknown_component",
+                 R"({"objects":[{"id":1,"name":"Hero","components":[{"type":"NoSuchThing"}]}]})",
                  {"'Hero'", "NoSuchThing", "unknown component type"}},
-        BadScene{"unknown_field", R"({"objects":[{"id":1,"name":"Hero","components":[{"type":"Linker","valu":3}]}]})",
+        BadScene{"unknown_field",
+                 R"({"objects":[{"id":1,"name":"Hero","components":[{"type":"Linker","valu":3}]}]})",
                  {"'Hero'", "Linker", "'valu'", "unknown field"}},
-        BadScene{"dangling_reference",
-                 R"({"objects":[{"id":1,"name":"A","children":[{"id":2,"name":"Arm","components":[{"type":"Linker","peer":{"ref":99}}]}]}]})",
-                 {"'A/Arm'", "Linker", "'peer'", "99"}},
-        BadScene{"wrong_type", R"({"objects":[{"id":1,"name":"Hero","components":[{"type":"Linker","value":"seven"}]}]})",
+        BadScene{
+            "dangling_reference",
+            R"({"objects":[{"id":1,"name":"A","children":[{"id":2,"name":"Arm","components":[{"type":"Linker","peer":{"ref":99}}]}]}]})",
+            {"'A/Arm'", "Linker", "'peer'", "99"}},
+        BadScene{"wrong_type",
+                 R"({"objects":[{"id":1,"name":"Hero","components":[{"type":"Linker","value":"seven"}]}]})",
                  {"'Hero'", "'value'", "number"}},
-        BadScene{"reference_to_missing_component",
-                 R"({"objects":[{"id":1,"name":"Hero","components":[{"type":"Linker","peer":{"ref":2}}]},{"id":2,"name":"Plain"}]})",
-                 {"'Hero'", "'peer'", "'Plain'"}},
+        BadScene{
+            "reference_to_missing_component",
+            R"({"objects":[{"id":1,"name":"Hero","components":[{"type":"Linker","peer":{"ref":2}}]},{"id":2,"name":"Plain"}]})",
+            {"'Hero'", "'peer'", "'Plain'"}},
         BadScene{"duplicate_id", R"({"objects":[{"id":1,"name":"A"},{"id":1,"name":"B"}]})", {"'B'", "id 1"}},
-        BadScene{"nested_field_path",
-                 R"({"objects":[{"id":1,"name":"Hero","components":[{"type":"Linker","list":[{"ref":1},{"ref":5}]}]}]})",
-                 {"'Hero'", "list[1]", "5"}},
+        BadScene{
+            "nested_field_path",
+            R"({"objects":[{"id":1,"name":"Hero","components":[{"type":"Linker","list":[{"ref":1},{"ref":5}]}]}]})",
+            {"'Hero'", "list[1]", "5"}},
         BadScene{"not_json", R"({"objects":[)", {"not valid JSON", "line 1"}},
         // The library reports these as range errors, not parse errors.
-        BadScene{"number_overflow", "{\"objects\":[{\"id\":1,\n\"name\":\"Hero\",\"layer\":1e400}]}",
+        BadScene{"number_overflow",
+                 "{\"objects\":[{\"id\":1,\n\"name\":\"Hero\",\"layer\":1e400}]}",
                  {"not valid JSON", "line 2", "1e400"}},
-        BadScene{"field_out_of_range", R"({"objects":[{"id":1,"name":"Hero","components":[{"type":"Linker","value":1e300}]}]})",
+        BadScene{"field_out_of_range",
+                 R"({"objects":[{"id":1,"name":"Hero","components":[{"type":"Linker","value":1e300}]}]})",
                  {"'Hero'", "'value'", "out of range"}},
-        BadScene{"deep_nesting", "{\"objects\":" + std::string(100000, '[') + std::string(100000, ']') + "}",
+        BadScene{"deep_nesting",
+                 "{\"objects\":" + std::string(100000, '[') + std::string(100000, ']') + "}",
                  {"not valid JSON", "nested deeper than"}},
         BadScene{"deep_bad_value",
-                 R"({"objects":[{"id":1,"name":"Hero","components":[{"type":"Linker","label":)" + std::string(200, '[') +
-                     std::string(200, ']') + "}]}]}",
+                 R"({"objects":[{"id":1,"name":"Hero","components":[{"type":"Linker","label":)" +
+                     std::string(200, '[') + std::string(200, ']') + "}]}]}",
                  {"'label'", "expected a string, got [[[[...]]]]"}},
         BadScene{"unknown_member", R"({"objects":[{"id":1,"name":"Hero","colour":"red"}]})", {"'Hero'", "colour"}}),
     [](const auto& info) { return std::string(info.param.name); });

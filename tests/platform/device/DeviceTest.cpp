@@ -138,8 +138,15 @@ TEST_F(FakeLauncher, HostileURLIsOneArgumentAndRunsNothing) {
 }
 
 TEST_F(FakeLauncher, OtherSchemesAreRefusedAndLogged) {
-    const char* urls[] = {"file:///etc/passwd", "javascript:alert(1)", "JavaScript:alert(1)", "data:text/html,x",
-                          "", "http://", "mailto:", "ftp://example.com", "https://example.com/\nline",
+    const char* urls[] = {"file:///etc/passwd",
+                          "javascript:alert(1)",
+                          "JavaScript:alert(1)",
+                          "data:text/html,x",
+                          "",
+                          "http://",
+                          "mailto:",
+                          "ftp://example.com",
+                          "https://example.com/\nline",
                           "xhttps://example.com"};
     for (const char* url : urls) {
         LogCapture log;

@@ -47,11 +47,20 @@ TEST(SystemLanguage, LocalesMapToEngineNumbers) {
 TEST(SystemLanguage, NumbersMatchTheSavedRecord) {
     // The saved user record and the localization table store these numbers.
     const std::pair<SystemLanguage, int> numbers[] = {
-        {SystemLanguage::Afrikaans, 0},   {SystemLanguage::Arabic, 1},     {SystemLanguage::English, 10},
-        {SystemLanguage::French, 14},     {SystemLanguage::German, 15},    {SystemLanguage::Japanese, 22},
-        {SystemLanguage::Korean, 23},     {SystemLanguage::Lithuanian, 25}, {SystemLanguage::Portuguese, 28},
-        {SystemLanguage::Russian, 30},    {SystemLanguage::Spanish, 34},   {SystemLanguage::ChineseSimplified, 40},
-        {SystemLanguage::ChineseTraditional, 41}, {SystemLanguage::Unknown, 42},
+        {SystemLanguage::Afrikaans, 0},
+        {SystemLanguage::Arabic, 1},
+        {SystemLanguage::English, 10},
+        {SystemLanguage::French, 14},
+        {SystemLanguage::German, 15},
+        {SystemLanguage::Japanese, 22},
+        {SystemLanguage::Korean, 23},
+        {SystemLanguage::Lithuanian, 25},
+        {SystemLanguage::Portuguese, 28},
+        {SystemLanguage::Russian, 30},
+        {SystemLanguage::Spanish, 34},
+        {SystemLanguage::ChineseSimplified, 40},
+        {SystemLanguage::ChineseTraditional, 41},
+        {SystemLanguage::Unknown, 42},
     };
     for (auto [language, number] : numbers) EXPECT_EQ(static_cast<int>(language), number) << LanguageName(language);
     EXPECT_EQ(LanguageName(SystemLanguage::SerboCroatian), "SerboCroatian");

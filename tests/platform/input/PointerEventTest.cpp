@@ -33,7 +33,9 @@ class DragOnly : public Component, public IBeginDragHandler, public IDragHandler
 public:
     std::vector<std::string>* log = nullptr;
     void OnBeginDrag(PointerEventData&) override { log->push_back(gameObject()->name + ":begindrag"); }
-    void OnDrag(PointerEventData& e) override { log->push_back(gameObject()->name + ":drag" + std::to_string(static_cast<int>(e.delta.y))); }
+    void OnDrag(PointerEventData& e) override {
+        log->push_back(gameObject()->name + ":drag" + std::to_string(static_cast<int>(e.delta.y)));
+    }
     void OnEndDrag(PointerEventData&) override { log->push_back(gameObject()->name + ":enddrag"); }
 };
 BRINDLE_REGISTER(DragOnly)
@@ -86,8 +88,8 @@ TEST_F(PointerFixture, PressAndReleaseOnATargetClicksIt) {
 
 struct CoverCase {
     const char* name;
-    bool coverIsTarget;   // the cover catches the pointer
-    bool coverIsChild;    // the cover is a child of the button (drawn over it)
+    bool coverIsTarget;  // the cover catches the pointer
+    bool coverIsChild;   // the cover is a child of the button (drawn over it)
     std::vector<std::string> expected;
 };
 
@@ -103,15 +105,14 @@ TEST_P(Covered, PressGoesToTheTopmostTarget) {
     EXPECT_EQ(log, c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Covered,
-    ::testing::Values(
-        // A later sibling covers the button and takes the press, handling nothing.
-        CoverCase{"SiblingOnTop", true, false, {}},
-        CoverCase{"SiblingOnTopNotATarget", false, false, {"Btn:down", "Btn:up", "Btn:click1"}},
-        // A child without handlers passes the events to its parent.
-        CoverCase{"ChildWithoutHandlers", true, true, {"Btn:down", "Btn:up", "Btn:click1"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, Covered,
+                         ::testing::Values(
+                             // A later sibling covers the button and takes the press, handling nothing.
+                             CoverCase{"SiblingOnTop", true, false, {}},
+                             CoverCase{"SiblingOnTopNotATarget", false, false, {"Btn:down", "Btn:up", "Btn:click1"}},
+                             // A child without handlers passes the events to its parent.
+                             CoverCase{"ChildWithoutHandlers", true, true, {"Btn:down", "Btn:up", "Btn:click1"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PointerFixture, LaterCanvasByItsSortOrderIsOnTop) {
     SceneObject* low = world.CreateObject("LowCanvas", nullptr, true);
@@ -149,8 +150,8 @@ TEST_F(PointerFixture, DragBeginsPastTheThresholdAndEndsOnRelease) {
     loop.Step();  // stationary: no drag event
     input.Queue({PointerAction::Kind::Up, 0, {550, 500}, true});
     loop.Step();
-    EXPECT_EQ(log, (std::vector<std::string>{"Panel:down", "Panel:begindrag", "Panel:drag15", "Panel:drag20", "Panel:drag10",
-                                             "Panel:up", "Panel:click1", "Panel:enddrag"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"Panel:down", "Panel:begindrag", "Panel:drag15", "Panel:drag20",
+                                             "Panel:drag10", "Panel:up", "Panel:click1", "Panel:enddrag"}));
 }
 
 TEST_F(PointerFixture, DraggingAwayFromAPressOnAnotherObjectCancelsItsClick) {
@@ -189,8 +190,8 @@ TEST_F(PointerFixture, QuickSecondTapCountsTwoClicks) {
     Tap({500, 500});
     loop.StepSeconds(0.5);
     Tap({500, 500});
-    EXPECT_EQ(log, (std::vector<std::string>{"Btn:down", "Btn:up", "Btn:click1", "Btn:down", "Btn:up", "Btn:click2", "Btn:down",
-                                             "Btn:up", "Btn:click1"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"Btn:down", "Btn:up", "Btn:click1", "Btn:down", "Btn:up", "Btn:click2",
+                                             "Btn:down", "Btn:up", "Btn:click1"}));
 }
 
 // Hides its own object when pressed (a panel that closes on touch).
@@ -226,7 +227,8 @@ TEST_F(PointerFixture, EachFingerHasItsOwnPress) {
     loop.Step();
     input.Up(0);
     loop.Step();
-    EXPECT_EQ(log, (std::vector<std::string>{"Left:down", "Right:down", "Right:up", "Right:click1", "Left:up", "Left:click1"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"Left:down", "Right:down", "Right:up", "Right:click1", "Left:up",
+                                             "Left:click1"}));
 }
 
 }  // namespace

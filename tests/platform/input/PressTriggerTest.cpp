@@ -60,7 +60,8 @@ TEST_F(PressFixture, APressArmsAtOnceAndTheDragThatFollowsStillMoves) {
     ASSERT_TRUE(hero && trigger);
     // Down at 1.0 s (frame 60), dragged to the right for half a second, released at frame 90.
     input.PlayScript(InputScript::Parse(
-        R"({"actions": [{"t": 1.0, "type": "drag", "from": [500, 500], "to": [800, 500], "duration": 0.5}]})", "press.json"));
+        R"({"actions": [{"t": 1.0, "type": "drag", "from": [500, 500], "to": [800, 500], "duration": 0.5}]})",
+        "press.json"));
     loop.StepFrames(60);
     EXPECT_EQ(hero->log, (std::vector<std::string>{"touched@60"}));  // on the press, not on a release
     EXPECT_TRUE(trigger->IsPressed());

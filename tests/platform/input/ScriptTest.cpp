@@ -25,7 +25,8 @@ BRINDLE_REGISTER(PhaseLog)
 
 TEST_F(InputFixture, ScriptedDragBeginsMovesAndEndsOnItsFrames) {
     input.PlayScript(InputScript::Parse(
-        R"({"actions": [{"t": 1.0, "type": "drag", "from": [100, 200], "to": [400, 200], "duration": 0.5}]})", "drag.json"));
+        R"({"actions": [{"t": 1.0, "type": "drag", "from": [100, 200], "to": [400, 200], "duration": 0.5}]})",
+        "drag.json"));
     auto* log = world.CreateObject("Log")->AddComponent<PhaseLog>();
     loop.StepFrames(100);
     // 1/60 s frames: 1.0 s is frame 60, 1.5 s frame 90.
@@ -57,10 +58,11 @@ TEST_F(InputFixture, ScriptedActionsOfSeveralFingersPlayInTimeOrder) {
         if (!s.empty() && s != last) frames.push_back(std::to_string(f) + " " + s);
         last = s;
     }
-    EXPECT_EQ(frames, (std::vector<std::string>{
-                          "6 1:Began", "7 1:Stationary", "12 1:Stationary 0:Began", "13 1:Stationary 0:Ended",
-                          "14 1:Stationary", "18 1:Moved", "19 1:Stationary", "21 1:Stationary 2:Began",
-                          "22 1:Stationary 2:Stationary", "24 1:Stationary 2:Canceled", "25 1:Stationary", "30 1:Ended"}));
+    EXPECT_EQ(frames,
+              (std::vector<std::string>{"6 1:Began", "7 1:Stationary", "12 1:Stationary 0:Began",
+                                        "13 1:Stationary 0:Ended", "14 1:Stationary", "18 1:Moved", "19 1:Stationary",
+                                        "21 1:Stationary 2:Began", "22 1:Stationary 2:Stationary",
+                                        "24 1:Stationary 2:Canceled", "25 1:Stationary", "30 1:Ended"}));
 }
 
 TEST_F(InputFixture, ScriptTimesCountFromItsStart) {
@@ -87,7 +89,8 @@ TEST_P(ScriptErrors, NameTheFileAndTheAction) {
     } catch (const InputScriptError& e) {
         std::string m = e.what();
         EXPECT_NE(m.find("input script 'bad.json'"), std::string::npos) << m;
-        for (const char* s : GetParam().mentions) EXPECT_NE(m.find(s), std::string::npos) << "'" << s << "' not in: " << m;
+        for (const char* s : GetParam().mentions)
+            EXPECT_NE(m.find(s), std::string::npos) << "'" << s << "' not in: " << m;
     }
 }
 
@@ -98,32 +101,49 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptErrorCase{"NumberOverflow", "{\"actions\": [\n{\"t\": 1e400}]}", {"not valid JSON", "line 2", "1e400"}},
         ScriptErrorCase{"NoActions", R"({"steps": []})", {"expected {\"actions\""}},
         ScriptErrorCase{"UnknownTopField", R"({"actions": [], "speed": 2})", {"unknown field 'speed'"}},
-        ScriptErrorCase{"UnknownKey", R"({"actions": [{"t": 0, "type": "key", "key": "F13"}]})", {"action 0", "'key' must name a key"}},
-        ScriptErrorCase{"UnknownType", R"({"actions": [{"t": 0, "type": "tap", "x": 1, "y": 1}]})", {"action 0", "'tap'"}},
-        ScriptErrorCase{"MissingTime", R"({"actions": [{"type": "down", "x": 1, "y": 1}]})", {"action 0", "'t' is missing"}},
-        ScriptErrorCase{"NegativeTime", R"({"actions": [{"t": -1, "type": "down", "x": 1, "y": 1}]})", {"'t' must not be negative"}},
-        ScriptErrorCase{"MissingY", R"({"actions": [{"t": 0, "type": "down", "x": 1}]})", {"action 0", "'y' is missing"}},
-        ScriptErrorCase{"TextCoordinate", R"({"actions": [{"t": 0, "type": "down", "x": "1", "y": 1}]})", {"'x' must be a number"}},
-        ScriptErrorCase{"UnknownField", R"({"actions": [{"t": 0, "type": "click", "x": 1, "y": 1, "button": 2}]})",
+        ScriptErrorCase{"UnknownKey",
+                        R"({"actions": [{"t": 0, "type": "key", "key": "F13"}]})",
+                        {"action 0", "'key' must name a key"}},
+        ScriptErrorCase{
+            "UnknownType", R"({"actions": [{"t": 0, "type": "tap", "x": 1, "y": 1}]})", {"action 0", "'tap'"}},
+        ScriptErrorCase{
+            "MissingTime", R"({"actions": [{"type": "down", "x": 1, "y": 1}]})", {"action 0", "'t' is missing"}},
+        ScriptErrorCase{"NegativeTime",
+                        R"({"actions": [{"t": -1, "type": "down", "x": 1, "y": 1}]})",
+                        {"'t' must not be negative"}},
+        ScriptErrorCase{
+            "MissingY", R"({"actions": [{"t": 0, "type": "down", "x": 1}]})", {"action 0", "'y' is missing"}},
+        ScriptErrorCase{
+            "TextCoordinate", R"({"actions": [{"t": 0, "type": "down", "x": "1", "y": 1}]})", {"'x' must be a number"}},
+        ScriptErrorCase{"UnknownField",
+                        R"({"actions": [{"t": 0, "type": "click", "x": 1, "y": 1, "button": 2}]})",
                         {"action 0", "unknown field 'button'"}},
-        ScriptErrorCase{"BadFinger", R"({"actions": [{"t": 0, "type": "down", "x": 1, "y": 1, "finger": -1}]})", {"'finger'"}},
-        ScriptErrorCase{"BadPoint", R"({"actions": [{"t": 0, "type": "drag", "from": [1], "to": [2, 2], "duration": 1}]})",
+        ScriptErrorCase{
+            "BadFinger", R"({"actions": [{"t": 0, "type": "down", "x": 1, "y": 1, "finger": -1}]})", {"'finger'"}},
+        ScriptErrorCase{"BadPoint",
+                        R"({"actions": [{"t": 0, "type": "drag", "from": [1], "to": [2, 2], "duration": 1}]})",
                         {"'from' must be [x, y]"}},
-        ScriptErrorCase{"DragWithoutDuration", R"({"actions": [{"t": 0, "type": "drag", "from": [1, 1], "to": [2, 2]}]})",
+        ScriptErrorCase{"DragWithoutDuration",
+                        R"({"actions": [{"t": 0, "type": "drag", "from": [1, 1], "to": [2, 2]}]})",
                         {"'duration' is missing"}},
-        ScriptErrorCase{"MoveBeforeDown", R"({"actions": [{"t": 0, "type": "move", "x": 1, "y": 1}]})",
+        ScriptErrorCase{"MoveBeforeDown",
+                        R"({"actions": [{"t": 0, "type": "move", "x": 1, "y": 1}]})",
                         {"action 0", "finger 0 is not down"}},
-        ScriptErrorCase{"DownTwice", R"({"actions": [{"t": 0, "type": "down", "x": 1, "y": 1}, {"t": 1, "type": "down", "x": 1, "y": 1}]})",
-                        {"action 1", "already down (since action 0)"}},
-        ScriptErrorCase{"UpDuringDrag",
-                        R"({"actions": [{"t": 0, "type": "drag", "from": [1, 1], "to": [2, 2], "duration": 1}, {"t": 0.5, "type": "up"}]})",
-                        {"action 1", "dragged by action 0 until 1 s"}}),
+        ScriptErrorCase{
+            "DownTwice",
+            R"({"actions": [{"t": 0, "type": "down", "x": 1, "y": 1}, {"t": 1, "type": "down", "x": 1, "y": 1}]})",
+            {"action 1", "already down (since action 0)"}},
+        ScriptErrorCase{
+            "UpDuringDrag",
+            R"({"actions": [{"t": 0, "type": "drag", "from": [1, 1], "to": [2, 2], "duration": 1}, {"t": 0.5, "type": "up"}]})",
+            {"action 1", "dragged by action 0 until 1 s"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Keys from the keyboard, a script or code are down for exactly one frame, in order.
 TEST_F(InputFixture, KeyPressesLastOneFrameFromEverySource) {
     input.PlayScript(InputScript::Parse(
-        R"({"actions": [{"t": 0.05, "type": "key", "key": "Escape"}, {"t": 0.05, "type": "click", "x": 5, "y": 5}]})", "keys.json"));
+        R"({"actions": [{"t": 0.05, "type": "key", "key": "Escape"}, {"t": 0.05, "type": "click", "x": 5, "y": 5}]})",
+        "keys.json"));
     std::vector<std::string> frames;
     for (int f = 0; f < 6; ++f) {
         if (f == 4) input.QueueKey(KeyCode::M);
@@ -149,7 +169,8 @@ TEST_F(InputFixture, KeyPressesLastOneFrameFromEverySource) {
 }
 
 TEST(InputScriptFile, LoadsAFileAndNamesAMissingOne) {
-    std::filesystem::path p = std::filesystem::path(::testing::TempDir()) / ("input-script-" + std::to_string(::getpid()) + ".json");
+    std::filesystem::path p =
+        std::filesystem::path(::testing::TempDir()) / ("input-script-" + std::to_string(::getpid()) + ".json");
     std::ofstream(p) << R"({"actions": [{"t": 0.5, "type": "click", "x": 10, "y": 20}]})";
     InputScript s = InputScript::LoadFile(p);
     std::filesystem::remove(p);

@@ -36,7 +36,8 @@ TEST_P(Letterbox, WindowPointsMapToCanvasPixels) {
     const LetterboxCase& c = GetParam();
     Viewport::SetWindowSize(c.width, c.height);
     input.HandleSdlEvent(MouseButton(SDL_MOUSEBUTTONDOWN, static_cast<int>(c.window.x), static_cast<int>(c.window.y)));
-    input.HandleSdlEvent(Finger(SDL_FINGERDOWN, 77, c.window.x / static_cast<float>(c.width), c.window.y / static_cast<float>(c.height)));
+    input.HandleSdlEvent(Finger(SDL_FINGERDOWN, 77, c.window.x / static_cast<float>(c.width),
+                                c.window.y / static_cast<float>(c.height)));
     loop.Step();
     ASSERT_EQ(Input::TouchCount(), 2);
     Touch mouse = Input::GetTouch(0), finger = Input::GetTouch(1);

@@ -81,7 +81,8 @@ struct FrameOrder : ::testing::Test {
         Lines out;
         std::string suffix = "@" + std::to_string(frame);
         for (auto& l : Recorder::Journal()) {
-            if (l.size() >= suffix.size() && l.compare(l.size() - suffix.size(), suffix.size(), suffix) == 0) out.push_back(l);
+            if (l.size() >= suffix.size() && l.compare(l.size() - suffix.size(), suffix.size(), suffix) == 0)
+                out.push_back(l);
         }
         return out;
     }
@@ -171,8 +172,8 @@ TEST_F(FrameOrder, ActivationInTheMiddleOfAFrame) {
     };
     loop.Step();
     // Awake and OnEnable run inside the call; Start and Update wait for the next frame.
-    EXPECT_EQ(Frame(2), (Lines{"w.FixedUpdate@2", "w.Update@2", "s.Awake@2", "s.OnEnable@2", "w.activated@2",
-                               "w.LateUpdate@2"}));
+    EXPECT_EQ(Frame(2),
+              (Lines{"w.FixedUpdate@2", "w.Update@2", "s.Awake@2", "s.OnEnable@2", "w.activated@2", "w.LateUpdate@2"}));
     loop.Step();
     EXPECT_EQ(Frame(3), (Lines{"s.Start@3", "s.FixedUpdate@3", "w.FixedUpdate@3", "s.Update@3", "w.Update@3",
                                "s.LateUpdate@3", "w.LateUpdate@3"}));

@@ -82,7 +82,8 @@ TEST_F(NetworkTime, HostNamesResolveThroughTheResolver) {
     addrinfo hints{};
     hints.ai_family = AF_INET;
     addrinfo* found = nullptr;
-    if (getaddrinfo("localhost", nullptr, &hints, &found) != 0) GTEST_SKIP() << "localhost does not resolve here (no /etc/hosts?)";
+    if (getaddrinfo("localhost", nullptr, &hints, &found) != 0)
+        GTEST_SKIP() << "localhost does not resolve here (no /etc/hosts?)";
     freeaddrinfo(found);
     Responder responder(served_);
     NetworkTimeService service(Fast({"localhost" + responder.Address().substr(9)}));
@@ -171,9 +172,8 @@ TEST_F(NetworkTime, MalformedRepliesAreRejected) {
         const char* reason;
     };
     const Row rows[] = {
-        {Reply::WrongMode, "server mode"},   {Reply::ZeroTransmit, "no transmit time"},
-        {Reply::WrongOrigin, "origin"},      {Reply::Stratum0, "stratum 0"},
-        {Reply::Leap3, "leap indicator 3"},  {Reply::Short, "too short"},
+        {Reply::WrongMode, "server mode"}, {Reply::ZeroTransmit, "no transmit time"}, {Reply::WrongOrigin, "origin"},
+        {Reply::Stratum0, "stratum 0"},    {Reply::Leap3, "leap indicator 3"},        {Reply::Short, "too short"},
     };
     for (const auto& row : rows) {
         responder.SetReply(row.reply);
@@ -200,9 +200,9 @@ TEST_F(NetworkTime, BadServerSpecsFailWithTheirReason) {
         const char* reason;
     };
     const Row rows[] = {
-        {"", "empty server name"},           {":123", "empty host name"},
-        {"127.0.0.1:0", "port \"0\""},       {"127.0.0.1:70000", "port \"70000\""},
-        {"127.0.0.1:ntp", "port \"ntp\""},   {"[::1", "without ']'"},
+        {"", "empty server name"},         {":123", "empty host name"},
+        {"127.0.0.1:0", "port \"0\""},     {"127.0.0.1:70000", "port \"70000\""},
+        {"127.0.0.1:ntp", "port \"ntp\""}, {"[::1", "without ']'"},
         {"[::1]x", "after ']'"},
     };
     for (const auto& row : rows) {

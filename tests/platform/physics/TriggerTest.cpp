@@ -75,13 +75,17 @@ TEST_P(SwitchOffAndOn, ReportsAgainOverTheCharacter) {
     EXPECT_TRUE(hero->GetComponent<Collider2D>()->IsTouching(*beam->GetComponent<Collider2D>()));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ways, SwitchOffAndOn,
-    ::testing::Values(
-        SwitchCase{"ComponentEnabled", [](SceneObject& o, bool on) { o.GetComponent<Collider2D>()->SetEnabled(on); }},
-        SwitchCase{"ObjectActive", [](SceneObject& o, bool on) { o.SetActive(on); }},
-        SwitchCase{"ParentActive", [](SceneObject& o, bool on) { o.transform()->Parent()->gameObject()->SetActive(on); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Ways, SwitchOffAndOn,
+                         ::testing::Values(SwitchCase{"ComponentEnabled",
+                                                      [](SceneObject& o, bool on) {
+                                                          o.GetComponent<Collider2D>()->SetEnabled(on);
+                                                      }},
+                                           SwitchCase{"ObjectActive", [](SceneObject& o, bool on) { o.SetActive(on); }},
+                                           SwitchCase{"ParentActive",
+                                                      [](SceneObject& o, bool on) {
+                                                          o.transform()->Parent()->gameObject()->SetActive(on);
+                                                      }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Switches the other collider off and on again when it hears it.
 class Toggler : public Component {
@@ -246,29 +250,36 @@ TEST_P(MovedByCode, NextStepSeesTheNewPlace) {
     EXPECT_EQ(Count("Hero", "Probe"), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ways, MovedByCode,
-    ::testing::Values(
-        MoveCase{"WorldPosition", [](SceneObject& o, Vector2 to) { o.transform()->SetPosition({to.x, to.y, 0}); }},
-        MoveCase{"Parent", [](SceneObject& o, Vector2 to) { o.transform()->Parent()->SetPosition({to.x, to.y, 0}); }},
-        MoveCase{"Rigidbody", [](SceneObject& o, Vector2 to) {
-                     auto* rb = o.GetComponent<Rigidbody2D>();
-                     if (!rb) rb = o.AddComponent<Rigidbody2D>();
-                     rb->SetPosition(to);
-                 }},
-        MoveCase{"Reparent", [](SceneObject& o, Vector2 to) {
-                     // Under a parent that stands at the target, local position zero.
-                     World& w = o.world();
-                     std::string name = "At" + std::to_string(static_cast<int>(to.x));
-                     SceneObject* p = w.Find(name);
-                     if (!p) {
-                         p = w.CreateObject(name);
-                         p->transform()->SetPosition({to.x, to.y, 0});
-                     }
-                     o.transform()->SetParent(p->transform(), false);
-                     o.transform()->SetLocalPosition({0, 0, 0});
-                 }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Ways, MovedByCode,
+                         ::testing::Values(MoveCase{"WorldPosition",
+                                                    [](SceneObject& o, Vector2 to) {
+                                                        o.transform()->SetPosition({to.x, to.y, 0});
+                                                    }},
+                                           MoveCase{"Parent",
+                                                    [](SceneObject& o, Vector2 to) {
+                                                        o.transform()->Parent()->SetPosition({to.x, to.y, 0});
+                                                    }},
+                                           MoveCase{"Rigidbody",
+                                                    [](SceneObject& o, Vector2 to) {
+                                                        auto* rb = o.GetComponent<Rigidbody2D>();
+                                                        if (!rb) rb = o.AddComponent<Rigidbody2D>();
+                                                        rb->SetPosition(to);
+                                                    }},
+                                           MoveCase{"Reparent",
+                                                    [](SceneObject& o, Vector2 to) {
+                                                        // Under a parent that stands at the target, local position zero.
+                                                        World& w = o.world();
+                                                        std::string name =
+                                                            "At" + std::to_string(static_cast<int>(to.x));
+                                                        SceneObject* p = w.Find(name);
+                                                        if (!p) {
+                                                            p = w.CreateObject(name);
+                                                            p->transform()->SetPosition({to.x, to.y, 0});
+                                                        }
+                                                        o.transform()->SetParent(p->transform(), false);
+                                                        o.transform()->SetLocalPosition({0, 0, 0});
+                                                    }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsFixture, BodiesWithoutRigidbodyAndOfEveryTypeReportToEachOther) {
     using T = Rigidbody2D::BodyType;
@@ -363,27 +374,26 @@ TEST_P(CapsuleOutline, MeetsWhatItsShapeCovers) {
 }
 
 using D = CapsuleDirection2D;
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CapsuleOutline,
-    ::testing::Values(
-        // Vertical 50 x 200: caps of radius 25 centred at y = +-75.
-        CapsuleCase{"VerticalTop", D::Vertical, {50, 200}, {1, 1}, {0, 102}, true},
-        CapsuleCase{"VerticalAboveTop", D::Vertical, {50, 200}, {1, 1}, {0, 108}, false},
-        CapsuleCase{"VerticalSide", D::Vertical, {50, 200}, {1, 1}, {28, 0}, true},
-        CapsuleCase{"VerticalBesideSide", D::Vertical, {50, 200}, {1, 1}, {33, 0}, false},
-        // The box's corner is rounded away.
-        CapsuleCase{"VerticalCorner", D::Vertical, {50, 200}, {1, 1}, {24, 99}, false},
-        CapsuleCase{"HorizontalEnd", D::Horizontal, {200, 50}, {1, 1}, {102, 0}, true},
-        CapsuleCase{"HorizontalBeyondEnd", D::Horizontal, {200, 50}, {1, 1}, {108, 0}, false},
-        CapsuleCase{"ScaledUp", D::Vertical, {50, 200}, {2, 2}, {0, 200}, true},
-        CapsuleCase{"ScaledUpBeyond", D::Vertical, {50, 200}, {2, 2}, {0, 210}, false},
-        // Wider than tall yet vertical: a circle of the smaller size.
-        CapsuleCase{"SquatIsACircle", D::Vertical, {200, 50}, {1, 1}, {0, 28}, true},
-        CapsuleCase{"SquatSideOutside", D::Vertical, {200, 50}, {1, 1}, {40, 0}, false},
-        // Turned a quarter by its parent, a vertical capsule lies along x.
-        CapsuleCase{"TurnedEnd", D::Vertical, {50, 200}, {1, 1}, {-102, 0}, true, 90},
-        CapsuleCase{"TurnedAboveTheMiddle", D::Vertical, {50, 200}, {1, 1}, {0, 50}, false, 90}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, CapsuleOutline,
+                         ::testing::Values(
+                             // Vertical 50 x 200: caps of radius 25 centred at y = +-75.
+                             CapsuleCase{"VerticalTop", D::Vertical, {50, 200}, {1, 1}, {0, 102}, true},
+                             CapsuleCase{"VerticalAboveTop", D::Vertical, {50, 200}, {1, 1}, {0, 108}, false},
+                             CapsuleCase{"VerticalSide", D::Vertical, {50, 200}, {1, 1}, {28, 0}, true},
+                             CapsuleCase{"VerticalBesideSide", D::Vertical, {50, 200}, {1, 1}, {33, 0}, false},
+                             // The box's corner is rounded away.
+                             CapsuleCase{"VerticalCorner", D::Vertical, {50, 200}, {1, 1}, {24, 99}, false},
+                             CapsuleCase{"HorizontalEnd", D::Horizontal, {200, 50}, {1, 1}, {102, 0}, true},
+                             CapsuleCase{"HorizontalBeyondEnd", D::Horizontal, {200, 50}, {1, 1}, {108, 0}, false},
+                             CapsuleCase{"ScaledUp", D::Vertical, {50, 200}, {2, 2}, {0, 200}, true},
+                             CapsuleCase{"ScaledUpBeyond", D::Vertical, {50, 200}, {2, 2}, {0, 210}, false},
+                             // Wider than tall yet vertical: a circle of the smaller size.
+                             CapsuleCase{"SquatIsACircle", D::Vertical, {200, 50}, {1, 1}, {0, 28}, true},
+                             CapsuleCase{"SquatSideOutside", D::Vertical, {200, 50}, {1, 1}, {40, 0}, false},
+                             // Turned a quarter by its parent, a vertical capsule lies along x.
+                             CapsuleCase{"TurnedEnd", D::Vertical, {50, 200}, {1, 1}, {-102, 0}, true, 90},
+                             CapsuleCase{"TurnedAboveTheMiddle", D::Vertical, {50, 200}, {1, 1}, {0, 50}, false, 90}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsFixture, CopiesOfATemplateReportOnTheirOwn) {
     SceneObject* proto = Circle("Orb", {0, 0}, 20);

@@ -90,7 +90,8 @@ TEST(DrawOrder, HiddenThingsAreNotDrawn) {
     SpriteRenderer* s = WorldSprite(f.world, "Off", {1000, 100, 0}, Solid(100, 100, {255, 0, 0, 255}), 0);
     s->SetEnabled(false);
     f.Frame();
-    for (float x : {100.0f, 400.0f, 700.0f, 1000.0f}) EXPECT_TRUE(Close(f.At(x, 100), kBlue)) << x << ": " << f.At(x, 100);
+    for (float x : {100.0f, 400.0f, 700.0f, 1000.0f})
+        EXPECT_TRUE(Close(f.At(x, 100), kBlue)) << x << ": " << f.At(x, 100);
 }
 
 TEST(DrawOrder, TheCameraMovesAndZoomsTheWorldButNotTheCanvas) {

@@ -25,18 +25,72 @@ struct FillCase {
 };
 
 const FillCase kFills[] = {
-    {"horizontal from the left, a quarter", Image::FillMethod::Horizontal, 0, true, 0.25f, {{0.1f, 0.5f}, {0.2f, 0.9f}}, {{0.3f, 0.5f}, {0.9f, 0.5f}}},
-    {"horizontal from the right, a quarter", Image::FillMethod::Horizontal, 1, true, 0.25f, {{0.9f, 0.5f}}, {{0.7f, 0.5f}, {0.1f, 0.5f}}},
-    {"vertical from the bottom, 60%", Image::FillMethod::Vertical, 0, true, 0.6f, {{0.5f, 0.1f}, {0.5f, 0.55f}}, {{0.5f, 0.65f}, {0.5f, 0.9f}}},
-    {"vertical from the top, 60%", Image::FillMethod::Vertical, 1, true, 0.6f, {{0.5f, 0.9f}, {0.5f, 0.45f}}, {{0.5f, 0.35f}}},
+    {"horizontal from the left, a quarter",
+     Image::FillMethod::Horizontal,
+     0,
+     true,
+     0.25f,
+     {{0.1f, 0.5f}, {0.2f, 0.9f}},
+     {{0.3f, 0.5f}, {0.9f, 0.5f}}},
+    {"horizontal from the right, a quarter",
+     Image::FillMethod::Horizontal,
+     1,
+     true,
+     0.25f,
+     {{0.9f, 0.5f}},
+     {{0.7f, 0.5f}, {0.1f, 0.5f}}},
+    {"vertical from the bottom, 60%",
+     Image::FillMethod::Vertical,
+     0,
+     true,
+     0.6f,
+     {{0.5f, 0.1f}, {0.5f, 0.55f}},
+     {{0.5f, 0.65f}, {0.5f, 0.9f}}},
+    {"vertical from the top, 60%",
+     Image::FillMethod::Vertical,
+     1,
+     true,
+     0.6f,
+     {{0.5f, 0.9f}, {0.5f, 0.45f}},
+     {{0.5f, 0.35f}}},
     {"nothing", Image::FillMethod::Horizontal, 0, true, 0, {}, {{0.01f, 0.5f}, {0.5f, 0.5f}}},
     {"everything", Image::FillMethod::Vertical, 0, true, 1, {{0.02f, 0.02f}, {0.98f, 0.98f}}, {}},
     // Clockwise from the bottom: the lower-left quarter first.
-    {"radial from the bottom, clockwise, a quarter", Image::FillMethod::Radial360, 0, true, 0.25f, {{0.2f, 0.2f}, {0.45f, 0.1f}}, {{0.8f, 0.2f}, {0.2f, 0.8f}, {0.8f, 0.8f}}},
-    {"radial from the bottom, counter-clockwise, a quarter", Image::FillMethod::Radial360, 0, false, 0.25f, {{0.8f, 0.2f}}, {{0.2f, 0.2f}, {0.8f, 0.8f}}},
-    {"radial from the top, clockwise, half", Image::FillMethod::Radial360, 2, true, 0.5f, {{0.8f, 0.8f}, {0.8f, 0.2f}}, {{0.2f, 0.8f}, {0.2f, 0.2f}}},
-    {"radial from the right, clockwise, three quarters", Image::FillMethod::Radial360, 1, true, 0.75f, {{0.8f, 0.2f}, {0.2f, 0.2f}, {0.2f, 0.8f}}, {{0.8f, 0.8f}}},
-    {"radial from the left, clockwise, full", Image::FillMethod::Radial360, 3, true, 1, {{0.1f, 0.1f}, {0.9f, 0.1f}, {0.9f, 0.9f}, {0.1f, 0.9f}}, {}},
+    {"radial from the bottom, clockwise, a quarter",
+     Image::FillMethod::Radial360,
+     0,
+     true,
+     0.25f,
+     {{0.2f, 0.2f}, {0.45f, 0.1f}},
+     {{0.8f, 0.2f}, {0.2f, 0.8f}, {0.8f, 0.8f}}},
+    {"radial from the bottom, counter-clockwise, a quarter",
+     Image::FillMethod::Radial360,
+     0,
+     false,
+     0.25f,
+     {{0.8f, 0.2f}},
+     {{0.2f, 0.2f}, {0.8f, 0.8f}}},
+    {"radial from the top, clockwise, half",
+     Image::FillMethod::Radial360,
+     2,
+     true,
+     0.5f,
+     {{0.8f, 0.8f}, {0.8f, 0.2f}},
+     {{0.2f, 0.8f}, {0.2f, 0.2f}}},
+    {"radial from the right, clockwise, three quarters",
+     Image::FillMethod::Radial360,
+     1,
+     true,
+     0.75f,
+     {{0.8f, 0.2f}, {0.2f, 0.2f}, {0.2f, 0.8f}},
+     {{0.8f, 0.8f}}},
+    {"radial from the left, clockwise, full",
+     Image::FillMethod::Radial360,
+     3,
+     true,
+     1,
+     {{0.1f, 0.1f}, {0.9f, 0.1f}, {0.9f, 0.9f}, {0.1f, 0.9f}},
+     {}},
 };
 
 class Fills : public ::testing::TestWithParam<FillCase> {};
@@ -99,8 +153,10 @@ TEST(Sliced, KeepsTheBordersAtTheirPixelSizeAndStretchesTheMiddle) {
     struct {
         Vector2 p;
         Rgba want;
-    } cases[] = {{{105, 200}, kRed}, {{115, 200}, kGreen}, {{400, 105}, kRed}, {{400, 295}, kRed}, {{400, 200}, kGreen}, {{685, 200}, kGreen}, {{695, 295}, kRed}};
-    for (auto& c : cases) EXPECT_TRUE(Close(f.At(c.p.x, c.p.y), c.want)) << c.p.x << "," << c.p.y << ": " << f.At(c.p.x, c.p.y);
+    } cases[] = {{{105, 200}, kRed},   {{115, 200}, kGreen}, {{400, 105}, kRed}, {{400, 295}, kRed},
+                 {{400, 200}, kGreen}, {{685, 200}, kGreen}, {{695, 295}, kRed}};
+    for (auto& c : cases)
+        EXPECT_TRUE(Close(f.At(c.p.x, c.p.y), c.want)) << c.p.x << "," << c.p.y << ": " << f.At(c.p.x, c.p.y);
     // Drawn simple, the frame stretches with the rect: 200 pixels of red at the left.
     img->type = Image::Type::Simple;
     f.Frame();
@@ -140,7 +196,8 @@ TEST(Wipe, ShowsNothingThenTheLeadingPartThenEverything) {
         fx->reverse = c.reverse;
         f.Frame();
         for (auto [x, want] : c.along) {
-            EXPECT_TRUE(Close(f.At(1920 * x, 540), want)) << c.factor << (c.reverse ? " reversed" : "") << " at " << x << ": " << f.At(1920 * x, 540);
+            EXPECT_TRUE(Close(f.At(1920 * x, 540), want))
+                << c.factor << (c.reverse ? " reversed" : "") << " at " << x << ": " << f.At(1920 * x, 540);
         }
     }
     // The soft edge blends: halfway through it the image is half there.
@@ -193,7 +250,8 @@ TEST(Tiled, RepeatsTheSpriteAtItsPixelSizeAndCutsTheLastTile) {
     for (auto& c : cases) {
         img->pixelsPerUnitMultiplier = c.multiplier;
         f.Frame();
-        for (auto [x, want] : c.row) EXPECT_TRUE(Close(f.At(x, 110), want)) << c.multiplier << " at " << x << ": " << f.At(x, 110);
+        for (auto [x, want] : c.row)
+            EXPECT_TRUE(Close(f.At(x, 110), want)) << c.multiplier << " at " << x << ": " << f.At(x, 110);
     }
 }
 

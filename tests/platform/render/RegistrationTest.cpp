@@ -57,12 +57,15 @@ TEST(RenderRegistration, ListsFollowWhatIsCreatedEnabledAndDestroyedAcrossFrames
         std::vector<std::string> sprites;   // registered when drawn, in creation order
         std::vector<std::string> canvases;  // root canvases when drawn, by sort order
     } steps[] = {
-        {"three sprites and a canvas", [&] {
+        {"three sprites and a canvas",
+         [&] {
              sprite("A");
              sprite("B");
              sprite("C");
              canvas("UI");
-         }, {"A", "B", "C"}, {"UI"}},
+         },
+         {"A", "B", "C"},
+         {"UI"}},
         {"an object deactivated", [&] { find("A")->SetActive(false); }, {"B", "C"}, {"UI"}},
         {"a renderer disabled", [&] { find("B")->GetComponent<SpriteRenderer>()->SetEnabled(false); }, {"C"}, {"UI"}},
         {"destroyed: still drawn in its frame", [&] { f.world.Destroy(find("C")); }, {"C"}, {"UI"}},

@@ -70,7 +70,8 @@ struct RenderFixture {
     // The pixel at a canvas point (origin bottom-left).
     Rgba At(float cx, float cy) const {
         Vector2 o = target->CanvasToOutput({cx, cy});
-        int x = std::clamp(static_cast<int>(o.x), 0, frame->w - 1), y = std::clamp(static_cast<int>(o.y), 0, frame->h - 1);
+        int x = std::clamp(static_cast<int>(o.x), 0, frame->w - 1),
+            y = std::clamp(static_cast<int>(o.y), 0, frame->h - 1);
         return OutputPixel(x, y);
     }
     RectTransform* Rect(const std::string& name, Transform* parent, engine::Rect world) {

@@ -54,41 +54,53 @@ Image* BoxImage(RenderFixture& f, SpritePtr sprite) {
     return img;
 }
 
-const std::vector<Probe> kBoxAllGreen = {{{770, 350}, kGreen}, {{960, 440}, kGreen}, {{1150, 530}, kGreen}, {{1170, 440}, kBg}};
+const std::vector<Probe> kBoxAllGreen = {
+    {{770, 350}, kGreen}, {{960, 440}, kGreen}, {{1150, 530}, kGreen}, {{1170, 440}, kBg}};
 
 const DrawCase kDraws[] = {
     {"simple image", [](RenderFixture& f) { BoxImage(f, Atlas(kGreenCell)); }, kBoxAllGreen},
-    {"native size", [](RenderFixture& f) { BoxImage(f, Atlas(kGreenCell))->SetNativeSize(); },
+    {"native size",
+     [](RenderFixture& f) { BoxImage(f, Atlas(kGreenCell))->SetNativeSize(); },
      // 20 x 10 from the pivot, the lower-left corner where the fixture places it.
      {{{765, 345}, kGreen}, {{790, 345}, kBg}, {{765, 360}, kBg}}},
-    {"tiled image", [](RenderFixture& f) { BoxImage(f, Atlas(kGreenCell))->type = Image::Type::Tiled; },
+    {"tiled image",
+     [](RenderFixture& f) { BoxImage(f, Atlas(kGreenCell))->type = Image::Type::Tiled; },
      // Tiles of 20 x 10: every tile green, also where a whole picture would show its other colours.
      {{{765, 345}, kGreen}, {{775, 352}, kGreen}, {{795, 365}, kGreen}, {{1155, 535}, kGreen}}},
-    {"radial filled image", [](RenderFixture& f) {
+    {"radial filled image",
+     [](RenderFixture& f) {
          Image* img = BoxImage(f, Atlas(kGreenCell));
          img->type = Image::Type::Filled;
          img->fillMethod = Image::FillMethod::Radial360;
          img->SetFillAmount(1);
-     }, kBoxAllGreen},
-    {"horizontally filled strip", [](RenderFixture& f) {
+     },
+     kBoxAllGreen},
+    {"horizontally filled strip",
+     [](RenderFixture& f) {
          Image* img = BoxImage(f, Atlas(kBottomRow));
          img->type = Image::Type::Filled;
          img->SetFillAmount(0.75f);
-     }, {{{800, 440}, kBlue}, {{1000, 440}, kWhite}, {{1100, 440}, kBg}}},
-    {"sliced strip", [](RenderFixture& f) {
+     },
+     {{{800, 440}, kBlue}, {{1000, 440}, kWhite}, {{1100, 440}, kBg}}},
+    {"sliced strip",
+     [](RenderFixture& f) {
          SpritePtr s = Atlas(kBottomRow);
          s->SetBorder({10, 0, 10, 0});
          Image* img = BoxImage(f, s);
          img->type = Image::Type::Sliced;
          img->pixelsPerUnitMultiplier = 0.1f;  // borders of 100 canvas pixels
-     }, {{{780, 440}, kBlue}, {{850, 350}, kBlue}, {{900, 440}, kBlue}, {{1020, 440}, kWhite}, {{1140, 530}, kWhite}}},
-    {"sprite renderer", [](RenderFixture& f) {
+     },
+     {{{780, 440}, kBlue}, {{850, 350}, kBlue}, {{900, 440}, kBlue}, {{1020, 440}, kWhite}, {{1140, 530}, kWhite}}},
+    {"sprite renderer",
+     [](RenderFixture& f) {
          SceneObject* o = f.world.CreateObject("Sprite");
          o->transform()->SetPosition({960, 540, 0});
          o->transform()->SetLocalScale({10, 10, 1});  // 200 x 100
          o->AddComponent<SpriteRenderer>()->SetSprite(Atlas(kGreenCell));
-     }, {{{870, 500}, kGreen}, {{1050, 580}, kGreen}, {{960, 540}, kGreen}, {{1080, 540}, kBg}, {{960, 600}, kBg}}},
-    {"particles", [](RenderFixture& f) {
+     },
+     {{{870, 500}, kGreen}, {{1050, 580}, kGreen}, {{960, 540}, kGreen}, {{1080, 540}, kBg}, {{960, 600}, kBg}}},
+    {"particles",
+     [](RenderFixture& f) {
          SceneObject* o = f.world.CreateObject("Burst");
          o->transform()->SetPosition({960, 540, 0});
          auto* ps = o->AddComponent<ParticleSystem>();
@@ -99,7 +111,8 @@ const DrawCase kDraws[] = {
          ps->startColor = Color::White();
          ps->SetSprite(Atlas(kBottomRow));
          ps->Emit(1);
-     }, {{{900, 600}, kBlue}, {{900, 480}, kBlue}, {{1020, 600}, kWhite}, {{1020, 480}, kWhite}, {{1080, 540}, kBg}}},
+     },
+     {{{900, 600}, kBlue}, {{900, 480}, kBlue}, {{1020, 600}, kWhite}, {{1020, 480}, kWhite}, {{1080, 540}, kBg}}},
 };
 
 class SubRectDraws : public ::testing::TestWithParam<DrawCase> {};
@@ -111,8 +124,8 @@ TEST_P(SubRectDraws, ShowOnlyTheSpritesRect) {
     c.build(f);
     f.Frame();
     for (const Probe& p : c.probes) {
-        EXPECT_TRUE(Close(f.At(p.at.x, p.at.y), p.colour)) << c.name << " at " << p.at.x << "," << p.at.y << ": got "
-                                                           << f.At(p.at.x, p.at.y) << ", want " << p.colour;
+        EXPECT_TRUE(Close(f.At(p.at.x, p.at.y), p.colour))
+            << c.name << " at " << p.at.x << "," << p.at.y << ": got " << f.At(p.at.x, p.at.y) << ", want " << p.colour;
     }
 }
 

@@ -47,7 +47,8 @@ TEST_F(TextFixture, HangulRendersRealGlyphsWithTheInstalledFont) {
     for (Uint32 cp : {0xAC00u, 0xB098u, 0xD55Cu, 0x41u}) EXPECT_TRUE(TTF_GlyphIsProvided32(font, cp)) << std::hex << cp;
     EXPECT_FALSE(TTF_GlyphIsProvided32(font, 0xE000));
 
-    const engine::Rect boxes[] = {{100, 700, 200, 200}, {400, 700, 200, 200}, {700, 700, 200, 200}, {1000, 700, 200, 200}};
+    const engine::Rect boxes[] = {
+        {100, 700, 200, 200}, {400, 700, 200, 200}, {700, 700, 200, 200}, {1000, 700, 200, 200}};
     Label("Ga", boxes[0], "가");
     Label("Na", boxes[1], "나");
     Label("Missing1", boxes[2], "\xEE\x80\x80");  // U+E000
@@ -199,8 +200,8 @@ TEST_F(TextFixture, ScreenshotsAreThePngOfTheDrawnFrame) {
     ASSERT_EQ(rgba->w, frame->w);
     ASSERT_EQ(rgba->h, frame->h);
     for (int y = 0; y < rgba->h; ++y) {
-        ASSERT_EQ(0, memcmp(static_cast<Uint8*>(rgba->pixels) + y * rgba->pitch, static_cast<Uint8*>(frame->pixels) + y * frame->pitch,
-                            static_cast<size_t>(rgba->w) * 4))
+        ASSERT_EQ(0, memcmp(static_cast<Uint8*>(rgba->pixels) + y * rgba->pitch,
+                            static_cast<Uint8*>(frame->pixels) + y * frame->pitch, static_cast<size_t>(rgba->w) * 4))
             << "row " << y;
     }
     SDL_FreeSurface(rgba);

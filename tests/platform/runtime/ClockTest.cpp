@@ -42,8 +42,9 @@ TEST(Clock, ReadersOnOtherThreadsSeeWholeSources) {
             if (!(s == 1.0 || s == 2.0 || s > 2.0)) ++bad;
         }
     });
-    for (int i = 0; i < 2000; ++i) Clock::SetMonotonicSource(i % 2 ? Clock::MonotonicSource([] { return 1.0; })
-                                                                     : Clock::MonotonicSource([] { return 2.0; }));
+    for (int i = 0; i < 2000; ++i)
+        Clock::SetMonotonicSource(i % 2 ? Clock::MonotonicSource([] { return 1.0; })
+                                        : Clock::MonotonicSource([] { return 2.0; }));
     Clock::ResetMonotonicSource();
     stop = true;
     reader.join();

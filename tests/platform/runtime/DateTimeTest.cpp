@@ -79,10 +79,10 @@ TEST(DateTimeCalendar, ComponentsDayOfWeekAndDayOfYear) {
         int dayOfYear;
     };
     const Row rows[] = {
-        {DateTime(2024, 2, 29), DayOfWeek::Thursday, 60}, {DateTime(1, 1, 1), DayOfWeek::Monday, 1},
-        {DateTime(2000, 1, 1), DayOfWeek::Saturday, 1},   {DateTime(2023, 12, 31), DayOfWeek::Sunday, 365},
+        {DateTime(2024, 2, 29), DayOfWeek::Thursday, 60},  {DateTime(1, 1, 1), DayOfWeek::Monday, 1},
+        {DateTime(2000, 1, 1), DayOfWeek::Saturday, 1},    {DateTime(2023, 12, 31), DayOfWeek::Sunday, 365},
         {DateTime(2024, 12, 31), DayOfWeek::Tuesday, 366}, {DateTime(9999, 12, 31), DayOfWeek::Friday, 365},
-        {DateTime(1900, 3, 1), DayOfWeek::Thursday, 60},  {DateTime(2024, 3, 1), DayOfWeek::Friday, 61},
+        {DateTime(1900, 3, 1), DayOfWeek::Thursday, 60},   {DateTime(2024, 3, 1), DayOfWeek::Friday, 61},
     };
     for (const auto& r : rows) {
         EXPECT_EQ(r.date.DayOfWeek(), r.weekday) << Ymd(r.date);
@@ -127,8 +127,7 @@ TEST(DateTimeArithmetic, AcrossMonthEndsAndLeapDays) {
         {"leap day + 1 day", DateTime(2024, 2, 29), [](auto& d) { return d.AddDays(1); }, DateTime(2024, 3, 1)},
         {"Feb 28 leap + 1 day", DateTime(2024, 2, 28), [](auto& d) { return d.AddDays(1); }, DateTime(2024, 2, 29)},
         {"Feb 28 + 1 day", DateTime(2023, 2, 28), [](auto& d) { return d.AddDays(1); }, DateTime(2023, 3, 1)},
-        {"new year's eve + 1 day", DateTime(2023, 12, 31), [](auto& d) { return d.AddDays(1); },
-         DateTime(2024, 1, 1)},
+        {"new year's eve + 1 day", DateTime(2023, 12, 31), [](auto& d) { return d.AddDays(1); }, DateTime(2024, 1, 1)},
         {"Mar 1 - 1 day", DateTime(2024, 3, 1), [](auto& d) { return d.AddDays(-1); }, DateTime(2024, 2, 29)},
         {"1.5 days", DateTime(2024, 2, 28), [](auto& d) { return d.AddDays(1.5); }, DateTime(2024, 2, 29, 12, 0, 0)},
         {"365 days over a leap day", DateTime(2024, 1, 1), [](auto& d) { return d.AddDays(365); },
@@ -136,18 +135,15 @@ TEST(DateTimeArithmetic, AcrossMonthEndsAndLeapDays) {
         {"Jan 31 + 1 month leap", DateTime(2024, 1, 31, 13, 5, 9), [](auto& d) { return d.AddMonths(1); },
          DateTime(2024, 2, 29, 13, 5, 9)},
         {"Jan 31 + 1 month", DateTime(2023, 1, 31), [](auto& d) { return d.AddMonths(1); }, DateTime(2023, 2, 28)},
-        {"leap day + 12 months", DateTime(2024, 2, 29), [](auto& d) { return d.AddMonths(12); },
-         DateTime(2025, 2, 28)},
+        {"leap day + 12 months", DateTime(2024, 2, 29), [](auto& d) { return d.AddMonths(12); }, DateTime(2025, 2, 28)},
         {"Mar 31 - 1 month", DateTime(2024, 3, 31), [](auto& d) { return d.AddMonths(-1); }, DateTime(2024, 2, 29)},
         {"May 31 + 1 month", DateTime(2024, 5, 31), [](auto& d) { return d.AddMonths(1); }, DateTime(2024, 6, 30)},
         {"Dec + 1 month", DateTime(2024, 12, 15), [](auto& d) { return d.AddMonths(1); }, DateTime(2025, 1, 15)},
         {"Jan - 1 month", DateTime(2024, 1, 15), [](auto& d) { return d.AddMonths(-1); }, DateTime(2023, 12, 15)},
-        {"Jan - 13 months", DateTime(2024, 1, 15), [](auto& d) { return d.AddMonths(-13); },
-         DateTime(2022, 12, 15)},
+        {"Jan - 13 months", DateTime(2024, 1, 15), [](auto& d) { return d.AddMonths(-13); }, DateTime(2022, 12, 15)},
         {"leap day + 1 year", DateTime(2024, 2, 29), [](auto& d) { return d.AddYears(1); }, DateTime(2025, 2, 28)},
         {"leap day + 4 years", DateTime(2024, 2, 29), [](auto& d) { return d.AddYears(4); }, DateTime(2028, 2, 29)},
-        {"leap day - 4 years", DateTime(2024, 2, 29), [](auto& d) { return d.AddYears(-4); },
-         DateTime(2020, 2, 29)},
+        {"leap day - 4 years", DateTime(2024, 2, 29), [](auto& d) { return d.AddYears(-4); }, DateTime(2020, 2, 29)},
         {"leap day to 2100", DateTime(2024, 2, 29), [](auto& d) { return d.AddYears(76); }, DateTime(2100, 2, 28)},
         {"last second + 1 s", DateTime(2023, 12, 31, 23, 59, 59), [](auto& d) { return d.AddSeconds(1); },
          DateTime(2024, 1, 1)},
@@ -277,10 +273,17 @@ TEST(DateTimeParse, BadTextsThrowNamingTheField) {
         const char* fault;
     };
     const Bad cases[] = {
-        {"02/30/2024", "day"},          {"13/01/2024", "month"},      {"2024-02-29T25:00", "hour"},
-        {"2024-02-29T12:61", "minute"}, {"hello", "no date"},         {"2024-02-29T13:05:09X", "unexpected"},
-        {"", "no date"},                {"2024-2-29", "month"},       {"02/29/24", "year"},
-        {"0000-01-01", "year"},         {"2024-02-29T13:05:09.", "fraction"},
+        {"02/30/2024", "day"},
+        {"13/01/2024", "month"},
+        {"2024-02-29T25:00", "hour"},
+        {"2024-02-29T12:61", "minute"},
+        {"hello", "no date"},
+        {"2024-02-29T13:05:09X", "unexpected"},
+        {"", "no date"},
+        {"2024-2-29", "month"},
+        {"02/29/24", "year"},
+        {"0000-01-01", "year"},
+        {"2024-02-29T13:05:09.", "fraction"},
     };
     for (const auto& c : cases) {
         EXPECT_FALSE(DateTime::TryParse(c.text).has_value()) << c.text;

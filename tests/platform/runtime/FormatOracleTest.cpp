@@ -70,7 +70,9 @@ TEST(FormatOracle, GroupedTextsReadBackAsFixedTexts) {
         ASSERT_EQ(plain, Format::F(value, decimals)) << value;
         // Groups of three digits between separators.
         auto dot = grouped.find('.');
-        std::string whole = grouped.substr(grouped[0] == '-' ? 1 : 0, dot == std::string::npos ? std::string::npos : dot - (grouped[0] == '-' ? 1 : 0));
+        std::string whole =
+            grouped.substr(grouped[0] == '-' ? 1 : 0,
+                           dot == std::string::npos ? std::string::npos : dot - (grouped[0] == '-' ? 1 : 0));
         for (std::size_t at = whole.find(','); at != std::string::npos; at = whole.find(',', at + 1)) {
             ASSERT_TRUE(whole.size() - at - 1 >= 3 && (whole.size() - at - 1) % 4 == 3) << grouped;
         }

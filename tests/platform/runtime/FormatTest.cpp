@@ -26,20 +26,17 @@ TEST_P(StandardFormat, MatchesInvariantText) {
 }
 
 // Grouped and fixed texts round the exact value half away from zero.
-INSTANTIATE_TEST_SUITE_P(NumberAndFixed, StandardFormat,
-                         testing::Values(Case{1234.5, "N1", "1,234.5"}, Case{-1500, "N0", "-1,500"},
-                                         Case{2.5, "N0", "3"}, Case{3.5, "N0", "4"}, Case{-2.5, "N0", "-3"},
-                                         Case{0.125, "N2", "0.13"}, Case{1.45, "N1", "1.4"},
-                                         Case{999.995, "N2", "1,000.00"}, Case{999.5, "N0", "1,000"},
-                                         Case{1234567.891, "N2", "1,234,567.89"}, Case{0.0, "N2", "0.00"},
-                                         Case{1234, "N", "1,234.00"}, Case{123, "N0", "123"},
-                                         Case{1e21, "N0", "1,000,000,000,000,000,000,000"},
-                                         Case{1234.5f, "N1", "1,234.5"}, Case{0.45f, "N1", "0.4"},
-                                         Case{-0.4, "N0", "-0"}, Case{INT_MIN, "N0", "-2,147,483,648"},
-                                         Case{2.5, "F0", "3"}, Case{1.005, "F2", "1.00"}, Case{2.675, "F2", "2.67"},
-                                         Case{-1.5, "F1", "-1.5"}, Case{123, "F2", "123.00"},
-                                         Case{1234567.0, "F0", "1234567"}, Case{0.0004, "F3", "0.000"},
-                                         Case{9.9999, "F2", "10.00"}));
+INSTANTIATE_TEST_SUITE_P(
+    NumberAndFixed, StandardFormat,
+    testing::Values(Case{1234.5, "N1", "1,234.5"}, Case{-1500, "N0", "-1,500"}, Case{2.5, "N0", "3"},
+                    Case{3.5, "N0", "4"}, Case{-2.5, "N0", "-3"}, Case{0.125, "N2", "0.13"}, Case{1.45, "N1", "1.4"},
+                    Case{999.995, "N2", "1,000.00"}, Case{999.5, "N0", "1,000"},
+                    Case{1234567.891, "N2", "1,234,567.89"}, Case{0.0, "N2", "0.00"}, Case{1234, "N", "1,234.00"},
+                    Case{123, "N0", "123"}, Case{1e21, "N0", "1,000,000,000,000,000,000,000"},
+                    Case{1234.5f, "N1", "1,234.5"}, Case{0.45f, "N1", "0.4"}, Case{-0.4, "N0", "-0"},
+                    Case{INT_MIN, "N0", "-2,147,483,648"}, Case{2.5, "F0", "3"}, Case{1.005, "F2", "1.00"},
+                    Case{2.675, "F2", "2.67"}, Case{-1.5, "F1", "-1.5"}, Case{123, "F2", "123.00"},
+                    Case{1234567.0, "F0", "1234567"}, Case{0.0004, "F3", "0.000"}, Case{9.9999, "F2", "10.00"}));
 
 INSTANTIATE_TEST_SUITE_P(IntegerOnly, StandardFormat,
                          testing::Values(Case{5, "D3", "005"}, Case{-42, "D5", "-00042"}, Case{123456, "D2", "123456"},
@@ -56,23 +53,21 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{123.456, "G", "123.456"}, Case{-0.0, "", "-0"}, Case{1.0 / 3, "", "0.3333333333333333"},
                     Case{5e-324, "", "5E-324"}, Case{1.7976931348623157e308, "", "1.7976931348623157E+308"},
                     Case{123456789012345680.0, "", "1.2345678901234568E+17"}, Case{-60.0, "", "-60"},
-                    Case{12345.0, "G3", "1.23E+04"}, Case{123.456, "G4", "123.5"},
-                    Case{0.000123456, "G2", "0.00012"}, Case{1e-5, "g", "1e-05"}, Case{12345, "G3", "1.23E+04"},
-                    Case{12345, "G", "12345"}, Case{0.1 + 0.2, "R", "0.30000000000000004"},
+                    Case{12345.0, "G3", "1.23E+04"}, Case{123.456, "G4", "123.5"}, Case{0.000123456, "G2", "0.00012"},
+                    Case{1e-5, "g", "1e-05"}, Case{12345, "G3", "1.23E+04"}, Case{12345, "G", "12345"},
+                    Case{0.1 + 0.2, "R", "0.30000000000000004"},
                     Case{std::numeric_limits<double>::quiet_NaN(), "N2", "NaN"},
                     Case{std::numeric_limits<double>::infinity(), "", "Infinity"},
                     Case{-std::numeric_limits<double>::infinity(), "0.0", "-Infinity"}));
 
 // A float's general text keeps up to 7 significant digits.
-INSTANTIATE_TEST_SUITE_P(GeneralFloat, StandardFormat,
-                         testing::Values(Case{0.1f + 0.2f, "", "0.3"}, Case{1.0f / 3.0f, "", "0.3333333"},
-                                         Case{1e-5f, "", "1E-05"}, Case{1234567.0f, "", "1234567"},
-                                         Case{12345678.0f, "", "1.234568E+07"}, Case{0.0001f, "", "0.0001"},
-                                         Case{100.0f, "", "100"}, Case{-2.5f, "", "-2.5"},
-                                         Case{3.4028235e38f, "", "3.402823E+38"}, Case{1e7f, "", "1E+07"},
-                                         Case{16777216.0f, "G", "1.677722E+07"}, Case{0.1f, "R", "0.1"},
-                                         Case{1.0f / 3.0f, "R", "0.33333334"},
-                                         Case{-0.0f, "", "0"}, Case{-0.0f, "F1", "-0.0"}));
+INSTANTIATE_TEST_SUITE_P(
+    GeneralFloat, StandardFormat,
+    testing::Values(Case{0.1f + 0.2f, "", "0.3"}, Case{1.0f / 3.0f, "", "0.3333333"}, Case{1e-5f, "", "1E-05"},
+                    Case{1234567.0f, "", "1234567"}, Case{12345678.0f, "", "1.234568E+07"}, Case{0.0001f, "", "0.0001"},
+                    Case{100.0f, "", "100"}, Case{-2.5f, "", "-2.5"}, Case{3.4028235e38f, "", "3.402823E+38"},
+                    Case{1e7f, "", "1E+07"}, Case{16777216.0f, "G", "1.677722E+07"}, Case{0.1f, "R", "0.1"},
+                    Case{1.0f / 3.0f, "R", "0.33333334"}, Case{-0.0f, "", "0"}, Case{-0.0f, "F1", "-0.0"}));
 
 INSTANTIATE_TEST_SUITE_P(ExponentAndPercent, StandardFormat,
                          testing::Values(Case{1234.5678, "E2", "1.23E+003"}, Case{0.0, "E", "0.000000E+000"},
@@ -85,14 +80,14 @@ INSTANTIATE_TEST_SUITE_P(
     Custom, StandardFormat,
     testing::Values(Case{5, "00", "05"}, Case{123, "00", "123"}, Case{3.14159, "0.0", "3.1"},
                     Case{1234567, "#,##0", "1,234,567"}, Case{12, "#,##0", "12"}, Case{0, "#,##0", "0"},
-                    Case{1.5, "0.##", "1.5"}, Case{1.0, "0.##", "1"}, Case{1.005, "0.##", "1.01"},
-                    Case{0, "#", ""}, Case{5, "#", "5"}, Case{0.4, "#", ""}, Case{-5, "00", "-05"},
-                    Case{-0.4, "0", "-0"}, Case{-0.5, "0.0", "-0.5"}, Case{1234567, "#,##0,", "1,235"},
-                    Case{1234567, "0,,", "1"}, Case{0.256, "0%", "26%"}, Case{0.256, "0.0%", "25.6%"},
-                    Case{5, "0;(0)", "5"}, Case{-5, "0;(0)", "(5)"}, Case{0, "0;(0);zero", "zero"},
-                    Case{0.001, "0.0;(0.0);zero", "zero"}, Case{-5, "0;;zero", "-5"}, Case{5, "'#'0", "#5"},
-                    Case{5, "\\#0", "#5"}, Case{5, "0 pts", "5 pts"}, Case{12345, "0.00E+00", "1.23E+04"},
-                    Case{0.00012, "0.0e0", "1.2e-4"}, Case{0.1f + 0.2f, "0.00000000", "0.30000000"},
+                    Case{1.5, "0.##", "1.5"}, Case{1.0, "0.##", "1"}, Case{1.005, "0.##", "1.01"}, Case{0, "#", ""},
+                    Case{5, "#", "5"}, Case{0.4, "#", ""}, Case{-5, "00", "-05"}, Case{-0.4, "0", "-0"},
+                    Case{-0.5, "0.0", "-0.5"}, Case{1234567, "#,##0,", "1,235"}, Case{1234567, "0,,", "1"},
+                    Case{0.256, "0%", "26%"}, Case{0.256, "0.0%", "25.6%"}, Case{5, "0;(0)", "5"},
+                    Case{-5, "0;(0)", "(5)"}, Case{0, "0;(0);zero", "zero"}, Case{0.001, "0.0;(0.0);zero", "zero"},
+                    Case{-5, "0;;zero", "-5"}, Case{5, "'#'0", "#5"}, Case{5, "\\#0", "#5"}, Case{5, "0 pts", "5 pts"},
+                    Case{12345, "0.00E+00", "1.23E+04"}, Case{0.00012, "0.0e0", "1.2e-4"},
+                    Case{0.1f + 0.2f, "0.00000000", "0.30000000"},
                     Case{0.1 + 0.2, "0.0000000000000000", "0.3000000000000000"}, Case{1.5, "00.00", "01.50"},
                     Case{-1234.567, "#,##0.00", "-1,234.57"}, Case{9.96, "0.0", "10.0"},
                     Case{1234567.0, "#,#", "1,234,567"}, Case{7, "0:00", "0:07"}));
@@ -168,9 +163,8 @@ TEST(Composite, MalformedFormatsNameTheFault) {
         const char* fault;
     };
     const Bad cases[] = {
-        {"{0", "not closed"},      {"{1}", "index 1 but only 1"}, {"a}b", "'}' without '{'"},
-        {"{a}", "no index"},       {"{0,}", "alignment"},         {"{0:N0", "not closed"},
-        {"{0:{1}}", "'{' inside"},
+        {"{0", "not closed"},  {"{1}", "index 1 but only 1"}, {"a}b", "'}' without '{'"}, {"{a}", "no index"},
+        {"{0,}", "alignment"}, {"{0:N0", "not closed"},       {"{0:{1}}", "'{' inside"},
     };
     for (const auto& c : cases) {
         try {
@@ -185,8 +179,10 @@ TEST(Composite, MalformedFormatsNameTheFault) {
 
 TEST(FormatErrors, UnknownOrMismatchedFormatsThrow) {
     const Case cases[] = {
-        {5, "Q", "not a known standard format"},  {2.5, "D2", "integers only"},
-        {2.5, "X", "integers only"},              {5, "0'abc", "unterminated"},
+        {5, "Q", "not a known standard format"},
+        {2.5, "D2", "integers only"},
+        {2.5, "X", "integers only"},
+        {5, "0'abc", "unterminated"},
         {std::numeric_limits<double>::quiet_NaN(), "D", "integers only"},
     };
     for (const auto& c : cases) {

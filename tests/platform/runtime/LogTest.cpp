@@ -98,7 +98,8 @@ TEST_F(QuietLog, AListenerMayLogAndRemoveItself) {
 // The log file is for a person reading it later: every line says when; notes
 // go there (and to listeners) but not to the terminal.
 TEST(LogFile, LinesStartWithTheirLocalTimeAndNotesStayOutOfStderr) {
-    std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / ("log-" + std::to_string(::getpid()) + ".log");
+    std::filesystem::path file =
+        std::filesystem::path(::testing::TempDir()) / ("log-" + std::to_string(::getpid()) + ".log");
     std::filesystem::remove(file);
     Log::SetFile(file.string());
     LogCapture capture;

@@ -10,9 +10,9 @@ TEST(Rounding, HalvesGoToTheEvenNeighbour) {
         float value;
         int expected;
     };
-    const Row rows[] = {{2.5f, 2},  {3.5f, 4},   {-2.5f, -2}, {-3.5f, -4}, {0.5f, 0}, {1.5f, 2},
-                        {2.4f, 2},  {2.6f, 3},   {-0.5f, 0},  {-2.6f, -3}, {0.0f, 0}, {1e6f + 0.5f, 1000000},
-                        {7.0f, 7},  {-7.49f, -7}};
+    const Row rows[] = {{2.5f, 2}, {3.5f, 4},   {-2.5f, -2}, {-3.5f, -4}, {0.5f, 0}, {1.5f, 2},
+                        {2.4f, 2}, {2.6f, 3},   {-0.5f, 0},  {-2.6f, -3}, {0.0f, 0}, {1e6f + 0.5f, 1000000},
+                        {7.0f, 7}, {-7.49f, -7}};
     for (const auto& r : rows) {
         EXPECT_EQ(Mathf::RoundToInt(r.value), r.expected) << r.value;
         EXPECT_EQ(RoundHalfEven(r.value), r.expected) << r.value;

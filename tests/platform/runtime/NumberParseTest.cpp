@@ -57,11 +57,29 @@ TEST(NumberParse, Floats) {
     };
     const double inf = std::numeric_limits<double>::infinity();
     const Row rows[] = {
-        {"1.5", 1.5},        {" -2.25 ", -2.25},     {"1,234.5", 1234.5}, {".5", 0.5},       {"5.", 5.0},
-        {"1e3", 1000.0},     {"1.5E-2", 0.015},      {"+3", 3.0},         {"1e400", inf},    {"-1e400", -inf},
-        {"1e-400", 0.0},     {"0.000e999", 0.0},     {"Infinity", inf},   {"-infinity", -inf}, {"abc", std::nullopt},
-        {"", std::nullopt},  {"1.2.3", std::nullopt}, {",5", std::nullopt}, {"1e", std::nullopt}, {".", std::nullopt},
-        {"0x10", std::nullopt}, {"inf", std::nullopt}, {"1 000", std::nullopt},
+        {"1.5", 1.5},
+        {" -2.25 ", -2.25},
+        {"1,234.5", 1234.5},
+        {".5", 0.5},
+        {"5.", 5.0},
+        {"1e3", 1000.0},
+        {"1.5E-2", 0.015},
+        {"+3", 3.0},
+        {"1e400", inf},
+        {"-1e400", -inf},
+        {"1e-400", 0.0},
+        {"0.000e999", 0.0},
+        {"Infinity", inf},
+        {"-infinity", -inf},
+        {"abc", std::nullopt},
+        {"", std::nullopt},
+        {"1.2.3", std::nullopt},
+        {",5", std::nullopt},
+        {"1e", std::nullopt},
+        {".", std::nullopt},
+        {"0x10", std::nullopt},
+        {"inf", std::nullopt},
+        {"1 000", std::nullopt},
     };
     for (const auto& r : rows) EXPECT_EQ(NumberParse::TryDouble(r.text), r.value) << r.text;
     EXPECT_TRUE(std::isnan(*NumberParse::TryDouble("NaN")));

@@ -86,12 +86,9 @@ TEST(TimeSpanText, DefaultTextRoundTrips) {
 
 TEST(TimeSpanText, ParsesShortFormsAndRejectsBadOnes) {
     const TextCase good[] = {
-        {TimeSpan(1, 2, 0), "1:2"},
-        {TimeSpan(5, 0, 0, 0), "5"},
-        {TimeSpan(1, 2, 3, 4), "1:02:03:04"},
-        {TimeSpan(0, 0, 0, 1, 500), " 00:00:01.5 "},
-        {TimeSpan(-2, 0, 0, 0), "-2"},
-        {TimeSpan(3, 4, 5, 6), "3.04:05:06"},
+        {TimeSpan(1, 2, 0), "1:2"},           {TimeSpan(5, 0, 0, 0), "5"},
+        {TimeSpan(1, 2, 3, 4), "1:02:03:04"}, {TimeSpan(0, 0, 0, 1, 500), " 00:00:01.5 "},
+        {TimeSpan(-2, 0, 0, 0), "-2"},        {TimeSpan(3, 4, 5, 6), "3.04:05:06"},
     };
     for (const auto& c : good) EXPECT_EQ(TimeSpan::Parse(c.text), c.span) << c.text;
 

@@ -60,21 +60,21 @@ TEST_P(EachWait, EndsOnItsFrame) {
     EXPECT_EQ(log.back(), "w:end@" + std::to_string(c.framesUntilEnd));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Waits, EachWait,
-    ::testing::Values(WaitCase{"next frame", [] { return Wait::NextFrame(); }, 1},
-                      WaitCase{"one second", [] { return Wait::Seconds(1.0f); }, 60},
-                      WaitCase{"half a second", [] { return Wait::Seconds(0.5f); }, 30},
-                      WaitCase{"zero seconds", [] { return Wait::Seconds(0.0f); }, 1},
-                      WaitCase{"real second", [] { return Wait::RealSeconds(1.0f); }, 60},
-                      // 1/60 s frames: the first fixed step falls in frame 2
-                      WaitCase{"physics step", [] { return Wait::FixedStep(); }, 2},
-                      WaitCase{"end of frame", [] { return Wait::EndOfFrame(); }, 1}),
-    [](const auto& info) {
-        std::string n = info.param.name;
-        for (auto& ch : n) if (ch == ' ') ch = '_';
-        return n;
-    });
+INSTANTIATE_TEST_SUITE_P(Waits, EachWait,
+                         ::testing::Values(WaitCase{"next frame", [] { return Wait::NextFrame(); }, 1},
+                                           WaitCase{"one second", [] { return Wait::Seconds(1.0f); }, 60},
+                                           WaitCase{"half a second", [] { return Wait::Seconds(0.5f); }, 30},
+                                           WaitCase{"zero seconds", [] { return Wait::Seconds(0.0f); }, 1},
+                                           WaitCase{"real second", [] { return Wait::RealSeconds(1.0f); }, 60},
+                                           // 1/60 s frames: the first fixed step falls in frame 2
+                                           WaitCase{"physics step", [] { return Wait::FixedStep(); }, 2},
+                                           WaitCase{"end of frame", [] { return Wait::EndOfFrame(); }, 1}),
+                         [](const auto& info) {
+                             std::string n = info.param.name;
+                             for (auto& ch : n)
+                                 if (ch == ' ') ch = '_';
+                             return n;
+                         });
 
 TEST_F(SequenceFixture, EndOfFrameResumesInTheSameFrameWhenStartedInIt) {
     loop.Step();

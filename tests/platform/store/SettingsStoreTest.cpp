@@ -61,13 +61,11 @@ TEST_P(SettingsStoreRoundTrip, ValueReadsBackBeforeAndAfterReopen) {
 
 INSTANTIATE_TEST_SUITE_P(
     Values, SettingsStoreRoundTrip,
-    ::testing::Values(
-        RoundTripCase{"Korean", "!B@r#i$n%d^l&e*", R"({"name":"용사","text":"돈 부족!!"})"},
-        RoundTripCase{"KoreanKey", "설정.언어", "한국어"},
-        RoundTripCase{"Empty", "empty", ""},
-        RoundTripCase{"EmbeddedNul", "nul", std::string("a\0b\0", 4)},
-        RoundTripCase{"SqlText", "x'); DROP TABLE settings; --", "'); DELETE FROM settings; --"},
-        RoundTripCase{"SixMegabytes", "big", LongValue(6 * 1024 * 1024 + 7)}),
+    ::testing::Values(RoundTripCase{"Korean", "!B@r#i$n%d^l&e*", R"({"name":"용사","text":"돈 부족!!"})"},
+                      RoundTripCase{"KoreanKey", "설정.언어", "한국어"}, RoundTripCase{"Empty", "empty", ""},
+                      RoundTripCase{"EmbeddedNul", "nul", std::string("a\0b\0", 4)},
+                      RoundTripCase{"SqlText", "x'); DROP TABLE settings; --", "'); DELETE FROM settings; --"},
+                      RoundTripCase{"SixMegabytes", "big", LongValue(6 * 1024 * 1024 + 7)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SettingsStore, OverwriteAndDelete) {
@@ -256,20 +254,20 @@ TEST_P(SettingsStoreIndexDamage, IndexIsRebuiltTheRecordKeptAndACopySetAside) {
     EXPECT_TRUE(log.Contains(copy.string())) << log.Text();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, SettingsStoreIndexDamage,
-    ::testing::Values(
-        // The key's last copy in the file is the index entry (the table comes first).
-        IndexDamageCase{"FlippedIndexByte", [](std::string& b) { b[b.rfind(kRecordKey) + 3] ^= 0x01; }},
-        IndexDamageCase{"LastByteCut", [](std::string& b) { b.pop_back(); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Files, SettingsStoreIndexDamage,
+                         ::testing::Values(
+                             // The key's last copy in the file is the index entry (the table comes first).
+                             IndexDamageCase{"FlippedIndexByte",
+                                             [](std::string& b) { b[b.rfind(kRecordKey) + 3] ^= 0x01; }},
+                             IndexDamageCase{"LastByteCut", [](std::string& b) { b.pop_back(); }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct AccessCase {
     const char* name;
-    bool asRootToo;                      // root ignores file modes
+    bool asRootToo;                       // root ignores file modes
     void (*block)(const fs::path& file);  // makes a sound database unreachable
     void (*unblock)(const fs::path& file);
-    bool valuesReadable;                 // the stored values can still be read
+    bool valuesReadable;  // the stored values can still be read
 };
 
 class SettingsStoreAccess : public ::testing::TestWithParam<AccessCase> {};
@@ -296,7 +294,8 @@ TEST_P(SettingsStoreAccess, SoundFileIsLeftAloneAndTheRunGoesOnWithoutSaving) {
 
     c.unblock(file);
     for (const auto& entry : fs::directory_iterator(dir.Path())) {
-        EXPECT_FALSE(entry.path().filename().string().starts_with("settings.db.corrupt-")) << "moved aside: " << entry.path();
+        EXPECT_FALSE(entry.path().filename().string().starts_with("settings.db.corrupt-"))
+            << "moved aside: " << entry.path();
     }
     EXPECT_EQ(ReadAll(file), bytes);
     EXPECT_EQ(SettingsStore::Open(dir.Path())->GetString(kRecordKey), kRecord);
@@ -310,7 +309,8 @@ INSTANTIATE_TEST_SUITE_P(
         AccessCase{"ReadOnlyFile", false, [](const fs::path& f) { fs::permissions(f, fs::perms::owner_read); },
                    [](const fs::path& f) { fs::permissions(f, fs::perms::owner_read | fs::perms::owner_write); }, true},
         AccessCase{"UnreadableFile", false, [](const fs::path& f) { fs::permissions(f, fs::perms::none); },
-                   [](const fs::path& f) { fs::permissions(f, fs::perms::owner_read | fs::perms::owner_write); }, false}),
+                   [](const fs::path& f) { fs::permissions(f, fs::perms::owner_read | fs::perms::owner_write); },
+                   false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SettingsStore, UnusableFolderFailsNamingIt) {

@@ -328,30 +328,52 @@ std::vector<float> Rgba(Color c) { return {c.r, c.g, c.b, c.a}; }
 INSTANTIATE_TEST_SUITE_P(
     All, Shortcuts,
     ::testing::Values(
-        ShortcutCase{"FadeTo_image", [](SceneObject& o) { return Tweens::FadeTo(Img(o), 0.0f, 1); },
-                     [](SceneObject& o) { return Rgba(Img(o)->GetColor()); }, {1, 1, 1, 1}, {1, 1, 1, 0}},
+        ShortcutCase{"FadeTo_image",
+                     [](SceneObject& o) { return Tweens::FadeTo(Img(o), 0.0f, 1); },
+                     [](SceneObject& o) { return Rgba(Img(o)->GetColor()); },
+                     {1, 1, 1, 1},
+                     {1, 1, 1, 0}},
         ShortcutCase{"FadeTo_text_keeps_rgb",
                      [](SceneObject& o) { return Tweens::FadeTo(Child(o, "Label")->GetComponent<Text>(), 0.0f, 1); },
                      [](SceneObject& o) { return Rgba(Child(o, "Label")->GetComponent<Text>()->GetColor()); },
-                     {0.2f, 0.4f, 0.6f, 1}, {0.2f, 0.4f, 0.6f, 0}},
-        ShortcutCase{"ColorTo_image", [](SceneObject& o) { return Tweens::ColorTo(Img(o), Color::Red(), 1); },
-                     [](SceneObject& o) { return Rgba(Img(o)->GetColor()); }, {1, 1, 1, 1}, {1, 0, 0, 1}},
-        ShortcutCase{"ColorTo_sprite",
+                     {0.2f, 0.4f, 0.6f, 1},
+                     {0.2f, 0.4f, 0.6f, 0}},
+        ShortcutCase{"ColorTo_image",
+                     [](SceneObject& o) { return Tweens::ColorTo(Img(o), Color::Red(), 1); },
+                     [](SceneObject& o) { return Rgba(Img(o)->GetColor()); },
+                     {1, 1, 1, 1},
+                     {1, 0, 0, 1}},
+        ShortcutCase{
+            "ColorTo_sprite",
+            [](SceneObject& o) {
+                return Tweens::ColorTo(Child(o, "Sprite")->GetComponent<SpriteRenderer>(), Color::Clear(), 1);
+            },
+            [](SceneObject& o) { return Rgba(Child(o, "Sprite")->GetComponent<SpriteRenderer>()->GetColor()); },
+            {1, 1, 1, 1},
+            {0, 0, 0, 0}},
+        ShortcutCase{"FillTo",
+                     [](SceneObject& o) { return Tweens::FillTo(Img(o), 0.25f, 1); },
+                     [](SceneObject& o) { return std::vector<float>{Img(o)->FillAmount()}; },
+                     {1},
+                     {0.25f}},
+        ShortcutCase{"SizeDeltaTo",
                      [](SceneObject& o) {
-                         return Tweens::ColorTo(Child(o, "Sprite")->GetComponent<SpriteRenderer>(), Color::Clear(), 1);
+                         return Tweens::SizeDeltaTo(Rt(o), {300, 50}, 1);
                      },
-                     [](SceneObject& o) { return Rgba(Child(o, "Sprite")->GetComponent<SpriteRenderer>()->GetColor()); },
-                     {1, 1, 1, 1}, {0, 0, 0, 0}},
-        ShortcutCase{"FillTo", [](SceneObject& o) { return Tweens::FillTo(Img(o), 0.25f, 1); },
-                     [](SceneObject& o) { return std::vector<float>{Img(o)->FillAmount()}; }, {1}, {0.25f}},
-        ShortcutCase{"SizeDeltaTo", [](SceneObject& o) { return Tweens::SizeDeltaTo(Rt(o), {300, 50}, 1); },
-                     [](SceneObject& o) { return std::vector<float>{Rt(o)->SizeDelta().x, Rt(o)->SizeDelta().y}; },
-                     {100, 100}, {300, 50}},
-        ShortcutCase{"AnchorPosTo", [](SceneObject& o) { return Tweens::AnchorPosTo(Rt(o), {-40, 80}, 1); },
+                     [](SceneObject& o) {
+                         return std::vector<float>{Rt(o)->SizeDelta().x, Rt(o)->SizeDelta().y};
+                     },
+                     {100, 100},
+                     {300, 50}},
+        ShortcutCase{"AnchorPosTo",
+                     [](SceneObject& o) {
+                         return Tweens::AnchorPosTo(Rt(o), {-40, 80}, 1);
+                     },
                      [](SceneObject& o) {
                          return std::vector<float>{Rt(o)->AnchoredPosition().x, Rt(o)->AnchoredPosition().y};
                      },
-                     {0, 0}, {-40, 80}},
+                     {0, 0},
+                     {-40, 80}},
         ShortcutCase{"AnchorPosYTo_keeps_x",
                      [](SceneObject& o) {
                          Rt(o)->SetAnchoredPosition({12, -300});
@@ -360,22 +382,26 @@ INSTANTIATE_TEST_SUITE_P(
                      [](SceneObject& o) {
                          return std::vector<float>{Rt(o)->AnchoredPosition().x, Rt(o)->AnchoredPosition().y};
                      },
-                     {12, -300}, {12, 0}},
-        ShortcutCase{"OrthoSizeTo",
-                     [](SceneObject& o) {
-                         return Tweens::OrthoSizeTo(Child(o, "Camera")->GetComponent<Camera>(), 640, 1);
-                     },
-                     [](SceneObject& o) {
-                         return std::vector<float>{Child(o, "Camera")->GetComponent<Camera>()->OrthographicSize()};
-                     },
-                     {540}, {640}},
+                     {12, -300},
+                     {12, 0}},
+        ShortcutCase{
+            "OrthoSizeTo",
+            [](SceneObject& o) { return Tweens::OrthoSizeTo(Child(o, "Camera")->GetComponent<Camera>(), 640, 1); },
+            [](SceneObject& o) {
+                return std::vector<float>{Child(o, "Camera")->GetComponent<Camera>()->OrthographicSize()};
+            },
+            {540},
+            {640}},
         ShortcutCase{"MoveTo_world",
-                     [](SceneObject& o) { return Tweens::MoveTo(Child(o, "Sprite")->transform(), {50, 60, 0}, 1); },
+                     [](SceneObject& o) {
+                         return Tweens::MoveTo(Child(o, "Sprite")->transform(), {50, 60, 0}, 1);
+                     },
                      [](SceneObject& o) {
                          Vector3 p = Child(o, "Sprite")->transform()->Position();
                          return std::vector<float>{p.x, p.y};
                      },
-                     {0, 0}, {50, 60}}),
+                     {0, 0},
+                     {50, 60}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -125,8 +125,10 @@ class BadHandlers : public ::testing::TestWithParam<BadCall> {};
 
 TEST_P(BadHandlers, FailTheLoadNamingTheFileTheObjectAndTheField) {
     const BadCall& c = GetParam();
-    std::string json = std::string(R"({"objects": [{"id": 1, "name": "Btn", "rect": true, "components": [{"type": "Button", "onClick": [)") +
-                       c.handler + "]}]}]}";
+    std::string json =
+        std::string(
+            R"({"objects": [{"id": 1, "name": "Btn", "rect": true, "components": [{"type": "Button", "onClick": [)") +
+        c.handler + "]}]}]}";
     TempScene scene(json, "badbutton");
     World world;
     try {
@@ -141,14 +143,19 @@ TEST_P(BadHandlers, FailTheLoadNamingTheFileTheObjectAndTheField) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BadHandlers,
-                         ::testing::Values(BadCall{"no operation", R"({"target": {"ref": 1}})", "operation"},
-                                           BadCall{"no target", R"({"operation": "X"})", "target"},
-                                           BadCall{"unknown member", R"({"target": {"ref": 1}, "operation": "X", "args": 1})", "args"},
-                                           BadCall{"array argument", R"({"target": {"ref": 1}, "operation": "X", "arg": [1]})", "argument"},
-                                           BadCall{"not an object", R"("Press")", "expected"},
-                                           BadCall{"unknown operation", R"({"target": {"ref": 1}, "operation": "Nope_Func"})", "Nope_Func"},
-                                           BadCall{"unknown operation of a component", R"({"target": {"ref": 1, "component": "Button"}, "operation": "Nope_Func"})", "has no operation 'Nope_Func'"},
-                                           BadCall{"argument that does not fit", R"({"target": {"ref": 1, "component": "Button"}, "operation": "Press", "arg": 3})", "Press does not take the argument"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadHandlers,
+    ::testing::Values(BadCall{"no operation", R"({"target": {"ref": 1}})", "operation"},
+                      BadCall{"no target", R"({"operation": "X"})", "target"},
+                      BadCall{"unknown member", R"({"target": {"ref": 1}, "operation": "X", "args": 1})", "args"},
+                      BadCall{"array argument", R"({"target": {"ref": 1}, "operation": "X", "arg": [1]})", "argument"},
+                      BadCall{"not an object", R"("Press")", "expected"},
+                      BadCall{"unknown operation", R"({"target": {"ref": 1}, "operation": "Nope_Func"})", "Nope_Func"},
+                      BadCall{"unknown operation of a component",
+                              R"({"target": {"ref": 1, "component": "Button"}, "operation": "Nope_Func"})",
+                              "has no operation 'Nope_Func'"},
+                      BadCall{"argument that does not fit",
+                              R"({"target": {"ref": 1, "component": "Button"}, "operation": "Press", "arg": 3})",
+                              "Press does not take the argument"}));
 
 }  // namespace

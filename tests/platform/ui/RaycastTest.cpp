@@ -20,10 +20,12 @@ std::vector<std::string> Names(const std::vector<Graphic*>& gs) {
 struct RaycastFixture : ::testing::Test {
     World world;
     Canvas* canvas = MakeCanvas(world);
-    RectTransform* panel = AddRect(world, "Panel", canvas->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {800, 600});
+    RectTransform* panel =
+        AddRect(world, "Panel", canvas->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {800, 600});
     RectTransform* icon = AddRect(world, "Icon", panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100});
     RectTransform* label = AddRect(world, "Label", panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {300, 60});
-    RectTransform* cover = AddRect(world, "Cover", canvas->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 0}, {400, 400});
+    RectTransform* cover =
+        AddRect(world, "Cover", canvas->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 0}, {400, 400});
     RaycastFixture() {
         panel->gameObject()->AddComponent<Image>();
         icon->gameObject()->AddComponent<Image>();
@@ -33,7 +35,8 @@ struct RaycastFixture : ::testing::Test {
 };
 
 TEST_F(RaycastFixture, ListsTargetsTopmostFirstAndSkipsTexts) {
-    EXPECT_EQ(Names(UiRaycast::GraphicsInDrawOrder(world)), (std::vector<std::string>{"Panel", "Icon", "Label", "Cover"}));
+    EXPECT_EQ(Names(UiRaycast::GraphicsInDrawOrder(world)),
+              (std::vector<std::string>{"Panel", "Icon", "Label", "Cover"}));
     EXPECT_EQ(Names(UiRaycast::RaycastAll(world, {1000, 540})), (std::vector<std::string>{"Cover", "Icon", "Panel"}));
     EXPECT_EQ(Names(UiRaycast::RaycastAll(world, {700, 540})), (std::vector<std::string>{"Panel"}));
     EXPECT_EQ(UiRaycast::Raycast(world, {100, 100}), nullptr);
@@ -54,8 +57,12 @@ TEST_F(RaycastFixture, AHigherSortedCanvasIsOnTopEvenWhenItComesFirst) {
     World other;
     Canvas* low = MakeCanvas(other, "Low");
     Canvas* high = MakeCanvas(other, "High");
-    AddRect(other, "OnLow", low->transform(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0})->gameObject()->AddComponent<Image>();
-    AddRect(other, "OnHigh", high->transform(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0})->gameObject()->AddComponent<Image>();
+    AddRect(other, "OnLow", low->transform(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0})
+        ->gameObject()
+        ->AddComponent<Image>();
+    AddRect(other, "OnHigh", high->transform(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0})
+        ->gameObject()
+        ->AddComponent<Image>();
     EXPECT_EQ(UiRaycast::Raycast(other, {5, 5})->gameObject()->name, "OnHigh");
     low->sortingOrder = 10;
     EXPECT_EQ(UiRaycast::Raycast(other, {5, 5})->gameObject()->name, "OnLow");

@@ -24,7 +24,13 @@ const RectCase kRectCases[] = {
     {"stretched and shifted", {0, 0}, {1, 1}, {0.5f, 0.5f}, {30, -10}, {-40, -20}, {50, 0, 1880, 1060}},
     {"bottom bar", {0, 0}, {1, 0}, {0.5f, 0}, {0, 30}, {0, 80}, {0, 30, 1920, 80}},
     {"left column, pivot top", {0, 0}, {0, 1}, {0, 1}, {40, -100}, {300, -200}, {40, 100, 300, 880}},
-    {"anchor span with pivot off centre", {0.25f, 0.5f}, {0.75f, 0.5f}, {0, 0.5f}, {0, 0}, {0, 60}, {480, 510, 960, 60}},
+    {"anchor span with pivot off centre",
+     {0.25f, 0.5f},
+     {0.75f, 0.5f},
+     {0, 0.5f},
+     {0, 0},
+     {0, 60},
+     {480, 510, 960, 60}},
 };
 
 class RectLayout : public ::testing::TestWithParam<RectCase> {};
@@ -65,7 +71,8 @@ TEST(CanvasRoot, ACanvasWithoutARectTransformSaysSo) {
 TEST(CanvasRoot, NestedRectsFollowParentRectAndScale) {
     World world;
     Canvas* canvas = MakeCanvas(world);
-    RectTransform* panel = AddRect(world, "Panel", canvas->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {400, 200});
+    RectTransform* panel =
+        AddRect(world, "Panel", canvas->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {400, 200});
     RectTransform* badge = AddRect(world, "Badge", panel, {1, 1}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {20, 20});
     EXPECT_EQ(badge->WorldRect(), (Rect{1350, 730, 20, 20}));
     panel->SetLocalScale({2, 2, 1});

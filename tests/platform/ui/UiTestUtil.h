@@ -14,8 +14,8 @@ namespace uitest {
 
 using namespace engine;
 
-inline RectTransform* AddRect(World& w, const std::string& name, Transform* parent, Vector2 anchorMin, Vector2 anchorMax,
-                              Vector2 pivot, Vector2 pos, Vector2 size) {
+inline RectTransform* AddRect(World& w, const std::string& name, Transform* parent, Vector2 anchorMin,
+                              Vector2 anchorMax, Vector2 pivot, Vector2 pos, Vector2 size) {
     SceneObject* o = w.CreateObject(name, parent, true);
     RectTransform* rt = o->rectTransform();
     rt->SetAnchorMin(anchorMin);

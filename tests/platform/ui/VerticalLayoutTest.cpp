@@ -22,19 +22,37 @@ struct StackCase {
 };
 
 const StackCase kStacks[] = {
-    {"upper left with top padding", TextAnchor::UpperLeft, 10, {5, 0, 20, 0},
+    {"upper left with top padding",
+     TextAnchor::UpperLeft,
+     10,
+     {5, 0, 20, 0},
      {{105, 430, 100, 50}, {105, 390, 80, 30}, {105, 340, 120, 40}}},
-    {"upper centre inside uneven side padding", TextAnchor::UpperCenter, 0, {10, 30, 0, 0},
+    {"upper centre inside uneven side padding",
+     TextAnchor::UpperCenter,
+     0,
+     {10, 30, 0, 0},
      {{190, 450, 100, 50}, {200, 420, 80, 30}, {180, 380, 120, 40}}},
-    {"upper right", TextAnchor::UpperRight, 0, {0, 10, 5, 0},
+    {"upper right",
+     TextAnchor::UpperRight,
+     0,
+     {0, 10, 5, 0},
      {{290, 445, 100, 50}, {310, 415, 80, 30}, {270, 375, 120, 40}}},
     // 150 high with padding: the stack rests on the bottom padding.
-    {"lower right", TextAnchor::LowerRight, 5, {0, 10, 0, 20},
+    {"lower right",
+     TextAnchor::LowerRight,
+     5,
+     {0, 10, 0, 20},
      {{290, 200, 100, 50}, {310, 165, 80, 30}, {270, 120, 120, 40}}},
     // 120 of children + 2 x 50 spacing + 20 padding = 240 in 400: 80 above and below.
-    {"middle left", TextAnchor::MiddleLeft, 50, {0, 0, 10, 10},
+    {"middle left",
+     TextAnchor::MiddleLeft,
+     50,
+     {0, 0, 10, 10},
      {{100, 360, 100, 50}, {100, 280, 80, 30}, {100, 190, 120, 40}}},
-    {"negative spacing overlaps", TextAnchor::UpperLeft, -10, {0, 0, 0, 0},
+    {"negative spacing overlaps",
+     TextAnchor::UpperLeft,
+     -10,
+     {0, 0, 0, 0},
      {{100, 450, 100, 50}, {100, 430, 80, 30}, {100, 400, 120, 40}}},
 };
 
@@ -106,7 +124,8 @@ TEST_F(VerticalFixture, ChildrenAddedOrShownLaterAreStackedAfterTheNextUpdate) {
 
 TEST(VerticalScene, PaddingReadsFromSceneFilesAndABadOneSaysWhere) {
     TempScene good(R"({"objects": [{"id": 1, "name": "List", "rect": true, "components": [
-        {"type": "VerticalLayoutGroup", "spacing": 4.5, "padding": [1, 2, 3, 4], "childAlignment": 1}]}]})", "vlayout");
+        {"type": "VerticalLayoutGroup", "spacing": 4.5, "padding": [1, 2, 3, 4], "childAlignment": 1}]}]})",
+                   "vlayout");
     World world;
     world.LoadSceneNow(good.file.string());
     auto* layout = world.Find("List")->GetComponent<VerticalLayoutGroup>();
@@ -117,7 +136,8 @@ TEST(VerticalScene, PaddingReadsFromSceneFilesAndABadOneSaysWhere) {
 
     for (const char* bad : {"[1, 2, 3]", "[1, 2, 3, 4.5]", "\"wide\""}) {
         TempScene scene(std::string(R"({"objects": [{"id": 1, "name": "List", "rect": true, "components": [
-            {"type": "VerticalLayoutGroup", "padding": )") + bad + "}]}]}",
+            {"type": "VerticalLayoutGroup", "padding": )") +
+                            bad + "}]}]}",
                         "vlayoutbad");
         World w;
         try {

@@ -23,7 +23,9 @@ TEST(Grid, PlacesActiveChildrenRowByRowFromTheTopLeft) {
     layout->spacing = {10, 5};
     layout->padding = {10, 10, 20, 0};
     std::vector<RectTransform*> cells;
-    for (int i = 0; i < 5; ++i) cells.push_back(AddRect(world, "C" + std::to_string(i), grid, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1, 1}));
+    for (int i = 0; i < 5; ++i)
+        cells.push_back(
+            AddRect(world, "C" + std::to_string(i), grid, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1, 1}));
     cells[1]->gameObject()->SetActive(false);
     layout->Layout();
     EXPECT_EQ(layout->Columns(), 3);
@@ -160,7 +162,8 @@ TEST(CameraMain, PrefersTheTaggedActiveCameraAndRefusesBadSizes) {
 TEST(ImageSizing, NativeSizeIsTheSpritePixelSizeAndFillIsClamped) {
     World world;
     Canvas* canvas = MakeCanvas(world);
-    RectTransform* rt = AddRect(world, "Img", canvas->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 10});
+    RectTransform* rt =
+        AddRect(world, "Img", canvas->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 10});
     Image* img = rt->gameObject()->AddComponent<Image>();
     img->SetNativeSize();  // no sprite: nothing changes
     EXPECT_EQ(rt->Size(), (Vector2{10, 10}));
@@ -199,14 +202,15 @@ TEST(Wipe, CoverageRunsFromNothingToEverything) {
         float factor, along, coverage;
         bool reverse;
     } cases[] = {
-        {0, 0, 0, false},     {0, 1, 0, false},      {1, 0, 1, false},   {1, 1, 1, false},
-        {0.5f, 0.2f, 1, false}, {0.5f, 0.9f, 0, false}, {0.5f, 0.9f, 1, true}, {0.5f, 0.1f, 0, true},
-        {0.5f, 0.5f, 0.5f, false},
+        {0, 0, 0, false},      {0, 1, 0, false},       {1, 0, 1, false},
+        {1, 1, 1, false},      {0.5f, 0.2f, 1, false}, {0.5f, 0.9f, 0, false},
+        {0.5f, 0.9f, 1, true}, {0.5f, 0.1f, 0, true},  {0.5f, 0.5f, 0.5f, false},
     };
     for (auto& c : cases) {
         fx->reverse = c.reverse;
         fx->SetEffectFactor(c.factor);
-        EXPECT_NEAR(fx->Coverage(c.along), c.coverage, 1e-4f) << c.factor << " at " << c.along << (c.reverse ? " reversed" : "");
+        EXPECT_NEAR(fx->Coverage(c.along), c.coverage, 1e-4f)
+            << c.factor << " at " << c.along << (c.reverse ? " reversed" : "");
     }
     fx->SetEffectFactor(3);
     EXPECT_EQ(fx->EffectFactor(), 1);

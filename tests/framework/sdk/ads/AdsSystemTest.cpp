@@ -126,7 +126,8 @@ TEST_F(AdsFixture, EveryRequestEndsWithOneReportThatClosesTheOverlay) {
          "Watch Result : True / (Msg) placementId : Rewarded_Android / State : Completed"},
         {"interstitial skipped", AdType::Interstitial, true, true,
          "Watch Result : True / (Msg) placementId : Interstitial_Android / State : Skipped"},
-        {"no placement", AdType::None, false, false, "Watch Result : False / (Msg) placementId :  / _error : InvalidArgument"},
+        {"no placement", AdType::None, false, false,
+         "Watch Result : False / (Msg) placementId :  / _error : InvalidArgument"},
     };
     Build(true, true);
     Frames(3);
@@ -170,7 +171,8 @@ TEST_F(AdsFixture, AFailedShowTellsTheFailureOnceAndTheCallbackFalse) {
     EXPECT_FALSE(toasts->manager->IsTouchBlockOn());
     std::vector<std::string> watch = Lines("Watch Result");
     ASSERT_EQ(watch.size(), 1u);
-    EXPECT_NE(watch[0].find("placementId : Rewarded_Android / _error : NotReady / Msg : "), std::string::npos) << watch[0];
+    EXPECT_NE(watch[0].find("placementId : Rewarded_Android / _error : NotReady / Msg : "), std::string::npos)
+        << watch[0];
 }
 
 TEST_F(AdsFixture, WithoutOverlayOrToastsTheFlowIsTheSame) {
@@ -188,8 +190,10 @@ TEST_F(AdsFixture, ASecondRequestBeforeTheReportTakesOverTheCallback) {
     Build(false, false);
     Frames(3);
     std::vector<std::string> heard;
-    ads->OnAds_Func([&](bool ok) { heard.push_back(std::string("first ") + (ok ? "true" : "false")); }, AdType::Rewarded);
-    ads->OnAds_Func([&](bool ok) { heard.push_back(std::string("second ") + (ok ? "true" : "false")); }, AdType::Interstitial);
+    ads->OnAds_Func([&](bool ok) { heard.push_back(std::string("first ") + (ok ? "true" : "false")); },
+                    AdType::Rewarded);
+    ads->OnAds_Func([&](bool ok) { heard.push_back(std::string("second ") + (ok ? "true" : "false")); },
+                    AdType::Interstitial);
     loop.StepSeconds(2.5);
     // The second show is refused (one ad at a time), then the first completes: both reports reach the second callback.
     EXPECT_EQ(heard, (std::vector<std::string>{"second false", "second true"}));
@@ -205,7 +209,9 @@ TEST_F(AdsFixture, LoadAndInitializationFailuresAreLoggedOnly) {
     Frames(3);
     std::vector<std::string> loads = Lines("Load Result : False");
     ASSERT_EQ(loads.size(), 1u);
-    EXPECT_EQ(loads[0].rfind("Load Result : False / (Msg) placementId : Interstitial_Android / error : NoFill / msg : ", 0), 0u)
+    EXPECT_EQ(
+        loads[0].rfind("Load Result : False / (Msg) placementId : Interstitial_Android / error : NoFill / msg : ", 0),
+        0u)
         << loads[0];
 
     // A second initialization with another game id is refused by the SDK.

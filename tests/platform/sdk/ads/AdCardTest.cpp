@@ -101,7 +101,7 @@ TEST_F(CardFixture, PointerClicksGoToTheCardNeverToTheGameBelowIt) {
     click({960, 540});
     ASSERT_EQ(gameClicks, 1) << "the game's button works without an ad";
     Advertisement::Show(kRewarded, rec);
-    loop.Step();  // frame 5: the card opens
+    loop.Step();          // frame 5: the card opens
     click({960, 540});    // the picture, over the game's button
     click({100, 100});    // the backdrop
     click({1900, 1060});  // a corner

@@ -34,7 +34,8 @@ TEST(AdsConfigFile, ShippedFileHasEveryPlacementTheGameUsesAndEachOneFills) {
         EXPECT_GT(s->Width(), 0) << ad.id;
         EXPECT_FALSE(ad.line.empty()) << ad.id;
     }
-    for (const char* chrome : {"ads/close", "ads/countdown", "ads/button"}) EXPECT_NO_THROW(Assets::LoadSprite(chrome)) << chrome;
+    for (const char* chrome : {"ads/close", "ads/countdown", "ads/button"})
+        EXPECT_NO_THROW(Assets::LoadSprite(chrome)) << chrome;
 }
 
 TEST(AdsConfigFile, OptionalMembersTakeTheirDefaults) {
@@ -58,11 +59,12 @@ class AdsConfigError : public ::testing::TestWithParam<BadConfig> {};
 
 TEST_P(AdsConfigError, NamesTheFileTheEntryAndTheField) {
     const BadConfig& c = GetParam();
-    std::string text = std::string(R"({"placements": [)") +
-                       (c.placement ? c.placement
-                                    : R"({"id": "P", "platform": "Android", "kind": "rewarded", "countdownSeconds": 3})") +
-                       R"(], "houseAds": [)" + (c.houseAd ? c.houseAd : R"({"id": "a", "picture": "ads/pictures/heroes", "line": "x"})") +
-                       "]}";
+    std::string text =
+        std::string(R"({"placements": [)") +
+        (c.placement ? c.placement
+                     : R"({"id": "P", "platform": "Android", "kind": "rewarded", "countdownSeconds": 3})") +
+        R"(], "houseAds": [)" +
+        (c.houseAd ? c.houseAd : R"({"id": "a", "picture": "ads/pictures/heroes", "line": "x"})") + "]}";
     try {
         AdsConfig::Parse(Json::parse(text), "ads/Bad.json");
         FAIL() << "accepted " << text;
@@ -76,28 +78,32 @@ TEST_P(AdsConfigError, NamesTheFileTheEntryAndTheField) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, AdsConfigError,
     ::testing::Values(
-        BadConfig{"NoId", R"({"platform": "Android", "kind": "rewarded", "countdownSeconds": 3})", nullptr, "placements[0].id: missing"},
-        BadConfig{"UnknownKind", R"({"id": "P", "platform": "Android", "kind": "banner", "countdownSeconds": 3})", nullptr,
-                  "placements[0] 'P'.kind: expected \"rewarded\" or \"interstitial\", got \"banner\""},
-        BadConfig{"UnknownPlatform", R"({"id": "P", "platform": "Windows", "kind": "rewarded", "countdownSeconds": 3})", nullptr,
-                  "placements[0] 'P'.platform"},
-        BadConfig{"ZeroCountdown", R"({"id": "P", "platform": "Android", "kind": "rewarded", "countdownSeconds": 0})", nullptr,
-                  "placements[0] 'P'.countdownSeconds: expected a number of seconds above 0"},
-        BadConfig{"TextCountdown", R"({"id": "P", "platform": "Android", "kind": "rewarded", "countdownSeconds": "5"})", nullptr,
-                  "'P'.countdownSeconds"},
-        BadConfig{"UnknownMember", R"({"id": "P", "platform": "Android", "kind": "rewarded", "countdownSeconds": 3, "skipable": true})",
+        BadConfig{"NoId", R"({"platform": "Android", "kind": "rewarded", "countdownSeconds": 3})", nullptr,
+                  "placements[0].id: missing"},
+        BadConfig{"UnknownKind", R"({"id": "P", "platform": "Android", "kind": "banner", "countdownSeconds": 3})",
+                  nullptr, "placements[0] 'P'.kind: expected \"rewarded\" or \"interstitial\", got \"banner\""},
+        BadConfig{"UnknownPlatform", R"({"id": "P", "platform": "Windows", "kind": "rewarded", "countdownSeconds": 3})",
+                  nullptr, "placements[0] 'P'.platform"},
+        BadConfig{"ZeroCountdown", R"({"id": "P", "platform": "Android", "kind": "rewarded", "countdownSeconds": 0})",
+                  nullptr, "placements[0] 'P'.countdownSeconds: expected a number of seconds above 0"},
+        BadConfig{"TextCountdown", R"({"id": "P", "platform": "Android", "kind": "rewarded", "countdownSeconds": "5"})",
+                  nullptr, "'P'.countdownSeconds"},
+        BadConfig{"UnknownMember",
+                  R"({"id": "P", "platform": "Android", "kind": "rewarded", "countdownSeconds": 3, "skipable": true})",
                   nullptr, "placements[0] 'P'.skipable: unknown member"},
         BadConfig{"DuplicateId",
                   R"({"id": "P", "platform": "Android", "kind": "rewarded", "countdownSeconds": 3},
                      {"id": "P", "platform": "iOS", "kind": "rewarded", "countdownSeconds": 3})",
                   nullptr, "placements[1] 'P'.id: placement id used twice"},
         BadConfig{"PlacementNotAnObject", R"("P")", nullptr, "placements[0]: expected an object"},
-        BadConfig{"AdIdTwice", nullptr, R"({"id": "a", "picture": "p", "line": "x"}, {"id": "a", "picture": "q", "line": "y"})",
+        BadConfig{"AdIdTwice", nullptr,
+                  R"({"id": "a", "picture": "p", "line": "x"}, {"id": "a", "picture": "q", "line": "y"})",
                   "houseAds[1] 'a'.id: house ad id used twice"},
         BadConfig{"AdUnknownMember", nullptr, R"({"id": "a", "picture": "p", "line": "x", "link": "y"})",
                   "houseAds[0] 'a'.link: unknown member"},
         BadConfig{"AdWithoutPicture", nullptr, R"({"id": "a", "line": "x"})", "houseAds[0] 'a'.picture: missing"},
-        BadConfig{"AdWithUnsafeUrl", nullptr, R"({"id": "a", "picture": "p", "line": "x", "url": "file:///etc/passwd"})",
+        BadConfig{"AdWithUnsafeUrl", nullptr,
+                  R"({"id": "a", "picture": "p", "line": "x", "url": "file:///etc/passwd"})",
                   "houseAds[0] 'a'.url: not an http, https or mailto link"},
         BadConfig{"AdWithBadKind", nullptr, R"({"id": "a", "picture": "p", "line": "x", "kinds": ["video"]})",
                   "houseAds[0] 'a'.kinds[0]"}),
@@ -108,7 +114,8 @@ TEST(AdsConfigFile, TextTheParserRejectsFailsWithTheFileAndPlace) {
     auto root = std::filesystem::temp_directory_path() / ("brindle_adsjson_" + std::to_string(::getpid()));
     std::filesystem::create_directories(root / "ads");
     ResourcePath::SetRoot(root);
-    std::ofstream(root / "ads" / "Over.json") << "{\"placements\": [{\"id\": \"P\",\n\"countdownSeconds\": 1e400}], \"houseAds\": []}";
+    std::ofstream(root / "ads" / "Over.json")
+        << "{\"placements\": [{\"id\": \"P\",\n\"countdownSeconds\": 1e400}], \"houseAds\": []}";
     try {
         AdsConfig::Load("ads/Over");
         ADD_FAILURE() << "loaded";

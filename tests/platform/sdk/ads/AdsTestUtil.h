@@ -24,7 +24,9 @@ public:
     };
     std::vector<Event> events;
 
-    void Add(std::string text, std::string message = {}) { events.push_back({Time::FrameCount(), std::move(text), std::move(message)}); }
+    void Add(std::string text, std::string message = {}) {
+        events.push_back({Time::FrameCount(), std::move(text), std::move(message)});
+    }
     // "text@frame" for each report, for comparing sequences.
     std::vector<std::string> Texts() const {
         std::vector<std::string> out;

@@ -44,13 +44,14 @@ TEST_P(InitFailure, ReportsTheCodeAndAMessageInTheNextFrame) {
     EXPECT_FALSE(Advertisement::IsInitialized());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, InitFailure,
-    ::testing::Values(InitFailCase{"EmptyGameId", "", nullptr, InitializationError::InvalidArgument, "game id is empty"},
-                      InitFailCase{"BlankGameId", "  \t", nullptr, InitializationError::InvalidArgument, "game id is empty"},
-                      InitFailCase{"MissingConfig", "1234567", "ads/NoSuchPlacements", InitializationError::InternalError,
-                                   "ads/NoSuchPlacements"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, InitFailure,
+                         ::testing::Values(InitFailCase{"EmptyGameId", "", nullptr,
+                                                        InitializationError::InvalidArgument, "game id is empty"},
+                                           InitFailCase{"BlankGameId", "  \t", nullptr,
+                                                        InitializationError::InvalidArgument, "game id is empty"},
+                                           InitFailCase{"MissingConfig", "1234567", "ads/NoSuchPlacements",
+                                                        InitializationError::InternalError, "ads/NoSuchPlacements"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AdsFixture, ASecondInitializeWithAnotherGameIdFailsAndKeepsTheFirst) {
     Advertisement::Initialize("1234567", false, rec);
@@ -78,7 +79,8 @@ TEST_F(AdsFixture, LoadAndShowAskedWhileInitializingRunOnceItCompletes) {
     Advertisement::Load(kRewarded, rec);
     Advertisement::Show(kInterstitial, rec);  // not loaded: fails, but only after the init report
     loop.StepFrames(2);
-    EXPECT_EQ(rec->Texts(), (Texts{"InitComplete@1", "Loaded Rewarded_Android@2", "ShowFailed Interstitial_Android NotReady@2"}));
+    EXPECT_EQ(rec->Texts(),
+              (Texts{"InitComplete@1", "Loaded Rewarded_Android@2", "ShowFailed Interstitial_Android NotReady@2"}));
 }
 
 // --- loading
@@ -135,7 +137,8 @@ const char* kNoPictureConfig = R"({"placements": [{"id": "Rewarded_Android", "pl
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LoadFailure,
-    ::testing::Values(LoadFailCase{"BeforeInitialize", false, kRewarded, nullptr, LoadError::NotInitialized, "not initialized"},
+    ::testing::Values(LoadFailCase{"BeforeInitialize", false, kRewarded, nullptr, LoadError::NotInitialized,
+                                   "not initialized"},
                       LoadFailCase{"UnknownPlacement", true, "Rewarded_Windows", nullptr, LoadError::InvalidArgument,
                                    "unknown placement (known: Rewarded_Android, Interstitial_Android)"},
                       LoadFailCase{"NoPlacementId", true, "", nullptr, LoadError::InvalidArgument, "no placement id"},
@@ -177,7 +180,8 @@ TEST_P(ShowToCompletion, StartsNextFrameAndCompletesAfterTheCountdownWhateverThe
 }
 
 INSTANTIATE_TEST_SUITE_P(TimeScales, ShowToCompletion,
-                         ::testing::Values(ShowCase{"Running", 1}, ShowCase{"Paused", 0}, ShowCase{"SlowMotion", 0.25f}),
+                         ::testing::Values(ShowCase{"Running", 1}, ShowCase{"Paused", 0},
+                                           ShowCase{"SlowMotion", 0.25f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AdsFixture, SkipInTestModeReportsSkippedInTheFrameAfterThePress) {
@@ -204,7 +208,8 @@ TEST_F(AdsFixture, ShowBeforeLoadFailsWithNotReadyAndOpensNothing) {
     EXPECT_FALSE(Advertisement::IsShowing());
     loop.Step();
     ASSERT_EQ(rec->Texts(), (Texts{"InitComplete@1", "ShowFailed Rewarded_Android NotReady@2"}));
-    EXPECT_NE(rec->events[1].message.find("'Rewarded_Android': not loaded"), std::string::npos) << rec->events[1].message;
+    EXPECT_NE(rec->events[1].message.find("'Rewarded_Android': not loaded"), std::string::npos)
+        << rec->events[1].message;
     EXPECT_EQ(ads.Card(), nullptr);
 }
 
@@ -265,7 +270,8 @@ TEST_P(ShowFailure, ReportsOnlyTheFailureInTheNextFrame) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ShowFailure,
     ::testing::Values(ShowFailCase{"BeforeInitialize", false, kRewarded, ShowError::NotInitialized, "not initialized"},
-                      ShowFailCase{"UnknownPlacement", true, "Banner_Android", ShowError::InvalidArgument, "unknown placement"},
+                      ShowFailCase{"UnknownPlacement", true, "Banner_Android", ShowError::InvalidArgument,
+                                   "unknown placement"},
                       // What the wrapper sends for an ad type without a placement.
                       ShowFailCase{"NoPlacementId", true, "", ShowError::InvalidArgument, "no placement id"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -311,11 +317,11 @@ TEST_F(AdsFixture, CallsMadeInsideAReportAreAnsweredInTheFollowingFrame) {
     Advertisement::Show(kInterstitial, w);
     Advertisement::Show("", w);  // refused while the first shows
     loop.StepFrames(62);
-    EXPECT_EQ(w->Texts(), (Texts{"InitComplete@1", "LoadsAsked@1", "Loaded Interstitial_Android@2",
-                                 "Loaded Rewarded_Android@2", "Start Interstitial_Android@3",
-                                 "ShowFailed  InvalidArgument@3", "LoadsAskedWhileShowing@3",
-                                 "Loaded Interstitial_Android@4", "Loaded Rewarded_Android@4",
-                                 "Complete Interstitial_Android Completed@64", "LoadsAsked@64"}));
+    EXPECT_EQ(w->Texts(),
+              (Texts{"InitComplete@1", "LoadsAsked@1", "Loaded Interstitial_Android@2", "Loaded Rewarded_Android@2",
+                     "Start Interstitial_Android@3", "ShowFailed  InvalidArgument@3", "LoadsAskedWhileShowing@3",
+                     "Loaded Interstitial_Android@4", "Loaded Rewarded_Android@4",
+                     "Complete Interstitial_Android Completed@64", "LoadsAsked@64"}));
     loop.Step();
     EXPECT_EQ(w->Texts().back(), "Loaded Rewarded_Android@65");
     EXPECT_TRUE(ads.IsLoaded(kInterstitial) && ads.IsLoaded(kRewarded));

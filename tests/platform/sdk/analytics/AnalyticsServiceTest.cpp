@@ -60,7 +60,8 @@ TEST_F(AnalyticsService_, UserIdIsARandomUuidKeptInTheStore) {
     {
         AnalyticsService service(*store_);
         id = service.GetAnalyticsUserID();
-        EXPECT_TRUE(std::regex_match(id, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")))
+        EXPECT_TRUE(
+            std::regex_match(id, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")))
             << id;
         EXPECT_EQ(service.GetAnalyticsUserID(), id);
     }
@@ -117,7 +118,8 @@ TEST_F(AnalyticsService_, ConsentCheckListsUnansweredConsents) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.required);
         store_->SetString(AnalyticsService::kRequiredConsentsKey, c.required);
-        for (const char* id : {"pipl", "gdpr"}) store_->DeleteKey(std::string(AnalyticsService::kConsentKeyPrefix) + id);
+        for (const char* id : {"pipl", "gdpr"})
+            store_->DeleteKey(std::string(AnalyticsService::kConsentKeyPrefix) + id);
         for (auto [id, answer] : c.answers) {
             store_->SetString(std::string(AnalyticsService::kConsentKeyPrefix) + id, answer);
         }
@@ -140,8 +142,8 @@ TEST_F(AnalyticsService_, ConsentCheckListsUnansweredConsents) {
 
 TEST_F(AnalyticsService_, EventsQueueWithNamedValuesWhileNoCollectorIsConfigured) {
     AnalyticsService service(*store_);
-    service.CustomData("LogEvent_Defeat", {{"StageID", 7}, {"ratio", 0.1f}, {"hero", std::string("용사")},
-                                            {"fever", true}});
+    service.CustomData("LogEvent_Defeat",
+                       {{"StageID", 7}, {"ratio", 0.1f}, {"hero", std::string("용사")}, {"fever", true}});
     service.CustomData("Empty", {});
     auto task = service.Flush();
     ASSERT_TRUE(Await(service, task));
@@ -159,7 +161,8 @@ TEST_F(AnalyticsService_, EventsQueueWithNamedValuesWhileNoCollectorIsConfigured
     EXPECT_EQ(event["userId"], service.GetAnalyticsUserID());
     EXPECT_EQ(event["time"], queued[0].recordedAt);
     // Parameters keep the order they were given in.
-    EXPECT_EQ(nlohmann::ordered_json::parse(queued[0].json)["params"].dump(), R"({"StageID":7,"ratio":0.1,"hero":"용사","fever":true})");
+    EXPECT_EQ(nlohmann::ordered_json::parse(queued[0].json)["params"].dump(),
+              R"({"StageID":7,"ratio":0.1,"hero":"용사","fever":true})");
     EXPECT_EQ(Json::parse(queued[1].json)["params"], Json::object());
 }
 
