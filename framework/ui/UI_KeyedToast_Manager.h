@@ -1,11 +1,14 @@
 #pragma once
-// The framework UI scene's toast manager: the localization keys of the framework's own toasts.
+// A toast manager whose keys for the framework's own toasts (the held-button
+// hint and the failed ad) are set in the scene.
+#include <string>
+
 #include "framework/ui/UI_Toast_Manager.h"
 
-namespace frameworkui {
+namespace Brindle::UI {
 
-class FrameworkUi_Toast_Manager : public Brindle::UI::UI_Toast_Manager {
-    BRINDLE_COMPONENT(FrameworkUi_Toast_Manager, Brindle::UI::UI_Toast_Manager)
+class UI_KeyedToast_Manager : public UI_Toast_Manager {
+    BRINDLE_COMPONENT(UI_KeyedToast_Manager, UI_Toast_Manager)
 public:
     std::string lczKey_BtnContinuousAlarm = "Toast_BtnContinuousAlarm";
     std::string lczKey_AdsFail = "Toast_AdsFail";
@@ -20,4 +23,4 @@ public:
     }
 };
 
-}  // namespace frameworkui
+}  // namespace Brindle::UI
