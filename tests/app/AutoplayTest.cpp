@@ -223,12 +223,13 @@ private:
     std::set<std::string> written_;
 };
 
-// A party of a few hit points: each game of the bot lasts seconds.
+// A party of one hit point: each game of the bot ends at the first hit,
+// seconds into play, however well the bot heals and upgrades.
 AssetOverlay FrailParty() {
     return AssetOverlay({{"scenes/Game.json", [](json& scene) {
                               int n = 0;
                               AssetOverlay::ForEach(scene, "Player_Manager", [&](json& c) {
-                                  c["healthPoint_Max"] = 8;
+                                  c["healthPoint_Max"] = 1;
                                   ++n;
                               });
                               EXPECT_EQ(n, 1) << "the game scene has no Player_Manager";
