@@ -133,14 +133,17 @@ void EnemySpawn_Manager::EnemyDie_Func(Enemy_Script* _enemy, bool _isReached) {
     if (_isReached) {
         float damage =
             _enemy->monsterType == MonsterType::Boss ? kBossImpactDamage : _enemy->attackDamage() * impactDamage;
-        if (pm) {
+        // After the end a crossing still bursts, but hurts no one and is no hit.
+        GameSystem_Manager* game = GameSystem_Manager::Instance.Get();
+        bool isOver = game && game->IsGameOver();
+        if (pm && !isOver) {
             pm->Damaged_Func(damage);
             GameEvents::Tell("hit", {{"damage", damage}, {"hp", pm->healthPoint_Recent}, {"source", "cross"}});
         }
         if (DamagePrintSystem_Manager* printer = DamagePrintSystem_Manager::Instance.Get()) {
             printer->Print_Bomb_Func({at.x, at.y}, "퍼엉-");
         }
-        if (FeverSystem_Manager* fever = FeverSystem_Manager::Instace.Get()) fever->Hitted_Func();
+        if (FeverSystem_Manager* fever = FeverSystem_Manager::Instace.Get(); fever && !isOver) fever->Hitted_Func();
     } else {
         float gold = (pm ? pm->goldBonus : 1.0f) * static_cast<float>(_enemy->goldValue);
         // Credited when the slowest coin lands.

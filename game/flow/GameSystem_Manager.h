@@ -84,6 +84,8 @@ public:
     // Esc: pauses a running game, resumes a paused one.
     void PauseToggle_Func();
     bool IsPaused() const { return isPaused_; }
+    // The game has ended in defeat or victory: from then on nothing hurts the party.
+    bool IsGameOver() const { return gameState == GameState::Defeat || gameState == GameState::Victory; }
     // The scene data passed its check and every manager was initialized.
     bool IsReady() const { return isReady_; }
     const std::vector<IGameManger*>& GameManagers() const { return iGameManagerArr; }

@@ -1,5 +1,6 @@
 #include "game/party/Hero_Script.h"
 
+#include "game/flow/GameSystem_Manager.h"
 #include "game/presentation/DamagePrintSystem_Manager.h"
 #include "game/party/HeroController_Script.h"
 #include "game/party/Player_Manager.h"
@@ -26,6 +27,7 @@ void Hero_Script::Init_Func() {
 }
 
 void Hero_Script::Damaged_Func(float _damageValue, float) {
+    if (GameSystem_Manager* gm = GameSystem_Manager::Instance.Get(); gm && gm->IsGameOver()) return;
     if (Image* img = bodyImage.Get()) {
         damagedTweener.Kill();
         img->SetColor({1, 0, 0, 1});

@@ -60,6 +60,7 @@ void Player_Manager::SetImage_Func(ImageType _imageType) {
 }
 
 void Player_Manager::Damaged_Func(float _damageValue) {
+    if (GameSystem_Manager* gm = GameSystem_Manager::Instance.Get(); gm && gm->IsGameOver()) return;
     healthPoint_Recent -= _damageValue;
     if (_damageValue >= 1) damagedCount += 1;
     bool defeated = false;

@@ -80,7 +80,7 @@ const EdgeCase kCases[] = {
          p.Damaged_Func(p.healthPoint_Max * 3);
          p.Damaged_Func(10);
          EXPECT_EQ(p.healthPoint_Recent, 0);
-         EXPECT_EQ(p.damagedCount, 2);
+         EXPECT_EQ(p.damagedCount, 1) << "a hit after the end is no hit";
          EXPECT_EQ(t.Game().gameState, GameState::Defeat);
          EXPECT_EQ(t.Count("state", "state", "Defeat"), 1);
          EXPECT_EQ(t.Count("gameEnd"), 1);
@@ -111,6 +111,23 @@ const EdgeCase kCases[] = {
                        ->GetDeactiveClassArr_Func()
                        .size(),
                    1u);
+     }},
+    {"after a defeat, crossings and hits hurt no one and count as no hit",
+     [](PlaySceneTest& t) {
+         ClearTheField();
+         Player_Manager& p = *Player_Manager::Instance;
+         p.mana_Recent = 0;
+         p.Damaged_Func(p.healthPoint_Max - 50);
+         t.Game().Defeat_Func();
+         const int hits = p.damagedCount;
+         t.events.clear();
+         Enemy_Script* e = Spawn(MonsterType::Normal, {260, 500});
+         ASSERT_TRUE(t.StepUntil([e] { return e->IsDying(); }, 5));
+         p.warriorClass->Damaged_Func(9, 0);
+         p.Damaged_Func(9);
+         EXPECT_EQ(p.healthPoint_Recent, 50);
+         EXPECT_EQ(p.damagedCount, hits);
+         EXPECT_EQ(t.Count("hit"), 0);
      }},
     {"an enemy killed at the line neither crosses nor shoots while it fades",
      [](PlaySceneTest& t) {
