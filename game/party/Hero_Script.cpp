@@ -73,7 +73,8 @@ void Hero_Script::SetFeverState_Func(bool _isOn) {
         StartSequence(this, FeverSprite_Cor());
     } else {
         isFeverState = false;
-        feverTweener.Pause();
+        // Ended, not paused: each fever starts a colour cycle of its own.
+        feverTweener.Kill();
         if (overlay) Tweens::FadeTo(overlay, 0, 0.5f);
     }
 }

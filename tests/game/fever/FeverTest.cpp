@@ -194,6 +194,26 @@ TEST_F(FeverTest, TheButtonStartsFeverWhichDrainsToItsEndAndUndoesItsEffects) {
     EXPECT_EQ(Fever().feverState, FeverState::Activation);
 }
 
+TEST_F(FeverTest, EachFeverEndsItsHeroColourCycleSoNoTweenIsLeftBehind) {
+    StartGame();
+    QuietField();
+    Player_Manager& pm = *Player_Manager::Instance;
+    pm.healthPoint_Max = pm.healthPoint_Recent = 1e6f;
+    Image* overlays[] = {Warrior().feverImage.Get(), Healer().feverImage.Get()};
+    for (int fever = 1; fever <= 3; ++fever) {
+        StartFever();
+        loop->StepSeconds(1.2);  // a few colour changes
+        for (Image* overlay : overlays) EXPECT_TRUE(TweenSystem::Of(*world).IsTweening(overlay));
+        ASSERT_TRUE(StepUntil([] { return Fever().feverState != FeverState::Activation; }, 20));
+        loop->StepSeconds(1);  // past the overlay's fade-out
+        for (Image* overlay : overlays) {
+            EXPECT_EQ(TweenSystem::Of(*world).Kill(overlay), 0)
+                << "fever " << fever << ": a tween left on " << overlay->gameObject()->PathName();
+            EXPECT_NEAR(overlay->Alpha(), 0, 1e-4);
+        }
+    }
+}
+
 TEST_F(FeverTest, CrossingsKnockPointsOffTheGaugeExceptDuringFeverAndCancelAReadyFever) {
     StartGame();
     Animation& hitAnim = *Fever().ani_Hitted;
