@@ -167,6 +167,7 @@ const ShippedSprite kSprites[] = {
     {"sprites/game/title/banner_fever", 1000, 220, {}},
     {"sprites/game/title/banner_levelup", 1000, 220, {}},
     {"sprites/game/title/banner_victory", 1100, 260, {}},
+    {"sprites/game/title/lines_plate", 1100, 280, {}},
     {"sprites/game/title/logo", 960, 340, {}},
     {"sprites/game/title/start_button", 420, 140, {}},
     {"sprites/game/title/start_button_pressed", 420, 140, {}},

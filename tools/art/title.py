@@ -62,6 +62,19 @@ def backdrop():
     return s
 
 
+def lines_plate():
+    """The plate behind the three title lines: a dark glassy board with a gold trim and end studs."""
+    w, h = 1100, 280
+    s = Svg(w, h)
+    s.rect(8, 16, w - 16, h - 22, rx=48, fill="#1a1024", stroke=None, op=0.3)
+    s.rect(8, 8, w - 16, h - 22, rx=48, fill=s.lin("lp", [(0, "#4a3870", 0.82), (1, "#231936", 0.86)]), stroke=OUT, sw=LW)
+    s.rect(22, 20, w - 44, h - 46, rx=36, fill="none", stroke=P["gold_l"], sw=3, op=0.55)
+    s.rect(60, 26, w - 120, 16, rx=8, fill="#ffffff", stroke=None, op=0.1)
+    for x in (22, w - 22):
+        s.path(f"M{x},{h / 2 - 22} L{x + 14},{h / 2 - 7} L{x},{h / 2 + 8} L{x - 14},{h / 2 - 7} Z", fill=s.shade(P["gold"]), stroke=OUT, sw=3.5)
+    return s
+
+
 def ribbon(w, h, c, trim, kind):
     s = Svg(w, h)
     cy = h / 2 + {"bosskill": 12, "victory": 12, "fever": 20}.get(kind, 0)
@@ -125,6 +138,7 @@ def build():
     save("title/start_button", start_button(False))
     save("title/start_button_pressed", start_button(True))
     save("title/backdrop", backdrop())
+    save("title/lines_plate", lines_plate())
     save("title/banner_levelup", ribbon(1000, 220, P["blue"], P["gold_l"], "levelup"))
     save("title/banner_fever", ribbon(1000, 220, "#ff6a2a", "#fff0a0", "fever"))
     save("title/banner_bosskill", ribbon(1000, 220, P["red"], P["gold_l"], "bosskill"))
