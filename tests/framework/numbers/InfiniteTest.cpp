@@ -12,19 +12,16 @@
 #include "framework/numbers/Vast.h"
 #include "platform/runtime/FormatError.h"
 #include "platform/runtime/Log.h"
+#include "tests/framework/numbers/NumberTestSupport.h"
 
 namespace Brindle::Infinite {
 namespace {
 
-Infinite I(const char* text) { return Infinite::ToInfinite(text); }
-// Every group and three decimals (a point only when there are decimals, or
-// when the decimal group lies below the window).
-std::string Full(const Infinite& v) { return v.ToStringFull(3, true); }
+using numbers_test::Full;  // a point only when there are decimals, or when the decimal group lies below the window
 
-struct InfiniteTest : ::testing::Test {
-    void SetUp() override { InfiniteSystemManager::Initialize(nullptr); }
-    void TearDown() override { InfiniteSystemManager::Initialize(nullptr); }
-};
+Infinite I(const char* text) { return Infinite::ToInfinite(text); }
+
+using InfiniteTest = numbers_test::DefaultConfigTest<InfiniteSystemManager>;
 
 struct ArithmeticCase {
     const char* name;
@@ -84,27 +81,13 @@ TEST_F(InfiniteTest, Arithmetic) {
     }
 }
 
-// Dividing by an int divides the decimals too, and gives what dividing by the
-// same value as a number gives.
 TEST_F(InfiniteTest, DivisionByAnIntKeepsTheDecimals) {
-    const struct {
-        const char* dividend;
-        int divisor;
-        const char* full;
-    } cases[] = {
-        {"1.5", 2, "0.750"},
-        {"0.5", 2, "0.250"},
-        {"7.5", 3, "2.500"},
-        {"0.001", 2, "0.001"},
-        {"0.003", 2, "0.001"},
-        {"999.999", 1000, "1"},
+    numbers_test::ExpectIntDivisions<Infinite>(I, numbers_test::kIntDivisions);
+    const numbers_test::IntDivisionCase large[] = {
         {"1,000,000,000.5", 4, "250,000,000.125"},
         {"123,456,789,012.5", 9, "13,717,421,001.388"},
     };
-    for (const auto& c : cases) {
-        EXPECT_EQ(Full(I(c.dividend) / c.divisor), c.full) << c.dividend << " / " << c.divisor;
-        EXPECT_EQ(Full(I(c.dividend) / c.divisor), Full(I(c.dividend) / Infinite(c.divisor))) << c.dividend;
-    }
+    numbers_test::ExpectIntDivisions<Infinite>(I, large);
 }
 
 TEST_F(InfiniteTest, TheWindowHoldsTheTopFiveGroups) {
@@ -139,46 +122,18 @@ TEST_F(InfiniteTest, FloorAndRound) {
     }
 }
 
-struct TextCase {
-    const char* value;
-    int point;
-    const char* shortText;
-    const char* fullComma;
-    const char* fullPlain;
-};
-
 TEST_F(InfiniteTest, ShortAndFullTexts) {
-    const TextCase cases[] = {
-        {"0", 1, "0", "0", "0"},
-        {"0.5", 1, "0.5", "0.5", "0.5"},
+    const auto shortText = [](const Infinite& v, int point) { return v.ToString(point); };
+    numbers_test::ExpectTexts(I, shortText, numbers_test::kTexts);
+    const numbers_test::TextCase own[] = {
         {"0.123", 1, "0.123", "0.1", "0.1"},
         {"0.123", 0, "0.123", "0", "0"},
-        {"999.5", 1, "999.5", "999.5", "999.5"},
-        {"1.05", 2, "1.05", "1.05", "1.05"},
-        {"1.05", 1, "1.0", "1.0", "1.0"},
-        {"1.05", 3, "1.050", "1.050", "1.050"},
-        {"1.05", 0, "1", "1", "1"},
-        {"1234", 0, "1A", "1,234", "1234"},
-        {"1234", 1, "1.2A", "1,234", "1234"},
-        {"1234", 2, "1.23A", "1,234", "1234"},
-        {"1234", 3, "1.234A", "1,234", "1234"},
-        {"1005", 2, "1.00A", "1,005", "1005"},
-        {"1005", 1, "1.0A", "1,005", "1005"},
-        {"56000000", 1, "56B", "56,000,000", "56000000"},
-        {"1,234,567.8", 1, "1.2B", "1,234,567.8", "1234567.8"},
         {"1,000,000,000,000,000", 1, "1E", "1,000,000,000,000,000.0", "1000000000000000.0"},
         {"1,000,000,000,000,000", 2, "1E", "1,000,000,000,000,000.00", "1000000000000000.00"},
         {"1,000,000,000,000,000", 0, "1E", "1,000,000,000,000,000", "1000000000000000"},
     };
-    for (const TextCase& c : cases) {
-        const Infinite v = I(c.value);
-        EXPECT_EQ(v.ToString(c.point), c.shortText) << c.value << " point " << c.point;
-        EXPECT_EQ(v.ToStringFull(c.point, true), c.fullComma) << c.value << " point " << c.point;
-        EXPECT_EQ(v.ToStringFull(c.point, false), c.fullPlain) << c.value << " point " << c.point;
-    }
-    EXPECT_EQ(I("1234").ToString(), "1.2A");
-    EXPECT_EQ(std::string(I("1234")), "1.2A");
-    EXPECT_EQ(I("1,234,567.8").ToStringFull(), "1,234,567.8");
+    numbers_test::ExpectTexts(I, shortText, own);
+    numbers_test::ExpectDefaultTexts(I);
 }
 
 TEST_F(InfiniteTest, UnitNamesContinuePastZ) {

@@ -12,19 +12,16 @@
 #include "framework/numbers/VastSystemManager.h"
 #include "platform/runtime/FormatError.h"
 #include "platform/runtime/Log.h"
+#include "tests/framework/numbers/NumberTestSupport.h"
 
 namespace Brindle::Vast {
 namespace {
 
-Vast V(const char* text) { return Vast::ToVast(text); }
-// Every group and three decimals: "1,234.500" (no point for whole numbers).
-std::string Full(const Vast& v) { return v.ToStringFull(3, true); }
+using numbers_test::Full;
 
-// Each test starts from the default configuration.
-struct VastTest : ::testing::Test {
-    void SetUp() override { VastSystemManager::Initialize(nullptr); }
-    void TearDown() override { VastSystemManager::Initialize(nullptr); }
-};
+Vast V(const char* text) { return Vast::ToVast(text); }
+
+using VastTest = numbers_test::DefaultConfigTest<VastSystemManager>;
 
 struct ArithmeticCase {
     const char* name;
@@ -68,28 +65,14 @@ TEST_F(VastTest, Arithmetic) {
     for (const ArithmeticCase& c : kArithmetic) EXPECT_EQ(Full(c.op()), c.full) << c.name;
 }
 
-// Dividing by an int divides the decimals too, and gives what dividing by the
-// same value as a number gives.
 TEST_F(VastTest, DivisionByAnIntKeepsTheDecimals) {
-    const struct {
-        const char* dividend;
-        int divisor;
-        const char* full;
-    } cases[] = {
-        {"1.5", 2, "0.750"},
-        {"0.5", 2, "0.250"},
-        {"7.5", 3, "2.500"},
-        {"0.001", 2, "0.001"},
-        {"0.003", 2, "0.001"},
-        {"999.999", 1000, "1"},
+    numbers_test::ExpectIntDivisions<Vast>(V, numbers_test::kIntDivisions);
+    const numbers_test::IntDivisionCase large[] = {
         {"1,000.5", 4, "250.125"},
         {"123,456", 9, "13,717.333"},
         {"123,456,789,012", 9, "13,717,421,000"},  // the fast form works on the top groups
     };
-    for (const auto& c : cases) {
-        EXPECT_EQ(Full(V(c.dividend) / c.divisor), c.full) << c.dividend << " / " << c.divisor;
-        EXPECT_EQ(Full(V(c.dividend) / c.divisor), Full(V(c.dividend) / Vast(c.divisor))) << c.dividend;
-    }
+    numbers_test::ExpectIntDivisions<Vast>(V, large);
     EXPECT_EQ(Full(V("2,469,135,780") / 1234567890), "2");
 }
 
@@ -144,46 +127,18 @@ TEST_F(VastTest, FloatsSplitFastOrExact) {
     EXPECT_EQ(Full(VastExtensionMethod::ToVast(2.5f, false)), "2.500");
 }
 
-struct TextCase {
-    const char* value;
-    int point;
-    const char* shortText;
-    const char* fullComma;
-    const char* fullPlain;
-};
-
 TEST_F(VastTest, ShortAndFullTexts) {
-    const TextCase cases[] = {
-        {"0", 1, "0", "0", "0"},
-        {"0.5", 1, "0.5", "0.5", "0.5"},
+    const auto shortText = [](const Vast& v, int point) { return v.GetString(-1, point); };
+    numbers_test::ExpectTexts(V, shortText, numbers_test::kTexts);
+    const numbers_test::TextCase own[] = {
         {"0.5", 0, "0", "0", "0"},
-        {"999.5", 1, "999.5", "999.5", "999.5"},
-        {"1.05", 2, "1.05", "1.05", "1.05"},
-        {"1.05", 1, "1.0", "1.0", "1.0"},
-        {"1.05", 3, "1.050", "1.050", "1.050"},
-        {"1.05", 0, "1", "1", "1"},
-        {"1234", 1, "1.2A", "1,234", "1234"},
-        {"1234", 0, "1A", "1,234", "1234"},
-        {"1234", 2, "1.23A", "1,234", "1234"},
-        {"1234", 3, "1.234A", "1,234", "1234"},
-        {"1005", 1, "1.0A", "1,005", "1005"},
-        {"1005", 2, "1.00A", "1,005", "1005"},
         {"1005", 3, "1.005A", "1,005", "1005"},
         {"1000", 3, "1A", "1,000", "1000"},
-        {"56000000", 1, "56B", "56,000,000", "56000000"},
-        {"1,234,567.8", 1, "1.2B", "1,234,567.8", "1234567.8"},
         {"1,005,000.009", 2, "1.00B", "1,005,000.00", "1005000.00"},
         {"1,000,001.009", 2, "1B", "1,000,001.00", "1000001.00"},
     };
-    for (const TextCase& c : cases) {
-        const Vast v = V(c.value);
-        EXPECT_EQ(v.GetString(-1, c.point), c.shortText) << c.value << " point " << c.point;
-        EXPECT_EQ(v.ToStringFull(c.point, true), c.fullComma) << c.value << " point " << c.point;
-        EXPECT_EQ(v.ToStringFull(c.point, false), c.fullPlain) << c.value << " point " << c.point;
-    }
-    EXPECT_EQ(V("1234").ToString(), "1.2A");
-    EXPECT_EQ(std::string(V("1234")), "1.2A");
-    EXPECT_EQ(V("1,234,567.8").ToStringFull(), "1,234,567.8");
+    numbers_test::ExpectTexts(V, shortText, own);
+    numbers_test::ExpectDefaultTexts(V);
 }
 
 TEST_F(VastTest, TheLongFormSwitchesToShortAboveTheThreshold) {
