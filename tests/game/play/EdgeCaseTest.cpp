@@ -43,6 +43,34 @@ int ShotsInFlight() {
     return n;
 }
 
+// The party's heroes and fingers on the screen; each touch is followed by two frames.
+struct Hands {
+    PlaySceneTest& t;
+    Player_Manager& p = *Player_Manager::Instance;
+    HeroController_Script& wc = *p.warriorClass->heroControllerClass;
+    HeroController_Script& hc = *p.healerClass->heroControllerClass;
+    InputSystem& input = InputSystem::Of(*t.world);
+    Vector3 w = p.warriorClass->transform()->Position();  // where the heroes stand at the start
+    Vector3 h = p.healerClass->transform()->Position();
+
+    void Down(int finger, Vector2 at) {
+        input.Down(finger, at);
+        t.loop->StepFrames(2);
+    }
+    void Move(int finger, Vector2 to) {
+        input.Move(finger, to);
+        t.loop->StepFrames(2);
+    }
+    void Up(int finger) {
+        input.Up(finger);
+        t.loop->StepFrames(2);
+    }
+    void Cancel(int finger) {
+        input.Cancel(finger);
+        t.loop->StepFrames(2);
+    }
+};
+
 const EdgeCase kCases[] = {
     {"a heal is paid only while mana covers it",
      [](PlaySceneTest&) {
@@ -168,75 +196,51 @@ const EdgeCase kCases[] = {
      }},
     {"two fingers: when the lower one lifts the other keeps its hero",
      [](PlaySceneTest& t) {
-         Player_Manager& p = *Player_Manager::Instance;
-         HeroController_Script& wc = *p.warriorClass->heroControllerClass;
-         HeroController_Script& hc = *p.healerClass->heroControllerClass;
-         InputSystem& input = InputSystem::Of(*t.world);
-         Vector3 w = p.warriorClass->transform()->Position(), h = p.healerClass->transform()->Position();
-         input.Down(3, {w.x, w.y});
-         t.loop->StepFrames(2);
-         input.Down(8, {h.x, h.y});
-         t.loop->StepFrames(2);
-         ASSERT_EQ(wc.BoundFingerId(), 3);
-         ASSERT_EQ(hc.BoundFingerId(), 8);
-         ASSERT_GE(wc.touchID, 0);
-         input.Up(3);
-         t.loop->StepFrames(2);
-         EXPECT_EQ(wc.touchID, HeroController_Script::kReleased);
-         input.Move(8, {h.x + 40, h.y - 60});
-         t.loop->StepFrames(2);
-         EXPECT_GE(hc.touchID, 0);
-         Vector3 h2 = p.healerClass->transform()->Position();
-         EXPECT_FLOAT_EQ(h2.x, h.x + 40);
-         EXPECT_FLOAT_EQ(h2.y, h.y - 60);
-         EXPECT_EQ(p.warriorClass->transform()->Position(), w);
+         Hands f{t};
+         f.Down(3, {f.w.x, f.w.y});
+         f.Down(8, {f.h.x, f.h.y});
+         ASSERT_EQ(f.wc.BoundFingerId(), 3);
+         ASSERT_EQ(f.hc.BoundFingerId(), 8);
+         ASSERT_GE(f.wc.touchID, 0);
+         f.Up(3);
+         EXPECT_EQ(f.wc.touchID, HeroController_Script::kReleased);
+         f.Move(8, {f.h.x + 40, f.h.y - 60});
+         EXPECT_GE(f.hc.touchID, 0);
+         Vector3 h2 = f.p.healerClass->transform()->Position();
+         EXPECT_FLOAT_EQ(h2.x, f.h.x + 40);
+         EXPECT_FLOAT_EQ(h2.y, f.h.y - 60);
+         EXPECT_EQ(f.p.warriorClass->transform()->Position(), f.w);
      }},
     {"a finger dragging one hero over the other stays with its hero",
      [](PlaySceneTest& t) {
-         Player_Manager& p = *Player_Manager::Instance;
-         HeroController_Script& wc = *p.warriorClass->heroControllerClass;
-         HeroController_Script& hc = *p.healerClass->heroControllerClass;
-         InputSystem& input = InputSystem::Of(*t.world);
-         Vector3 w = p.warriorClass->transform()->Position(), h = p.healerClass->transform()->Position();
-         input.Down(3, {w.x, w.y});
-         t.loop->StepFrames(2);
-         ASSERT_GE(wc.touchID, 0);
+         Hands f{t};
+         f.Down(3, {f.w.x, f.w.y});
+         ASSERT_GE(f.wc.touchID, 0);
          // Finger 3 brings the Warrior right beside the Healer, then finger 8 presses the Healer.
-         input.Move(3, {h.x + 10, h.y + 10});
-         t.loop->StepFrames(2);
-         input.Down(8, {h.x, h.y});
-         t.loop->StepFrames(2);
-         EXPECT_EQ(wc.BoundFingerId(), 3);
-         ASSERT_GE(hc.touchID, 0);
-         EXPECT_EQ(hc.BoundFingerId(), 8);
+         f.Move(3, {f.h.x + 10, f.h.y + 10});
+         f.Down(8, {f.h.x, f.h.y});
+         EXPECT_EQ(f.wc.BoundFingerId(), 3);
+         ASSERT_GE(f.hc.touchID, 0);
+         EXPECT_EQ(f.hc.BoundFingerId(), 8);
      }},
     {"a cancelled touch releases its hero as a lifted one does",
      [](PlaySceneTest& t) {
-         Player_Manager& p = *Player_Manager::Instance;
-         HeroController_Script& hc = *p.healerClass->heroControllerClass;
-         InputSystem& input = InputSystem::Of(*t.world);
-         Vector3 h = p.healerClass->transform()->Position();
-         input.Down(5, {h.x, h.y});
-         t.loop->StepFrames(2);
-         ASSERT_GE(hc.touchID, 0);
-         EXPECT_TRUE(p.healerClass->IsMagneticOn());
-         input.Cancel(5);
-         t.loop->StepFrames(2);
-         EXPECT_EQ(hc.touchID, HeroController_Script::kReleased);
-         EXPECT_FALSE(p.healerClass->IsMagneticOn());
+         Hands f{t};
+         f.Down(5, {f.h.x, f.h.y});
+         ASSERT_GE(f.hc.touchID, 0);
+         EXPECT_TRUE(f.p.healerClass->IsMagneticOn());
+         f.Cancel(5);
+         EXPECT_EQ(f.hc.touchID, HeroController_Script::kReleased);
+         EXPECT_FALSE(f.p.healerClass->IsMagneticOn());
      }},
     {"a drag beyond the move area holds the finger at its edge",
      [](PlaySceneTest& t) {
-         Player_Manager& p = *Player_Manager::Instance;
-         InputSystem& input = InputSystem::Of(*t.world);
-         Vector3 w = p.warriorClass->transform()->Position();
-         input.Down(2, {w.x + 10, w.y + 5});
-         t.loop->StepFrames(2);
-         input.Move(2, {5000, -5000});
-         t.loop->StepFrames(2);
-         Vector3 now = p.warriorClass->transform()->Position();
-         EXPECT_FLOAT_EQ(now.x, p.moveAreaX_Max - 10);
-         EXPECT_FLOAT_EQ(now.y, p.moveAreaY_Min - 5);
+         Hands f{t};
+         f.Down(2, {f.w.x + 10, f.w.y + 5});
+         f.Move(2, {5000, -5000});
+         Vector3 now = f.p.warriorClass->transform()->Position();
+         EXPECT_FLOAT_EQ(now.x, f.p.moveAreaX_Max - 10);
+         EXPECT_FLOAT_EQ(now.y, f.p.moveAreaY_Min - 5);
      }},
     {"spending more gold than is held raises and changes nothing",
      [](PlaySceneTest&) {
