@@ -24,11 +24,6 @@ void Effect_Element_Clip_Script::CallEditor_Catching_Func() {
 
 // --- clip animation
 
-void Effect_Element_Animation_Script::CallEditor_Catching_Func() {
-    if (!anim) anim = gameObject()->GetComponent<engine::Animation>();
-    Effect_Element_Clip_Script::CallEditor_Catching_Func();
-}
-
 void Effect_Element_Animation_Script::Activate_Func() {
     Effect_Element_Script::Activate_Func();
     if (engine::Animation* a = anim.Get()) a->Play();
@@ -40,11 +35,6 @@ void Effect_Element_Animation_Script::Deactivate_Func() {
 }
 
 // --- state-machine animation
-
-void Effect_Element_Animator_Script::CallEditor_Catching_Func() {
-    if (!anim) anim = gameObject()->GetComponent<engine::Animator>();
-    Effect_Element_Clip_Script::CallEditor_Catching_Func();
-}
 
 void Effect_Element_Animator_Script::Init_Func(PlayDoneDel _playDoneDel) {
     Effect_Element_Script::Init_Func(std::move(_playDoneDel));
