@@ -30,18 +30,34 @@ public:
 };
 
 // A variant's two layers, both of one kind: the preview (set at once) and the
-// animated layer. The variant says how each is set and tweened.
+// animated layer. The variant says how a layer is set and tweened.
 template <class Layer>
 class GaugeLayers : public BaseGaugeControl {
 public:
+    using BaseGaugeControl::OnFillAmount_Func;
+
     engine::Ref<Layer> previewGaugeImg;
     engine::Ref<Layer> twnGaugeImg;
+
+    void OnPreviewGauge_Func(float _per) override {
+        if (previewGaugeImg) SetLayer(*previewGaugeImg, _per);
+    }
+    engine::Tween OnFillAmount_Func(float _per, float _time) override {
+        return twnGaugeImg ? TweenLayer(*twnGaugeImg, _per, _time) : engine::Tween{};
+    }
+    void OnTwnGauge_Func(float _per) override {
+        if (twnGaugeImg) SetLayer(*twnGaugeImg, _per);
+    }
 
     template <class V>
     void Reflect(V& v) {
         v.Field("previewGaugeImg", previewGaugeImg);
         v.Field("twnGaugeImg", twnGaugeImg);
     }
+
+protected:
+    virtual void SetLayer(Layer& layer, float _per) = 0;
+    virtual engine::Tween TweenLayer(Layer& layer, float _per, float _time) = 0;
 };
 
 }  // namespace Brindle::UI

@@ -4,17 +4,10 @@
 
 namespace Brindle::UI {
 
-void GaugeControl_C::OnPreviewGauge_Func(float _per) {
-    if (previewGaugeImg) previewGaugeImg->SetFillAmount(_per);
-}
+void GaugeControl_C::SetLayer(engine::Image& layer, float _per) { layer.SetFillAmount(_per); }
 
-engine::Tween GaugeControl_C::OnFillAmount_Func(float _per, float _time) {
-    if (!twnGaugeImg) return {};
-    return engine::Tweens::FillTo(twnGaugeImg.Get(), _per, _time);
-}
-
-void GaugeControl_C::OnTwnGauge_Func(float _per) {
-    if (twnGaugeImg) twnGaugeImg->SetFillAmount(_per);
+engine::Tween GaugeControl_C::TweenLayer(engine::Image& layer, float _per, float _time) {
+    return engine::Tweens::FillTo(&layer, _per, _time);
 }
 
 }  // namespace Brindle::UI

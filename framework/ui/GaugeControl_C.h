@@ -6,12 +6,9 @@
 namespace Brindle::UI {
 
 class GaugeControl_C : public GaugeLayers<engine::Image> {
-public:
-    using BaseGaugeControl::OnFillAmount_Func;
-
-    void OnPreviewGauge_Func(float _per) override;
-    engine::Tween OnFillAmount_Func(float _per, float _time) override;
-    void OnTwnGauge_Func(float _per) override;
+protected:
+    void SetLayer(engine::Image& layer, float _per) override;
+    engine::Tween TweenLayer(engine::Image& layer, float _per, float _time) override;
 };
 
 }  // namespace Brindle::UI

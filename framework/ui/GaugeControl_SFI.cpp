@@ -4,24 +4,16 @@
 
 namespace Brindle::UI {
 
-void GaugeControl_SFI::OnPreviewGauge_Func(float _per) {
-    if (previewGaugeImg) previewGaugeImg->SetFillAmount(_per);
-}
+void GaugeControl_SFI::SetLayer(engine::SlicedFilledImage& layer, float _per) { layer.SetFillAmount(_per); }
 
-engine::Tween GaugeControl_SFI::OnFillAmount_Func(float _per, float _time) {
-    engine::SlicedFilledImage* img = twnGaugeImg.Get();
-    if (!img) return {};
-    engine::Ref<engine::SlicedFilledImage> ref(img);
+engine::Tween GaugeControl_SFI::TweenLayer(engine::SlicedFilledImage& layer, float _per, float _time) {
+    engine::Ref<engine::SlicedFilledImage> ref(&layer);
     return engine::Tweens::FloatTo([ref] { return ref ? ref->FillAmount() : 0.0f; },
                                    [ref](float v) {
                                        if (ref) ref->SetFillAmount(v);
                                    },
                                    _per, _time)
-        .SetTarget(img);
-}
-
-void GaugeControl_SFI::OnTwnGauge_Func(float _per) {
-    if (twnGaugeImg) twnGaugeImg->SetFillAmount(_per);
+        .SetTarget(&layer);
 }
 
 }  // namespace Brindle::UI

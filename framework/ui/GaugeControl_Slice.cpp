@@ -2,17 +2,10 @@
 
 namespace Brindle::UI {
 
-void GaugeControl_Slice::OnPreviewGauge_Func(float _per) {
-    if (previewGaugeImg) previewGaugeImg->OnFillAmount_Func(_per);
-}
+void GaugeControl_Slice::SetLayer(UI_ImageFillAmount_Script& layer, float _per) { layer.OnFillAmount_Func(_per); }
 
-engine::Tween GaugeControl_Slice::OnFillAmount_Func(float _per, float _time) {
-    if (!twnGaugeImg) return {};
-    return twnGaugeImg->OnFillAmount_Func(_per, _time);
-}
-
-void GaugeControl_Slice::OnTwnGauge_Func(float _per) {
-    if (twnGaugeImg) twnGaugeImg->OnFillAmount_Func(_per);
+engine::Tween GaugeControl_Slice::TweenLayer(UI_ImageFillAmount_Script& layer, float _per, float _time) {
+    return layer.OnFillAmount_Func(_per, _time);
 }
 
 }  // namespace Brindle::UI

@@ -6,12 +6,9 @@
 namespace Brindle::UI {
 
 class GaugeControl_Slice : public GaugeLayers<UI_ImageFillAmount_Script> {
-public:
-    using BaseGaugeControl::OnFillAmount_Func;
-
-    void OnPreviewGauge_Func(float _per) override;
-    engine::Tween OnFillAmount_Func(float _per, float _time) override;
-    void OnTwnGauge_Func(float _per) override;
+protected:
+    void SetLayer(UI_ImageFillAmount_Script& layer, float _per) override;
+    engine::Tween TweenLayer(UI_ImageFillAmount_Script& layer, float _per, float _time) override;
 };
 
 }  // namespace Brindle::UI
