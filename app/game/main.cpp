@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "GameRunner.h"
+#include "platform/sdk/analytics/AnalyticsService.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -19,5 +20,9 @@ int main(int argc, char** argv) {
         brindle_app::PrintVersion();
         return brindle_app::kExitOk;
     }
-    return brindle_app::RunGame(options);
+    const int code = brindle_app::RunGame(options);
+    // The analytics worker ends before static destruction, while the libraries
+    // its uploads used can still free what they keep for the thread.
+    engine::AnalyticsService::ShutdownInstance();
+    return code;
 }

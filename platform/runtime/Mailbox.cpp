@@ -8,21 +8,27 @@ Mailbox::Mailbox() {
     worker_ = std::thread([this] { Run(); });
 }
 
-Mailbox::~Mailbox() {
+Mailbox::~Mailbox() { Stop(); }
+
+void Mailbox::Stop() {
+    std::deque<Job> dropped;
     {
         std::lock_guard lock(mutex_);
         stop_ = true;
+        dropped.swap(jobs_);
     }
     wake_.notify_all();
-    worker_.join();
+    if (worker_.joinable()) worker_.join();
 }
 
-void Mailbox::Post(Job job) {
+bool Mailbox::Post(Job job) {
     {
         std::lock_guard lock(mutex_);
+        if (stop_) return false;
         jobs_.push_back(std::move(job));
     }
     wake_.notify_all();
+    return true;
 }
 
 void Mailbox::Reply(Job reply) {

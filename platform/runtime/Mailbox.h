@@ -1,8 +1,8 @@
 #pragma once
 // A worker thread with two queues: jobs posted to the worker, which runs them
 // one at a time in order, and replies posted back, which the owning thread runs
-// when it calls Drain() (once a frame, say). Stopping (the destructor) waits for
-// the job in hand and drops those not begun.
+// when it calls Drain() (once a frame, say). Stopping (Stop or the destructor)
+// waits for the job in hand and drops those not begun; replies still arrive.
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -20,13 +20,15 @@ public:
     Mailbox(const Mailbox&) = delete;
     Mailbox& operator=(const Mailbox&) = delete;
 
-    // To the worker; never blocks.
-    void Post(Job job);
+    // To the worker; never blocks. False (the job dropped) once stopped.
+    bool Post(Job job);
     // Back to the owner, from any thread.
     void Reply(Job reply);
     // Runs the waiting replies on the calling thread, oldest first. One that
     // throws propagates; the replies after it wait for the next Drain.
     void Drain();
+    // Ends the worker thread: waits for the job in hand. Safe to call again.
+    void Stop();
 
 private:
     void Run();

@@ -1,6 +1,8 @@
-// A whole headless game's end as the outside sees it: the defeat event kept in
-// the settings store's analytics queue with the game's values, one rewarded ad
-// on the house network, and a run that ends without waiting on anyone.
+// A whole headless game's end as the outside sees it: the defeat event posted
+// to a collector that refuses it and so kept in the settings store's analytics
+// queue with the game's values, one rewarded ad on the house network, and a run
+// that ends without waiting on anyone, its exit clean after the upload (under
+// LeakSanitizer, the analytics worker ends before the program's statics go).
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -8,6 +10,8 @@
 
 #include "GameProcess.h"
 #include "platform/sdk/analytics/AnalyticsEventQueue.h"
+#include "platform/sdk/analytics/AnalyticsService.h"
+#include "tests/support/LoopbackCollector.h"
 
 using namespace apptest;
 using nlohmann::json;
@@ -37,10 +41,12 @@ TEST(GameEndReport, AnIdleDefeatIsSentOnceWithItsValuesAndShowsOneRewardedAd) {
     const auto dataDir = TempPath("end-report-data");
     const auto trace = TempPath("end-report.jsonl");
     std::filesystem::remove_all(dataDir);
+    engine::test::LoopbackCollector collector;
+    collector.SetStatus(503);
     RunResult r =
         RunGame({"--headless", "--size", "480x270", "--autoplay=idle", "--seed", "3", "--games", "1", "--summary",
                  "--until-seconds", "900", "--data-dir", dataDir.string(), "--trace", trace.string()},
-                120);
+                120, {std::string(engine::AnalyticsService::kCollectorUrlEnv) + "=" + collector.Url()});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     std::vector<json> summary = Lines(r.out);
     ASSERT_EQ(summary.size(), 1u) << r.out;
@@ -52,6 +58,11 @@ TEST(GameEndReport, AnIdleDefeatIsSentOnceWithItsValuesAndShowsOneRewardedAd) {
     EXPECT_EQ(Count(events, "adRequest"), 1);
     EXPECT_EQ(Count(events, "adRequest", "ad", "Rewarded"), 1);
     EXPECT_EQ(Count(events, "adShown", "placement", "Rewarded_Android"), 1);
+
+    // An upload still under way when the run ends is abandoned: at most the one post.
+    const std::vector<engine::test::LoopbackCollector::Request> posts = collector.Requests();
+    ASSERT_LE(posts.size(), 1u);
+    for (const auto& post : posts) EXPECT_NE(post.body.find("LogEvent_Defeat"), std::string::npos) << post.body;
 
     engine::AnalyticsEventQueue queue(dataDir / "settings.db");
     std::vector<engine::QueuedEvent> stored = queue.List();

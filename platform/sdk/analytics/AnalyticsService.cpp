@@ -111,9 +111,18 @@ Json FloatJson(float value) {
 
 }  // namespace
 
+namespace {
+std::atomic<bool> instanceMade{false};
+}  // namespace
+
 AnalyticsService& AnalyticsService::Instance() {
     static AnalyticsService service(SettingsStore::Main());
+    instanceMade = true;
     return service;
+}
+
+void AnalyticsService::ShutdownInstance() {
+    if (instanceMade) Instance().Shutdown();
 }
 
 namespace {
@@ -127,8 +136,16 @@ std::vector<AnalyticsService*>& LiveServices() {
 AnalyticsService::AnalyticsService(SettingsStore& store) : store_(store) { LiveServices().push_back(this); }
 
 AnalyticsService::~AnalyticsService() {
+    Shutdown();
     std::erase(LiveServices(), this);
+}
+
+void AnalyticsService::Shutdown() {
+    if (shutDown_) return;
+    shutDown_ = true;
     abort_ = true;
+    mailbox_.Stop();
+    workerQueue_.reset();  // the worker's own connection; the worker is gone
 }
 
 void AnalyticsService::PollAll() {
@@ -153,6 +170,13 @@ AnalyticsTask<> AnalyticsService::InitializeAsync() {
     if (initStarted_) return initPromise_.Task();
     initStarted_ = true;
     auto promise = initPromise_;
+    if (shutDown_) {
+        const std::string message = std::string(kLog) + "services shut down; not initialized";
+        Log::Warning(message);
+        auto error = std::make_exception_ptr(AnalyticsError(message));
+        PostResult([promise, error] { promise.Reject(error); });
+        return initPromise_.Task();
+    }
     std::filesystem::path file = store_.File();
     PostJob([this, promise, file] {
         try {
@@ -316,6 +340,18 @@ std::string AnalyticsService::CollectorUrl() const {
 }
 
 AnalyticsTask<FlushResult> AnalyticsService::Flush() {
+    AnalyticsPromise<FlushResult> promise;
+    if (shutDown_) {
+        FlushResult result;
+        result.status = FlushResult::Status::Failed;
+        result.message = "services shut down; nothing sent";
+        try {
+            result.queued = MainQueue().Count();
+        } catch (const StoreError&) {}
+        Log::Warning(std::string(kLog) + result.message + "; " + std::to_string(result.queued) + " events stay queued");
+        PostResult([promise, result] { promise.Resolve(result); });
+        return promise.Task();
+    }
     FlushJob job;
     job.file = store_.File();
     const char* env = std::getenv(std::string(kCollectorUrlEnv).c_str());
@@ -339,7 +375,6 @@ AnalyticsTask<FlushResult> AnalyticsService::Flush() {
         job.consent = e.what();
     }
 
-    AnalyticsPromise<FlushResult> promise;
     PostJob([this, promise, job] {
         FlushResult result = RunFlush(job);
         PostResult([this, promise, result] {

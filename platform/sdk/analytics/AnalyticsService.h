@@ -9,6 +9,11 @@
 // Results complete their tasks on the main thread, inside Poll(), which the
 // running world calls once a frame (AnalyticsPump) once the service has started
 // work in it.
+//
+// Shutdown ends the worker thread; a program shuts the process-wide service
+// down before it exits (ShutdownInstance), so that the thread ends while the
+// libraries it used still stand. After it, events are still recorded and kept
+// queued; flushes complete as failed with a log line.
 #include <atomic>
 #include <filesystem>
 #include <functional>
@@ -41,9 +46,11 @@ public:
 
     // The process-wide service on SettingsStore::Main().
     static AnalyticsService& Instance();
+    // Shuts the process-wide service down if it was ever made.
+    static void ShutdownInstance();
 
     explicit AnalyticsService(SettingsStore& store);
-    // Stops the worker; an upload in flight is abandoned and its events stay queued.
+    // Shuts the service down.
     ~AnalyticsService();
     AnalyticsService(const AnalyticsService&) = delete;
     AnalyticsService& operator=(const AnalyticsService&) = delete;
@@ -71,6 +78,11 @@ public:
 
     // Starts posting the queue on the worker; never blocks.
     AnalyticsTask<FlushResult> Flush();
+
+    // Stops and joins the worker: an upload in flight is abandoned and its
+    // events stay queued; work not begun is dropped. Main thread; safe to call again.
+    void Shutdown();
+    bool IsShutDown() const { return shutDown_; }
 
     // Delivers finished work: completes tasks and runs their callbacks. Main
     // thread, every frame. An exception from a callback propagates; what is
@@ -101,6 +113,7 @@ private:
     bool initStarted_ = false;
     AnalyticsPromise<> initPromise_;
     bool toldNoCollector_ = false;
+    bool shutDown_ = false;
 
     std::atomic<bool> abort_{false};
     Mailbox mailbox_;  // last: its worker stops before the rest goes

@@ -194,5 +194,36 @@ TEST_F(AnalyticsFlush, ShutdownDuringUploadKeepsTheEvents) {
     EXPECT_EQ(queued[0].name, "InFlight");
 }
 
+// A program shuts its service down before it exits; what comes after is kept,
+// never lost and never sent.
+TEST_F(AnalyticsFlush, AfterShutdownEventsStayQueuedAndAFlushFailsSayingWhy) {
+    AnalyticsService service(*store_);
+    service.CustomData("Sent", {});
+    EXPECT_EQ(FlushAndWait(service).status, FlushResult::Status::Sent);
+    service.Shutdown();
+    service.Shutdown();
+    EXPECT_TRUE(service.IsShutDown());
+
+    LogCapture log;
+    Log::SetQuiet(true);
+    service.CustomData("AfterShutdown", {{"n", 1}});
+    FlushResult result = FlushAndWait(service);
+    AnalyticsService late(*store_);
+    late.Shutdown();
+    auto init = late.InitializeAsync();
+    ASSERT_TRUE(Await(late, init));
+    Log::SetQuiet(false);
+
+    EXPECT_EQ(result.status, FlushResult::Status::Failed);
+    EXPECT_EQ(result.queued, 1);
+    EXPECT_TRUE(log.Contains("Analytics: services shut down; nothing sent; 1 events stay queued")) << log.Text();
+    EXPECT_TRUE(init.IsFaulted());
+    EXPECT_TRUE(log.Contains("Analytics: services shut down; not initialized")) << log.Text();
+    EXPECT_EQ(collector_.Requests().size(), 1u);
+    auto queued = late.QueuedEvents();
+    ASSERT_EQ(queued.size(), 1u);
+    EXPECT_EQ(queued[0].name, "AfterShutdown");
+}
+
 }  // namespace
 }  // namespace engine
