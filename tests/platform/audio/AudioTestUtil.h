@@ -1,5 +1,5 @@
 #pragma once
-// Measurements on rendered samples, and a scratch asset root for clip files.
+// Measurements on rendered samples (kRate a second), and a scratch asset root for clip files.
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -7,9 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/Synthesizer.h"
 #include "platform/core/ResourcePath.h"
 
 namespace engine::test {
+
+// Rendered samples a second.
+inline constexpr int kRate = Synthesizer::kSampleRate;
 
 inline double Peak(const std::vector<float>& s, std::size_t from = 0, std::size_t to = std::size_t(-1)) {
     double p = 0;

@@ -7,10 +7,7 @@
 namespace engine {
 namespace {
 
-using test::Frequency;
-using test::Peak;
-using test::Rms;
-constexpr int kRate = Synthesizer::kSampleRate;
+using namespace test;
 
 MusicDefinition Music(const std::string& body) {
     return std::get<MusicDefinition>(ParseSoundDefinition("{\"kind\": \"music\", " + body + "}", "song.json"));

@@ -8,10 +8,7 @@
 namespace engine {
 namespace {
 
-using test::Frequency;
-using test::Peak;
-using test::Rms;
-constexpr int kRate = Synthesizer::kSampleRate;
+using namespace test;
 
 EffectDefinition Effect(Waveform wave, float attack, float sustain, float punch, float decay, float volume) {
     EffectDefinition e;
