@@ -85,10 +85,8 @@ TEST_F(GameServicesTest, WithoutADefaultDataProviderTheGameStillGetsItsOwnRecord
     const std::filesystem::path oldRoot = ResourcePath::Root();
     ResourcePath::SetRoot(std::filesystem::path(BRINDLE_SOURCE_DIR) / "tests/game/fixtures/no_provider");
     LogCapture log;
-    Log::SetQuiet(true);
     {
-        GameRun run;
-        Log::SetQuiet(false);
+        GameRun run{game_test::kQuietStart};
         ASSERT_NE(run.user->userData, nullptr);
         EXPECT_EQ(run.user->userData->userCommonData.bestStage, 1);
         EXPECT_EQ(run.user->userData->langTypeID, static_cast<int>(SystemLanguage::Korean));

@@ -8,10 +8,24 @@
 #include "framework/save/Application_C.h"
 #include "framework/time/TimeSystem_Manager.h"
 #include "platform/device/Device.h"
+#include "platform/runtime/Log.h"
 
 namespace game_test {
 
-GameRun::GameRun() {
+GameRun::GameRun() { Start(); }
+
+GameRun::GameRun(QuietStart) {
+    engine::Log::SetQuiet(true);
+    try {
+        Start();
+    } catch (...) {
+        engine::Log::SetQuiet(false);
+        throw;
+    }
+    engine::Log::SetQuiet(false);
+}
+
+void GameRun::Start() {
     db = ::DataBase_Manager::Instance();
     engine::SceneObject* o = world.CreateObject("Systems");
     save = o->AddComponent<::SaveSystem_Manager>();

@@ -18,6 +18,11 @@
 
 namespace game_test {
 
+// Starts a run with stderr quiet: the complaints a test expects of the start-up
+// still reach the log's listeners (a LogCapture).
+struct QuietStart {};
+inline constexpr QuietStart kQuietStart{};
+
 // The systems of one run: a world, its loop and the three systems started in layers.
 struct GameRun {
     engine::World world;
@@ -26,6 +31,10 @@ struct GameRun {
     ::SaveSystem_Manager* save = nullptr;
     ::UserSystem_Manager* user = nullptr;
     GameRun();
+    explicit GameRun(QuietStart);
+
+private:
+    void Start();
 };
 
 struct GameServicesTest : ::testing::Test {

@@ -106,9 +106,7 @@ TEST_F(GameServicesTest, ADuplicateWealthEntryKeepsTheFirstQuantity) {
     Store().SetString(
         Key(), R"({"userWealthDataList": [{"wealthType": 1, "quantity": 5}, {"wealthType": 1, "quantity": 9}]})");
     LogCapture log;
-    Log::SetQuiet(true);
-    GameRun run;
-    Log::SetQuiet(false);
+    GameRun run{game_test::kQuietStart};
     EXPECT_EQ(run.user->wealth.GetQuantity_Func(WealthType::Gold), 5);
     EXPECT_TRUE(log.Contains("twice")) << log.Text();
 }
@@ -119,9 +117,7 @@ TEST_F(GameServicesTest, AnUnreadableMemberTakesItsDefaultAndEveryOtherMemberIsK
                                  "userWealthDataList": [{"wealthType": 1, "quantity": 50}]})";
     Store().SetString(Key(), text);
     LogCapture log;
-    Log::SetQuiet(true);
-    GameRun run;
-    Log::SetQuiet(false);
+    GameRun run{game_test::kQuietStart};
     const UserData& d = *run.user->userData;
     EXPECT_EQ(d.userCommonData.bestStage, 7);
     EXPECT_TRUE(d.userCommonData.isTutorialDone);
@@ -148,10 +144,8 @@ TEST_P(CorruptRecord, StartsFromTheDefaultRecordAndKeepsTheTextAside) {
     const CorruptCase& c = GetParam();
     Store().SetString(Key(), c.text);
     LogCapture log;
-    Log::SetQuiet(true);
     {
-        GameRun run;
-        Log::SetQuiet(false);
+        GameRun run{game_test::kQuietStart};
         ASSERT_NE(run.user->userData, nullptr);
         EXPECT_EQ(run.user->userData->userCommonData.bestStage, 1);
         EXPECT_EQ(run.user->userData->userCommonData.tryCount, 0);
