@@ -107,10 +107,12 @@ def touch_guide():
 def sunburst():
     s = Svg(1024, 1024)
     s.circle(512, 512, 510, fill=s.rad("sb", [(0, "#ffffff", 0.9), (0.3, "#ffffff", 0.4), (1, "#ffffff", 0)]), stroke=None)
+    # the rays end inside the picture and fade out before it, so the grown burst shows no square edge
+    rays = s.rad("sr", [(0, "#ffffff"), (0.6, "#ffffff", 0.6), (1, "#ffffff", 0)], cx=512, cy=512, r=508, user=True)
     for i in range(24):
         a0, a1 = math.radians(i * 15 - 3.5), math.radians(i * 15 + 3.5)
-        s.path(f"M512,512 L{512 + 520 * math.cos(a0):.0f},{512 + 520 * math.sin(a0):.0f} L{512 + 520 * math.cos(a1):.0f},{512 + 520 * math.sin(a1):.0f} Z",
-               fill="#ffffff", stroke=None, op=0.28)
+        s.path(f"M512,512 L{512 + 508 * math.cos(a0):.0f},{512 + 508 * math.sin(a0):.0f} L{512 + 508 * math.cos(a1):.0f},{512 + 508 * math.sin(a1):.0f} Z",
+               fill=rays, stroke=None, op=0.28)
     return s
 
 
