@@ -12,6 +12,10 @@ void Boss_Missile_Script::CheckSceneData_Func(SceneCheck& check) {
     check.Require(missileNum == kUnsetInt || missileNum >= 1, "missileNum", "must be at least 1");
 }
 
+engine::Vector2 Boss_Missile_Script::NoseAxis_Func() const {
+    return charGroupType == CharGroupType::Enemy ? engine::Vector2{-1, 0} : engine::Vector2{1, 0};
+}
+
 void Boss_Missile_Script::Attack_Func() {
     if (isDying) return;
     Player_Manager* pm = Player_Manager::Instance.Get();
@@ -23,7 +27,7 @@ void Boss_Missile_Script::Attack_Func() {
         if (!missile) break;
         if (CoinCurve_Manager* curve = CoinCurve_Manager::Instance.Get()) {
             curve->OnCurve_Func(missile->transform(), {target.x, target.y}, kCurveSpeed, true, kCurveAngle_Min,
-                                kCurveAngle_Max);
+                                kCurveAngle_Max, NoseAxis_Func());
         }
     }
     StartSequence(this, Attack_Cor());

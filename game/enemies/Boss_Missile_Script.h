@@ -19,6 +19,10 @@ public:
     }
     void CheckSceneData_Func(SceneCheck& check);
 
+    // The missile's nose in its own space: it faces the way its side's shots
+    // fly (-x for enemies), and turns along its curve to keep facing ahead.
+    engine::Vector2 NoseAxis_Func() const;
+
 protected:
     void Attack_Func() override;
 };

@@ -1,6 +1,8 @@
 #include "game/presentation/CoinCurve_Manager.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -9,6 +11,7 @@
 #include "game/presentation/UserInterface_Manager.h"
 #include "game/util/Brindle_Library.h"
 #include "platform/core/World.h"
+#include "platform/runtime/Mathf.h"
 #include "platform/runtime/Random.h"
 
 BRINDLE_REGISTER(CoinCurve_Manager)
@@ -137,16 +140,29 @@ engine::Sequence CoinCurve_Manager::Credit_Cor(float _wait, float _value, Brindl
 }
 
 void CoinCurve_Manager::OnCurve_Func(engine::Transform* _curveTrf, engine::Vector2 _arrivePos, float _curveSpeed,
-                                     bool _isCurveOver, float _curveAngle_Min, float _curveAngle_Max) {
+                                     bool _isCurveOver, float _curveAngle_Min, float _curveAngle_Max,
+                                     engine::Vector2 _faceAxis) {
     if (!_curveTrf) return;
     size_t k = static_cast<size_t>(engine::Random::Default().Range(0, randNum));
     float step = curveCalcTimeArr[k] * _curveSpeed;
     engine::StartSequence(this, Object_Cor(engine::Ref<engine::Transform>(_curveTrf), _arrivePos, step, _isCurveOver,
-                                           _curveAngle_Min, _curveAngle_Max));
+                                           _curveAngle_Min, _curveAngle_Max, _faceAxis));
 }
 
+namespace {
+// Degrees about z that turn the local axis onto the direction; none for a
+// direction or an axis of no length.
+std::optional<float> FaceAngle(engine::Vector2 _axis, engine::Vector2 _direction) {
+    constexpr float kMinLength = 1e-5f;
+    if (std::hypot(_axis.x, _axis.y) <= kMinLength || std::hypot(_direction.x, _direction.y) <= kMinLength)
+        return std::nullopt;
+    return (std::atan2(_direction.y, _direction.x) - std::atan2(_axis.y, _axis.x)) * engine::Mathf::Rad2Deg;
+}
+}  // namespace
+
 engine::Sequence CoinCurve_Manager::Object_Cor(engine::Ref<engine::Transform> _curveTrf, engine::Vector2 _arrive,
-                                               float _step, bool _isCurveOver, float _angleMin, float _angleMax) {
+                                               float _step, bool _isCurveOver, float _angleMin, float _angleMax,
+                                               engine::Vector2 _faceAxis) {
     engine::Vector2 start = _curveTrf->Position().XY();
     curveGroupTrf->SetPosition({start.x, start.y, 0});
     engine::Vector2 control = GetCurvePos_Func(_angleMin, _angleMax);
@@ -157,6 +173,9 @@ engine::Sequence CoinCurve_Manager::Object_Cor(engine::Ref<engine::Transform> _c
         if (t > 1 && !_isCurveOver) t = 1;
         engine::Vector2 p = Brindle_Library::GetBezier_Func(start, control, _arrive, t);
         _curveTrf->SetPosition({p.x, p.y, 0});
+        // The curve's tangent at t (also past the arrival, t > 1).
+        engine::Vector2 heading = (control - start) * (2 * (1 - t)) + (_arrive - control) * (2 * t);
+        if (std::optional<float> angle = FaceAngle(_faceAxis, heading)) _curveTrf->SetEulerAngles({0, 0, *angle});
         co_await engine::Wait::FixedStep();
     }
 }

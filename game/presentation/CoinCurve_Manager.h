@@ -52,9 +52,11 @@ public:
     // Flies an existing world object from where it is to _arrivePos, at a random
     // profile's speed times _curveSpeed, bent by an angle in [min, max] degrees.
     // Without _isCurveOver it stops on the arrival; with it, it follows the curve
-    // on past it. Ends when the object goes.
+    // on past it. Ends when the object goes. With a _faceAxis (a direction in the
+    // object's own space, such as its nose) the object is turned each step so that
+    // this axis points where it is going; without one it keeps its rotation.
     void OnCurve_Func(engine::Transform* _curveTrf, engine::Vector2 _arrivePos, float _curveSpeed, bool _isCurveOver,
-                      float _curveAngle_Min, float _curveAngle_Max);
+                      float _curveAngle_Min, float _curveAngle_Max, engine::Vector2 _faceAxis = {0, 0});
 
     // The control point for a flight from curveGroupTrf's position, with the
     // current profile's offset (randID) turned by a random angle.
@@ -83,7 +85,7 @@ private:
                               engine::SpritePtr _sprite);
     engine::Sequence Credit_Cor(float _wait, float _value, Brindle::BrindleDel_Func<float> _del);
     engine::Sequence Object_Cor(engine::Ref<engine::Transform> _curveTrf, engine::Vector2 _arrive, float _step,
-                                bool _isCurveOver, float _angleMin, float _angleMax);
+                                bool _isCurveOver, float _angleMin, float _angleMax, engine::Vector2 _faceAxis);
 
     int randID = 0;
 };

@@ -135,6 +135,11 @@ TEST_F(BossSceneTest, MissilesCurveToWhereTheHealerStoodWhenFiredAndFlyOnPastIt)
     std::vector<float> closest(missiles.size(), 1e9f);
     std::vector<bool> past(missiles.size(), false);
     bool fannedOut = false;
+    // Each missile's nose (its -x side, as the picture is drawn) points the way it moves.
+    std::vector<Vector3> last;
+    for (const Ref<Shell_Script>& m : missiles) last.push_back(m->transform()->Position());
+    float worstTurn = 0;
+    int headings = 0;
     for (int frame = 0; frame < 60 * 30 && std::any_of(missiles.begin(), missiles.end(),
                                                        [](const Ref<Shell_Script>& m) { return bool(m); });
          ++frame) {
@@ -147,6 +152,12 @@ TEST_F(BossSceneTest, MissilesCurveToWhereTheHealerStoodWhenFiredAndFlyOnPastIt)
             float d = Distance(p, aim);
             if (d > closest[i] + 50) past[i] = true;  // moving away from the aim, still flying
             closest[i] = std::min(closest[i], d);
+            Vector3 moved = p - last[i], nose = missiles[i]->transform()->Rotation() * Vector3{-1, 0, 0};
+            last[i] = p;
+            if (std::hypot(moved.x, moved.y) < 1) continue;
+            float turn = std::atan2(nose.x * moved.y - nose.y * moved.x, nose.x * moved.x + nose.y * moved.y);
+            worstTurn = std::max(worstTurn, std::abs(turn) * 180 / 3.14159265f);
+            ++headings;
         }
         for (size_t i = 1; i < at.size(); ++i) fannedOut = fannedOut || Distance(at[i], at[0]) > 40;
     }
@@ -157,6 +168,8 @@ TEST_F(BossSceneTest, MissilesCurveToWhereTheHealerStoodWhenFiredAndFlyOnPastIt)
         EXPECT_TRUE(past[i]) << "missile " << i << " flies on past it";
     }
     EXPECT_TRUE(fannedOut) << "each missile bends its own way";
+    EXPECT_GT(headings, 100);
+    EXPECT_LT(worstTurn, 10) << "degrees between a missile's nose and the way it moves";
     EXPECT_EQ(Count("hit", "source", "boss"), 0) << "the Healer had moved away";
 }
 
