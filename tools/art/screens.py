@@ -185,11 +185,12 @@ def page_heal():
 
 def page_magnet():
     s = page_base()
-    embed(s, heroes.ring_gauge(False), 120, 170, 1.8)
-    s.path("M246,170 A101,101 0 1 1 145,271", stroke=OUT, sw=30)
-    s.path("M246,170 A101,101 0 1 1 145,271", stroke=P["mana_l"], sw=20)
+    # as in play: the charging gauge with the magnet in it floats above the Healer's head
     embed(s, heroes.healer(heroes.HEALER["healer_idle"]), 170, 190, 1.2)
-    embed(s, heroes.magnet(), 330, 130, 1.0)
+    embed(s, heroes.ring_gauge(False), 206, 58, 1.2)
+    s.path("M290,75 A67,67 0 1 1 223,142", stroke=OUT, sw=26)
+    s.path("M290,75 A67,67 0 1 1 223,142", stroke=P["mana_l"], sw=16)
+    embed(s, heroes.magnet(), 232, 84, 1.2)
     hand(s, 300, 470, 1.4)
     for i, (x, y) in enumerate(((620, 160), (760, 300), (640, 440), (860, 180))):
         embed(s, mana_orb(), x, y, 1.4)
