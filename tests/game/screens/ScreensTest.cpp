@@ -17,6 +17,7 @@
 #include "game/presentation/UserInterface_Manager.h"
 #include "game/services/SoundSystem_Manager.h"
 #include "platform/input/InputSystem.h"
+#include "platform/ui/Button.h"
 #include "platform/sdk/ads/AdsNetwork.h"
 #include "platform/loop/Time.h"
 #include "tests/game/play/PlaySceneFixture.h"
@@ -65,6 +66,24 @@ struct ScreensTest : PlaySceneTest {
                    },
                    30) &&
                StepUntil([this] { return !AdsNetwork::Of(*world).IsShowing(); }, 60);
+    }
+    // Presses a shown button as a click does, and answers at what volume the
+    // button cue started on an effect player (-1: it did not start).
+    float PressForCue(Button* button) {
+        SoundSystem_Manager& sound = *SoundSystem_Manager::Instance;
+        const std::shared_ptr<AudioClip>& cue =
+            sound.audioClipArr.at(static_cast<size_t>(SoundType::Sfx_System_btnpush));
+        EXPECT_NE(cue, nullptr);
+        for (const auto& player : sound.sfxSourceArr) player->SetClip(nullptr);
+        button->Press();
+        for (const auto& player : sound.sfxSourceArr) {
+            if (player->Clip() == cue) return player->Volume();
+        }
+        return -1;
+    }
+    float PressForCue(const std::string& name) {
+        if (!StepUntil([&] { return world->Find(name) != nullptr; }, 10)) return -2;
+        return PressForCue(world->Find(name)->GetComponent<Button>());
     }
     static std::vector<Vector3> EnemyPositions() {
         std::vector<Vector3> out;
@@ -386,4 +405,44 @@ TEST_F(ScreensTest, AVictoryClearsTheFieldThenItsWindowsCloseToTheFinalPicture) 
     Click("ResultRestart");
     loop->Step();
     EXPECT_EQ(Game().gameState, GameState::Ready);
+}
+
+TEST_F(ScreensTest, ScreenButtonsClickWithTheButtonCue) {
+    StartPlaying();
+    // The options panel, its switches and the tutorial opened from it.
+    for (const char* name : {"OptionsButton", "MusicToggle", "MusicToggle", "OptionsTutorial", "TutorialRight",
+                             "TutorialLeft", "TutorialEnd", "OptionsResume"}) {
+        EXPECT_EQ(PressForCue(name), 1) << name;
+        loop->StepFrames(2);
+    }
+    // The effects switch clicks as it leaves the effects: silent when off.
+    EXPECT_EQ(PressForCue("OptionsButton"), 1);
+    EXPECT_EQ(PressForCue("EffectsToggle"), 0) << "switched off";
+    EXPECT_EQ(PressForCue("EffectsToggle"), 1) << "switched on again";
+
+    // Giving up, then the result's restart.
+    EXPECT_EQ(PressForCue("OptionsGiveUp"), 1);
+    ASSERT_TRUE(WaitForResultEnd());
+    EXPECT_EQ(PressForCue("ResultRestart"), 1) << "after a defeat";
+
+    // A victory: its offer, its windows and its own restart.
+    StartPlaying();
+    Victory_Script& victory = *Game().victoryClass;
+    Game().Victory_Func();
+    ASSERT_TRUE(WaitForResultEnd());
+    EXPECT_EQ(PressForCue("VictoryNext"), 1);
+    ASSERT_TRUE(StepUntil([&] { return !victory.btnClassList.empty(); }, 5));
+    EXPECT_EQ(PressForCue(victory.btnClassList[0]->gameObject()->GetComponent<Button>()), 1) << "a window";
+    ASSERT_TRUE(StepUntil([&] { return victory.WindowsMade() == Victory_Script::kWindowCount; }, 10));
+    while (!victory.btnClassList.empty()) {
+        victory.btnClassList.back()->CallBtn_Func();
+        loop->StepSeconds(0.2);
+    }
+    ASSERT_TRUE(victory.victroyFinalObj->ActiveSelf());
+    Button* restart = nullptr;
+    for (Transform* child : victory.victroyFinalObj->transform()->Children()) {
+        if (child->gameObject()->name == "ResultRestart") restart = child->gameObject()->GetComponent<Button>();
+    }
+    ASSERT_NE(restart, nullptr);
+    EXPECT_EQ(PressForCue(restart), 1) << "after a victory";
 }
