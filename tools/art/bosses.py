@@ -1,7 +1,7 @@
 """The five bosses (facing left), each with two walk frames, two attack frames and a hit frame; their shots,
 the whirlwind blade, the boss hit-point bar and the round head icons."""
 import math
-from common import Svg, save, P, OUT, LW, LW_ICON, light, dark, star, sparkle
+from common import Svg, save, save_frames, P, OUT, LW, LW_ICON, light, dark, star, sparkle, fireball, hit_star
 from hud import bar_back, bar_fill
 
 BW = 6   # bosses are drawn a little heavier than the rest
@@ -19,7 +19,7 @@ def big_eye(s, x, y, r, mode, iris="#241a30", look=-0.3, lid=0):
 
 
 def hit(s, x, y, r=34):
-    s.path(star(x, y, r, r * 0.42, 8), fill="#fff3b0", stroke=OUT, sw=4)
+    hit_star(s, x, y, r, r * 0.42, 4)
 
 
 def legs(s, xs, top, ground, phase, c, w=30):
@@ -281,8 +281,8 @@ def whirl_blade():
 
 def shot_fire():
     s = Svg(80, 56)
-    s.path("M26,8 Q52,4 78,28 Q52,52 26,48 Z", fill=s.lin("ft", [(0, "#ffcf3a", 0.95), (1, "#ff3a1a", 0)], 0, 0, 1, 0), stroke=None)
-    s.circle(28, 28, 21, fill=s.rad("fc", [(0, "#ffffff"), (0.4, "#ffe27a"), (1, "#ff4a1a")]), stroke=OUT, sw=4)
+    fireball(s, "M26,8 Q52,4 78,28 Q52,52 26,48 Z", [(0, "#ffcf3a", 0.95), (1, "#ff3a1a", 0)], 28, 28, 21, "#ff4a1a", 4,
+             ids=("ft", "fc"))
     s.path("M18,20 Q22,14 30,14", stroke="#ffffff", sw=4, op=0.8)
     return s
 
@@ -328,16 +328,14 @@ def head_icon(draw):
 ICON_K = 0.28   # the whole boss, small, inside its badge
 
 
+FRAMES = [("walk_0", "walk", 0), ("walk_1", "walk", 1), ("attack_0", "attack0"), ("attack_1", "attack1"),
+          ("damaged", "damaged")]
 BOSSES = {"front": front, "round": round_, "laser": laser, "missile": missile, "whirl": whirl}
 
 
 def build():
     for name, draw in BOSSES.items():
-        save(f"boss/{name}_walk_0", draw("walk", 0))
-        save(f"boss/{name}_walk_1", draw("walk", 1))
-        save(f"boss/{name}_attack_0", draw("attack0"))
-        save(f"boss/{name}_attack_1", draw("attack1"))
-        save(f"boss/{name}_damaged", draw("damaged"))
+        save_frames(f"boss/{name}", draw, FRAMES)
         s, inner = head_icon(draw)
         s.open(f"translate({56 - 170 * ICON_K} {54 - 176 * ICON_K}) scale({ICON_K})")
         s.body += inner.body

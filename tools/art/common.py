@@ -190,6 +190,32 @@ def star(cx, cy, r1, r2, n=5, rot=-90):
     return "M" + " L".join(pts) + " Z"
 
 
+def rays(s, cx, cy, r, n, half, fill, op):
+    """n wedges from (cx, cy) out to r, each 2 * half degrees wide, the first pointing right."""
+    import math
+    for i in range(n):
+        a0, a1 = math.radians(i * 360 / n - half), math.radians(i * 360 / n + half)
+        s.path(f"M{cx},{cy} L{cx + r * math.cos(a0):.0f},{cy + r * math.sin(a0):.0f} "
+               f"L{cx + r * math.cos(a1):.0f},{cy + r * math.sin(a1):.0f} Z", fill=fill, stroke=None, op=op)
+
+
+def fireball(s, tail, tail_stops, cx, cy, r, edge, sw, ids=("tail", "core")):
+    """A shot flying left: a tail fading out behind it (tail_stops, left to right) and a white-hot core."""
+    s.path(tail, fill=s.lin(ids[0], tail_stops, 0, 0, 1, 0), stroke=None)
+    s.circle(cx, cy, r, fill=s.rad(ids[1], [(0, "#ffffff"), (0.4, "#ffe27a"), (1, edge)]), stroke=OUT, sw=sw)
+
+
+def hit_star(s, x, y, r, inner, sw):
+    """The star a damaged frame shows where the blow landed."""
+    s.path(star(x, y, r, inner, 8), fill="#fff3b0", stroke=OUT, sw=sw)
+
+
+def save_frames(path, draw, frames):
+    """Saves <path>_<frame> for each (frame, drawing arguments...) of a character's drawing."""
+    for frame, *args in frames:
+        save(f"{path}_{frame}", draw(*args))
+
+
 def sparkle(cx, cy, r):
     """Four-point twinkle."""
     k = r * 0.22

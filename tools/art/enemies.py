@@ -1,6 +1,6 @@
 """The four ordinary enemy kinds (facing left): two walk frames, a hit frame and an attack pose each."""
 import math
-from common import Svg, save, P, OUT, LW, light, dark, star, sparkle
+from common import Svg, save_frames, P, OUT, LW, light, dark, star, sparkle, hit_star
 
 
 def face_eyes(s, pts, mode, r=8, glow=None):
@@ -14,8 +14,8 @@ def face_eyes(s, pts, mode, r=8, glow=None):
             s.circle(x - r * 0.45, y - r * 0.25, r * 0.2, fill="#ffffff", stroke=None)
 
 
-def hit_star(s, x, y):
-    s.path(star(x, y, 24, 10, 8), fill="#fff3b0", sw=3)
+def hit(s, x, y):
+    hit_star(s, x, y, 24, 10, 3)
 
 
 def normal(mode, phase=0):
@@ -59,7 +59,7 @@ def normal(mode, phase=0):
     s.close()
     s.circle(hx, hy, 10, fill=s.ball(c), sw=4)
     if mode == "damaged":
-        hit_star(s, 120, 40)
+        hit(s, 120, 40)
     if mode == "attack":
         s.path("M14,26 Q2,60 14,92", stroke="#ffffff", sw=5, op=0.6)
     return s
@@ -114,7 +114,7 @@ def speed(mode, phase=0):
         for y in (60, 78):
             s.path(f"M166,{y+bob} L186,{y+bob}", stroke="#ffffff", sw=4, op=0.6)
     if mode == "damaged":
-        hit_star(s, 96, 30)
+        hit(s, 96, 30)
     return s
 
 
@@ -158,7 +158,7 @@ def range_(mode, phase=0):
         s.path(star(tx, ty, 30, 12, 8), fill="#fff3b0", stroke=None, op=0.85)
     s.circle(hx, hy, 9, fill=s.ball(dark(c, 0.1)), sw=4)
     if mode == "damaged":
-        hit_star(s, 122, 36)
+        hit(s, 122, 36)
     return s
 
 
@@ -209,16 +209,14 @@ def gold(mode, phase=0):
     if mode == "damaged":
         s.circle(34, 30, 8, fill=s.ball(P["gold"]), sw=3)
         s.circle(150, 30, 7, fill=s.ball(P["gold"]), sw=3)
-        hit_star(s, 110, 28)
+        hit(s, 110, 28)
     return s
 
 
+FRAMES = [("walk_0", "walk", 0), ("walk_1", "walk", 1), ("damaged", "damaged"), ("attack", "attack")]
 KINDS = {"normal": normal, "speed": speed, "range": range_, "gold": gold}
 
 
 def build():
     for name, draw in KINDS.items():
-        save(f"enemy/{name}_walk_0", draw("walk", 0))
-        save(f"enemy/{name}_walk_1", draw("walk", 1))
-        save(f"enemy/{name}_damaged", draw("damaged"))
-        save(f"enemy/{name}_attack", draw("attack"))
+        save_frames(f"enemy/{name}", draw, FRAMES)

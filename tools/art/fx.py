@@ -1,6 +1,6 @@
 """Shots, the laser, mana orbs, coins and small effects."""
 import math
-from common import Svg, save, P, OUT, LW, LW_ICON, light, dark, star, sparkle
+from common import Svg, save, P, OUT, LW, LW_ICON, light, dark, star, sparkle, fireball
 
 
 def slash():
@@ -17,8 +17,7 @@ def slash():
 
 def enemy_shot():
     s = Svg(56, 40)
-    s.path("M22,6 Q40,8 54,20 Q40,32 22,34 Z", fill=s.lin("tail", [(0, "#ffb040", 0.9), (1, "#ff6a20", 0)], 0, 0, 1, 0), stroke=None)
-    s.circle(20, 20, 15, fill=s.rad("core", [(0, "#ffffff"), (0.4, "#ffe27a"), (1, "#ff7a2a")]), stroke=OUT, sw=3.5)
+    fireball(s, "M22,6 Q40,8 54,20 Q40,32 22,34 Z", [(0, "#ffb040", 0.9), (1, "#ff6a20", 0)], 20, 20, 15, "#ff7a2a", 3.5)
     s.circle(15, 15, 4, fill="#ffffff", stroke=None, op=0.9)
     return s
 

@@ -1,7 +1,7 @@
 """Rolling stones and lane alarms; fever runes, button, guide, sunburst, lights and vignette."""
 import math
 import random
-from common import Svg, save, P, OUT, LW, LW_ICON, light, dark, star, sparkle
+from common import Svg, save, P, OUT, LW, LW_ICON, light, dark, star, sparkle, rays
 
 
 def stone(kind):
@@ -108,11 +108,8 @@ def sunburst():
     s = Svg(1024, 1024)
     s.circle(512, 512, 510, fill=s.rad("sb", [(0, "#ffffff", 0.9), (0.3, "#ffffff", 0.4), (1, "#ffffff", 0)]), stroke=None)
     # the rays end inside the picture and fade out before it, so the grown burst shows no square edge
-    rays = s.rad("sr", [(0, "#ffffff"), (0.6, "#ffffff", 0.6), (1, "#ffffff", 0)], cx=512, cy=512, r=508, user=True)
-    for i in range(24):
-        a0, a1 = math.radians(i * 15 - 3.5), math.radians(i * 15 + 3.5)
-        s.path(f"M512,512 L{512 + 508 * math.cos(a0):.0f},{512 + 508 * math.sin(a0):.0f} L{512 + 508 * math.cos(a1):.0f},{512 + 508 * math.sin(a1):.0f} Z",
-               fill=rays, stroke=None, op=0.28)
+    fade = s.rad("sr", [(0, "#ffffff"), (0.6, "#ffffff", 0.6), (1, "#ffffff", 0)], cx=512, cy=512, r=508, user=True)
+    rays(s, 512, 512, 508, 24, 3.5, fade, 0.28)
     return s
 
 

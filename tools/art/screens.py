@@ -1,6 +1,6 @@
 """The result screen, the victory windows and trophy, and the tutorial pages."""
 import math
-from common import Svg, save, P, OUT, LW, LW_ICON, light, dark, star, sparkle, embed
+from common import Svg, save, P, OUT, LW, LW_ICON, light, dark, star, sparkle, embed, rays
 from hud import bar_back, bar_fill, counter_back, icon_heart, icon_level, icon_record
 from fx import coin, mana_orb
 import heroes
@@ -106,11 +106,8 @@ def trophy():
     s = Svg(640, 520)
     s.circle(320, 240, 250, fill=s.rad("tg", [(0, "#fff6c0", 0.95), (0.5, "#ffd24a", 0.35), (1, "#ffd24a", 0)]), stroke=None)
     # rays short enough to stay inside the picture, fading out before their tips
-    rays = s.rad("tr", [(0, "#fff3b0"), (0.55, "#fff3b0", 0.7), (1, "#fff3b0", 0)], cx=320, cy=240, r=236, user=True)
-    for i in range(16):
-        a0, a1 = math.radians(i * 22.5 - 4), math.radians(i * 22.5 + 4)
-        s.path(f"M320,240 L{320 + 236 * math.cos(a0):.0f},{240 + 236 * math.sin(a0):.0f} L{320 + 236 * math.cos(a1):.0f},{240 + 236 * math.sin(a1):.0f} Z",
-               fill=rays, stroke=None, op=0.6)
+    glow = s.rad("tr", [(0, "#fff3b0"), (0.55, "#fff3b0", 0.7), (1, "#fff3b0", 0)], cx=320, cy=240, r=236, user=True)
+    rays(s, 320, 240, 236, 16, 4, glow, 0.6)
     gold = s.lin("cup", [(0, "#fff6b0"), (0.4, P["gold"]), (1, P["gold_d"])], 0, 0, 1, 0)
     s.path("M206,120 Q140,116 140,180 Q140,250 236,262", stroke=OUT, sw=30)
     s.path("M206,120 Q140,116 140,180 Q140,250 236,262", stroke=P["gold"], sw=16)
