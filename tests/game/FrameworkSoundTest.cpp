@@ -1,13 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "framework/sound/SoundSystem_Manager.h"
-#include "platform/core/ResourcePath.h"
 #include "platform/loop/Time.h"
 #include "platform/runtime/Log.h"
 #include "tests/game/GameServicesFixture.h"
-#include "BrindleSourceDir.h"
 
 namespace {
 
@@ -16,14 +12,9 @@ using Brindle::FrameWork::SoundSystem_Manager;
 using game_test::GameRun;
 
 struct FrameworkSoundTest : game_test::GameServicesTest {
-    std::filesystem::path oldRoot = engine::ResourcePath::Root();
-    void SetUp() override {
-        GameServicesTest::SetUp();
-        engine::ResourcePath::SetRoot(std::filesystem::path(BRINDLE_SOURCE_DIR) / "tests/game/fixtures/services");
-    }
+    game_test::FixtureAssets assets{"services"};
     void TearDown() override {
         engine::Time::SetTimeScale(1);
-        engine::ResourcePath::SetRoot(oldRoot);
         GameServicesTest::TearDown();
     }
 };

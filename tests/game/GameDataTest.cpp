@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -8,10 +7,8 @@
 
 #include "framework/util/Debug_C.h"
 #include "game/services/LocalizeKey.h"
-#include "platform/core/ResourcePath.h"
 #include "platform/runtime/Log.h"
 #include "tests/game/GameServicesFixture.h"
-#include "BrindleSourceDir.h"
 
 using namespace engine;
 using game_test::GameRun;
@@ -82,8 +79,7 @@ TEST_F(GameServicesTest, ALocalizeKeyReadsItsRecordOrNothing) {
 }
 
 TEST_F(GameServicesTest, WithoutADefaultDataProviderTheGameStillGetsItsOwnRecord) {
-    const std::filesystem::path oldRoot = ResourcePath::Root();
-    ResourcePath::SetRoot(std::filesystem::path(BRINDLE_SOURCE_DIR) / "tests/game/fixtures/no_provider");
+    game_test::FixtureAssets assets("no_provider");
     LogCapture log;
     {
         GameRun run{game_test::kQuietStart};
@@ -94,13 +90,11 @@ TEST_F(GameServicesTest, WithoutADefaultDataProviderTheGameStillGetsItsOwnRecord
         run.user->common.AddTryCount_Func();
         EXPECT_EQ(run.user->common.GetTryCount_Func(), 1);
     }
-    ResourcePath::SetRoot(oldRoot);
     EXPECT_TRUE(log.Contains("Library_C/ProjectRemocon")) << log.Text();
 }
 
 TEST_F(GameServicesTest, WithSavingInactiveAStoredRecordIsIgnoredAndOverwritten) {
-    const std::filesystem::path oldRoot = ResourcePath::Root();
-    ResourcePath::SetRoot(std::filesystem::path(BRINDLE_SOURCE_DIR) / "tests/game/fixtures/save_inactive");
+    game_test::FixtureAssets assets("save_inactive");
     Store().SetString(Key(), R"({"userCommonData": {"tryCount": 41, "bestStage": 12}})");
     {
         GameRun run;
@@ -108,7 +102,6 @@ TEST_F(GameServicesTest, WithSavingInactiveAStoredRecordIsIgnoredAndOverwritten)
         EXPECT_EQ(run.user->common.GetBestStage_Func(), 1);
         run.loop.Step();
     }
-    ResourcePath::SetRoot(oldRoot);
     EXPECT_EQ(nlohmann::json::parse(Store().GetString(Key()))["userCommonData"]["tryCount"], 0);
     EXPECT_FALSE(Store().HasKey(Key() + ".unreadable"));
 }

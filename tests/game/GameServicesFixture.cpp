@@ -6,7 +6,9 @@
 #include <ctime>
 
 #include "framework/save/Application_C.h"
+#include "BrindleSourceDir.h"
 #include "framework/time/TimeSystem_Manager.h"
+#include "platform/core/ResourcePath.h"
 #include "platform/device/Device.h"
 #include "platform/runtime/Log.h"
 
@@ -36,6 +38,12 @@ void GameRun::Start() {
         user->Init_Func(layer);
     }
 }
+
+FixtureAssets::FixtureAssets(std::string_view folder) : old_(engine::ResourcePath::Root()) {
+    engine::ResourcePath::SetRoot(std::filesystem::path(BRINDLE_SOURCE_DIR) / "tests/game/fixtures" / folder);
+}
+
+FixtureAssets::~FixtureAssets() { engine::ResourcePath::SetRoot(old_); }
 
 void GameServicesTest::SetUp() {
     static int counter = 0;

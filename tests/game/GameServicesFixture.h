@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "game/services/DataBase_Manager.h"
 #include "game/services/SaveSystem_Manager.h"
@@ -35,6 +36,19 @@ struct GameRun {
 
 private:
     void Start();
+};
+
+// Points the asset root at a folder of tests/game/fixtures while alive, then
+// puts the old root back (also when an assertion ends the test early).
+class FixtureAssets {
+public:
+    explicit FixtureAssets(std::string_view folder);
+    ~FixtureAssets();
+    FixtureAssets(const FixtureAssets&) = delete;
+    FixtureAssets& operator=(const FixtureAssets&) = delete;
+
+private:
+    std::filesystem::path old_;
 };
 
 struct GameServicesTest : ::testing::Test {

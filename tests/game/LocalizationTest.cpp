@@ -1,16 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "framework/localization/LczLibrary.h"
 #include "framework/localization/LczPreview_Script.h"
 #include "game/services/LocalizeSystem_Manager.h"
-#include "platform/core/ResourcePath.h"
 #include "platform/device/Device.h"
 #include "platform/runtime/Log.h"
 #include "platform/ui/Text.h"
 #include "tests/game/GameServicesFixture.h"
-#include "BrindleSourceDir.h"
 
 namespace {
 
@@ -19,15 +15,7 @@ using engine::SystemLanguage;
 using game_test::GameRun;
 
 struct LocalizationTest : game_test::GameServicesTest {
-    std::filesystem::path oldRoot = engine::ResourcePath::Root();
-    void SetUp() override {
-        GameServicesTest::SetUp();
-        engine::ResourcePath::SetRoot(std::filesystem::path(BRINDLE_SOURCE_DIR) / "tests/game/fixtures/services");
-    }
-    void TearDown() override {
-        engine::ResourcePath::SetRoot(oldRoot);
-        GameServicesTest::TearDown();
-    }
+    game_test::FixtureAssets assets{"services"};
 };
 
 // The game's systems with its localization manager, started in layers.
