@@ -51,6 +51,12 @@ void SetPositionIn(Transform* t, Vector3 p, Space space) {
         t->SetPosition(p);
     }
 }
+// Sets one axis of the position, keeping the others.
+void SetAxisIn(Transform* t, float Vector3::*axis, float value, Space space) {
+    Vector3 p = PositionIn(t, space);
+    p.*axis = value;
+    SetPositionIn(t, p, space);
+}
 }  // namespace
 
 void Brindle_Library_Transform::SetPos_Func(Transform* transform, Vector3 pos, Space space) {
@@ -58,21 +64,15 @@ void Brindle_Library_Transform::SetPos_Func(Transform* transform, Vector3 pos, S
 }
 
 void Brindle_Library_Transform::SetPosX_Func(Transform* transform, float x, Space space) {
-    Vector3 p = PositionIn(transform, space);
-    p.x = x;
-    SetPositionIn(transform, p, space);
+    SetAxisIn(transform, &Vector3::x, x, space);
 }
 
 void Brindle_Library_Transform::SetPosY_Func(Transform* transform, float y, Space space) {
-    Vector3 p = PositionIn(transform, space);
-    p.y = y;
-    SetPositionIn(transform, p, space);
+    SetAxisIn(transform, &Vector3::y, y, space);
 }
 
 void Brindle_Library_Transform::SetPosZ_Func(Transform* transform, float z, Space space) {
-    Vector3 p = PositionIn(transform, space);
-    p.z = z;
-    SetPositionIn(transform, p, space);
+    SetAxisIn(transform, &Vector3::z, z, space);
 }
 
 void Brindle_Library_Transform::SetRotZ_Func(Transform* transform, float angle, Space space) {
