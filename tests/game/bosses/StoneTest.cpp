@@ -9,10 +9,12 @@
 #include "game/party/Shell_Script.h"
 #include "platform/core/World.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/ui/UiRaycast.h"
 #include "tests/game/bosses/BossSceneFixture.h"
 
 using namespace engine;
 using game_test::BossSceneTest;
+using game_test::PlaySceneTest;
 
 namespace {
 
@@ -219,4 +221,34 @@ TEST_F(BossSceneTest, NoStoneRollsIntoAnEndedGameAndTheClearUpFadesRollingOnes) 
     EXPECT_FALSE(StoneOf(Lane(1)).gameObject()->ActiveSelf());
     EXPECT_FALSE(Lane(1).isStone);
     EXPECT_EQ(Fills(Lane(1).lineImageArr), (std::vector<float>{0, 0}));
+}
+
+// In the game scene the warnings lie on the field, under the heroes and enemies.
+TEST_F(PlaySceneTest, LaneWarningsDrawAboveTheFieldAndUnderHeroesAndEnemies) {
+    Load();
+    Click("StartButton");
+    CloseTutorial();
+    SceneObject* enemy = EnemySpawn_Manager::Instance->SpawnMonster_Func(MonsterType::Normal);
+    ASSERT_NE(enemy, nullptr);
+    enemy->transform()->SetPosition({1000, 500, 0});
+    loop->Step();
+    const std::vector<Graphic*> order = UiRaycast::GraphicsInDrawOrder(*world);
+    auto at = [&](const Graphic* g) {
+        return static_cast<long>(std::find(order.begin(), order.end(), g) - order.begin());
+    };
+    const Player_Manager& party = *Player_Manager::Instance;
+    const long field = at(world->Find("Background")->GetComponent<Graphic>());
+    const long above = std::min({at(party.warriorClass->bodyImage.Get()), at(party.healerClass->bodyImage.Get()),
+                                 at(enemy->GetComponent<Enemy_Script>()->bodyImage.Get())});
+    ASSERT_LT(above, static_cast<long>(order.size()));
+    ASSERT_FALSE(Game().alarmClassArr.empty());
+    for (const Ref<StoneAlarm_Script>& lane : Game().alarmClassArr) {
+        std::vector<Ref<Image>> images = lane->lineImageArr;
+        images.insert(images.end(), lane->fillImageArr.begin(), lane->fillImageArr.end());
+        for (const Ref<Image>& image : images) {
+            const long i = at(image.Get());
+            EXPECT_GT(i, field) << image->gameObject()->PathName();
+            EXPECT_LT(i, above) << image->gameObject()->PathName();
+        }
+    }
 }
