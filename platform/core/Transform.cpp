@@ -18,7 +18,16 @@ Vector3 Div(Vector3 a, Vector3 b) {
 }
 }  // namespace
 
-void Transform::Touch() { ++moveStamp_; }
+void Transform::Touch() {
+    ++moveStamp_;
+    Invalidate();
+}
+
+void Transform::Invalidate() {
+    if (cached_ == 0) return;
+    cached_ = 0;
+    for (Transform* c : children_) c->Invalidate();
+}
 
 void Transform::SetLocalPosition(Vector3 p) {
     localPosition_ = p;
@@ -43,11 +52,17 @@ Quaternion Transform::LocalRotation() const {
     return rotationCache_;
 }
 
-Transform::Pose Transform::WorldPose() const {
-    if (!parent_) return {LocalPosition(), LocalRotation(), localScale_};
-    Pose p = parent_->WorldPose();
-    return {p.position + p.rotation * Vector3::Scale(p.scale, LocalPosition()), p.rotation * LocalRotation(),
-            Vector3::Scale(p.scale, localScale_)};
+const Transform::Pose& Transform::WorldPose() const {
+    if (cached_ & kPoseCached) return world_;
+    if (!parent_) {
+        world_ = {LocalPosition(), LocalRotation(), localScale_};
+    } else {
+        const Pose& p = parent_->WorldPose();
+        world_ = {p.position + p.rotation * Vector3::Scale(p.scale, LocalPosition()), p.rotation * LocalRotation(),
+                  Vector3::Scale(p.scale, localScale_)};
+    }
+    cached_ |= kPoseCached;
+    return world_;
 }
 
 Vector3 Transform::Position() const { return WorldPose().position; }
@@ -61,12 +76,12 @@ void Transform::SetRotation(Quaternion q) { SetLocalRotation(parent_ ? parent_->
 Vector3 Transform::LossyScale() const { return WorldPose().scale; }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
-    Pose p = WorldPose();
+    const Pose& p = WorldPose();
     return p.position + p.rotation * Vector3::Scale(p.scale, local);
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-    Pose p = WorldPose();
+    const Pose& p = WorldPose();
     return Div(p.rotation.Inverse() * (world - p.position), p.scale);
 }
 
@@ -183,13 +198,16 @@ Transform* Transform::Find(std::string_view path) const {
 // --- RectTransform
 
 Vector2 RectTransform::ParentSize() const {
-    auto* p = dynamic_cast<const RectTransform*>(Parent());
+    const RectTransform* p = RectParent();
     return p ? p->Size() : Vector2{};
 }
 
 Vector2 RectTransform::Size() const {
+    if (cached_ & kSizeCached) return size_;
     Vector2 ps = ParentSize();
-    return {ps.x * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x, ps.y * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
+    size_ = {ps.x * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x, ps.y * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
+    cached_ |= kSizeCached;
+    return size_;
 }
 
 Rect RectTransform::GetRect() const {
@@ -198,7 +216,7 @@ Rect RectTransform::GetRect() const {
 }
 
 Vector2 RectTransform::AnchorReference() const {
-    auto* p = dynamic_cast<const RectTransform*>(Parent());
+    const RectTransform* p = RectParent();
     if (!p) return {};
     Rect pr = p->GetRect();
     Vector2 a{anchorMin_.x + (anchorMax_.x - anchorMin_.x) * pivot_.x,

@@ -1,6 +1,7 @@
 #pragma once
 // Transforms: position, rotation and scale relative to a parent, and the
 // ordered children. Every scene object has exactly one, created with it.
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -38,6 +39,7 @@ public:
 
     // Hierarchy.
     Transform* Parent() const { return parent_; }
+    bool IsRect() const { return isRect_; }
     // Keeps the world position, rotation and scale when keepWorld is true.
     void SetParent(Transform* parent, bool keepWorld = true);
     int ChildCount() const { return static_cast<int>(children_.size()); }
@@ -59,17 +61,29 @@ public:
         v.Field("localPosition", localPosition_);
         v.Field("localEulerAngles", localEuler_);
         v.Field("localScale", localScale_);
+        Invalidate();  // scene loading and copies write the fields directly
     }
 
 protected:
-    // World position, rotation and scale in one walk up the parents.
+    // World position, rotation and scale, kept from the last read until this
+    // transform or an ancestor changes.
     struct Pose {
         Vector3 position;
         Quaternion rotation;
         Vector3 scale;
     };
-    Pose WorldPose() const;
+    const Pose& WorldPose() const;
+    // A local change: counts the move and drops what this transform and its
+    // descendants have kept (their world values and rect sizes).
     void Touch();
+    void Invalidate();
+
+    enum CachedBit : uint8_t { kPoseCached = 1, kSizeCached = 2 };
+    // A transform with cached values has an ancestor chain with cached values
+    // too (they are computed from the parent's), so dropping can stop at a
+    // transform that holds nothing.
+    mutable uint8_t cached_ = 0;
+    bool isRect_ = false;
     Vector3 localPosition_{};
     Vector3 localEuler_{};
     Vector3 localScale_{1, 1, 1};
@@ -87,6 +101,7 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     uint32_t moveStamp_ = 0;
+    mutable Pose world_{};
 };
 
 // A transform laid out in its parent's rect: anchors (fractions of the parent
@@ -95,6 +110,8 @@ private:
 class RectTransform : public Transform {
     BRINDLE_COMPONENT(RectTransform, Transform)
 public:
+    RectTransform() { isRect_ = true; }
+
     Vector3 LocalPosition() const override;
     void SetLocalPosition(Vector3 p) override;
 
@@ -141,9 +158,14 @@ public:
         v.Field("pivot", pivot_);
         v.Field("anchoredPosition", anchoredPosition_);
         v.Field("sizeDelta", sizeDelta_);
+        Invalidate();
     }
 
 private:
+    const RectTransform* RectParent() const {
+        Transform* p = Parent();
+        return p && p->IsRect() ? static_cast<const RectTransform*>(p) : nullptr;
+    }
     Vector2 ParentSize() const;
     Vector2 AnchorReference() const;  // the anchors' pivot point in the parent's local space
     Vector2 anchorMin_{0.5f, 0.5f};
@@ -151,6 +173,7 @@ private:
     Vector2 pivot_{0.5f, 0.5f};
     Vector2 anchoredPosition_{};
     Vector2 sizeDelta_{100, 100};
+    mutable Vector2 size_{};
 };
 
 }  // namespace engine
