@@ -1,5 +1,8 @@
 #include "game/enemies/Boss_WhirlWind_Script.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "game/enemies/EnemySpawn_Manager.h"
 #include "game/flow/GameSystem_Manager.h"
 #include "game/party/Shell_Script.h"
@@ -16,6 +19,7 @@ void Boss_WhirlWind_Script::CheckSceneData_Func(SceneCheck& check) {
     BossEnemy_Script::CheckSceneData_Func(check);
     check.Require(!(spawnInterval1 <= 0), "spawnInterval1", "must be above 0");
     check.Require(!(spawnInterval2 < 0), "spawnInterval2", "must not be negative");
+    check.Require(!(minionSpacing < 0), "minionSpacing", "must not be negative");
     if (Shell_Script* blade = shellClass.Get()) {
         check.Require(blade->transform()->Parent() == transform(), "shellClass",
                       "the blade must be a child of the boss");
@@ -60,6 +64,27 @@ Sequence Boss_WhirlWind_Script::WhirlWind_Cor() {
     }
 }
 
+Vector3 Boss_WhirlWind_Script::MinionEntry_Func(int _index) const {
+    Vector3 at = spawnPos ? spawnPos->Position() : transform()->Position();
+    float spacing = std::isnan(minionSpacing) ? 0.0f : minionSpacing;
+    float first = at.y - spacing * static_cast<float>(kGroupNum - 1) / 2;
+    float last = first + spacing * static_cast<float>(kGroupNum - 1);
+    // The group kept between the heights where ordinary enemies enter.
+    EnemySpawn_Manager* esm = EnemySpawn_Manager::Instance.Get();
+    if (esm && esm->enemySpawnPosArr.size() >= 2 && esm->enemySpawnPosArr[0] && esm->enemySpawnPosArr[1]) {
+        float a = esm->enemySpawnPosArr[0]->Position().y, b = esm->enemySpawnPosArr[1]->Position().y;
+        float low = std::min(a, b), high = std::max(a, b);
+        if (last - first > high - low) {
+            first = (low + high) / 2 - (last - first) / 2;
+        } else if (first < low) {
+            first = low;
+        } else if (last > high) {
+            first -= last - high;
+        }
+    }
+    return {at.x, first + spacing * static_cast<float>(_index), 0};
+}
+
 Sequence Boss_WhirlWind_Script::Spawn_Cor() {
     co_await Wait::Seconds(spawnInterval1);
     while (IsSpawning_Func()) {
@@ -68,7 +93,7 @@ Sequence Boss_WhirlWind_Script::Spawn_Cor() {
             EnemySpawn_Manager* esm = EnemySpawn_Manager::Instance.Get();
             if (!esm) co_return;
             SceneObject* minion = esm->SpawnMonster_Func(kind);
-            Vector3 at = spawnPos ? spawnPos->Position() : transform()->Position();
+            Vector3 at = MinionEntry_Func(i);
             if (SceneObject* prototype = spawnEffectObj.Get()) {
                 SceneObject* effect = world().Instantiate(*prototype, at, esm->bossSpawnGroup.Get());
                 effect->SetActive(true);

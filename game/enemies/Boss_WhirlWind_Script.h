@@ -25,6 +25,10 @@ public:
     float spawnInterval1 = kUnsetFloat;
     // Seconds between two minions of a group.
     float spawnInterval2 = kUnsetFloat;
+    // Height between the entry points of two minions of a group, so that each
+    // walks a lane of its own: the group's entries are spread about spawnPos,
+    // moved as a whole to lie between the enemy spawn points' heights.
+    float minionSpacing = kUnsetFloat;
 
     template <class V>
     void Reflect(V& v) {
@@ -34,11 +38,15 @@ public:
         v.Field("spawnEffectObj", spawnEffectObj);
         v.Field("spawnInterval1", spawnInterval1);
         v.Field("spawnInterval2", spawnInterval2);
+        v.Field("minionSpacing", minionSpacing);
     }
     void CheckSceneData_Func(SceneCheck& check);
 
     void Spawn_Func() override;
     void Die_Func(bool _isReached) override;
+
+    // Where minion _index (0 to kGroupNum - 1) of a group enters.
+    engine::Vector3 MinionEntry_Func(int _index) const;
 
 private:
     engine::Sequence WhirlWind_Cor();

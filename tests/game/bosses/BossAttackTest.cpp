@@ -210,10 +210,25 @@ TEST_F(BossSceneTest, TheWhirlwindBladeCirclesAndHurtsMinionsComeInThreesAndBoth
         }
         return all;
     };
-    ASSERT_TRUE(StepUntil([&] { return !minions().empty(); }, boss->spawnInterval1 + 1));
-    EXPECT_LT(Distance(minions()[0]->transform()->Position(), boss->spawnPos->Position()), 5)
-        << "at the boss's spawnPos";
-    loop->StepSeconds(2 * boss->spawnInterval2 + 0.1);
+    // Each enters at the boss's spawnPos x in a lane of its own, minionSpacing
+    // apart, the group between the heights where ordinary enemies enter.
+    std::vector<float> heights;
+    for (size_t n = 1; n <= 3; ++n) {
+        ASSERT_TRUE(StepUntil([&] { return minions().size() >= n; }, boss->spawnInterval1 + 1));
+        Vector3 at = minions()[n - 1]->transform()->Position();
+        EXPECT_NEAR(at.x, boss->spawnPos->Position().x, 5) << "minion " << n;
+        heights.push_back(at.y);
+    }
+    std::sort(heights.begin(), heights.end());
+    ASSERT_GT(boss->minionSpacing, 100);
+    EXPECT_NEAR(heights[1] - heights[0], boss->minionSpacing, 1);
+    EXPECT_NEAR(heights[2] - heights[1], boss->minionSpacing, 1);
+    const auto& points = EnemySpawn_Manager::Instance->enemySpawnPosArr;
+    const float low = std::min(points[0]->Position().y, points[1]->Position().y);
+    const float high = std::max(points[0]->Position().y, points[1]->Position().y);
+    EXPECT_GE(heights[0], low - 1);
+    EXPECT_LE(heights[2], high + 1);
+    loop->StepSeconds(0.1);
     std::vector<Enemy_Script*> group = minions();
     ASSERT_EQ(group.size(), 3u);
     for (Enemy_Script* e : group)
