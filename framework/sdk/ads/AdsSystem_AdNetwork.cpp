@@ -1,5 +1,6 @@
 #include "framework/sdk/ads/AdsSystem_AdNetwork.h"
 
+#include "framework/localization/LocalizeSystem_Manager.h"
 #include "framework/sdk/ads/LibraryRemocon.h"
 #include "platform/core/SceneObject.h"
 #include "platform/runtime/Log.h"
@@ -32,6 +33,8 @@ void AdsSystem_AdNetwork::OnAdsProcess_Official_Func(AdType _adType, bool) {
     std::string placement;
     if (_adType == AdType::Interstitial) placement = currentAdUnitID_Interstitial;
     else if (_adType == AdType::Rewarded) placement = currentAdUnitID_Reward;
+    // The card speaks the player's language (the device's when none is stored).
+    engine::Advertisement::SetLanguage(Brindle::FrameWork::LocalizeSystem_Manager::GetPlayerLanguage_Func());
     engine::Advertisement::Show(placement, this);
 }
 

@@ -65,6 +65,30 @@ public:
         return id;
     }
 
+    // A house ad's line: one text, or an object of texts by language code.
+    void Line(const Json& ad, const std::string& where, HouseAd& out) const {
+        const Json& line = Member(ad, where, "line");
+        if (line.is_string()) {
+            out.line = String(ad, where, "line");
+            return;
+        }
+        if (!line.is_object() || line.empty()) {
+            Fail(where + ".line",
+                 "expected a text or an object of texts by language code, got " + JsonText::Excerpt(line));
+        }
+        for (auto it = line.begin(); it != line.end(); ++it) {
+            std::string at = where + ".line." + it.key();
+            SystemLanguage language = LanguageFromLocale(it.key());
+            if (language == SystemLanguage::Unknown) Fail(at, "not a language code (such as \"en\" or \"ko\")");
+            std::string text = String(line, where + ".line", it.key().c_str());
+            if (!out.lines.emplace(language, std::move(text)).second) {
+                Fail(at, "a second text for " + std::string(LanguageName(language)));
+            }
+        }
+        auto english = out.lines.find(SystemLanguage::English);
+        out.line = english != out.lines.end() ? english->second : out.lines.begin()->second;
+    }
+
     const Json& Array(const Json& doc, const char* name) const {
         const Json& a = Member(doc, "(top)", name);
         if (!a.is_array()) Fail(name, "expected an array, got " + JsonText::Excerpt(a));
@@ -81,6 +105,11 @@ std::string_view ToString(AdKind kind) { return kind == AdKind::Rewarded ? "rewa
 
 bool HouseAd::Fits(AdKind kind) const {
     return kinds.empty() || std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
+}
+
+const std::string& HouseAd::LineFor(SystemLanguage language) const {
+    auto it = lines.find(language);
+    return it != lines.end() ? it->second : line;
 }
 
 AdsConfig AdsConfig::Load(const std::string& resourcesPath) {
@@ -134,7 +163,7 @@ AdsConfig AdsConfig::Parse(const Json& doc, const std::string& file) {
         HouseAd ad;
         ad.id = r.Id(a, where, {"id", "picture", "line", "url", "kinds"}, adIds, "house ad id used twice");
         ad.picture = r.String(a, where, "picture");
-        ad.line = r.String(a, where, "line");
+        r.Line(a, where, ad);
         ad.url = r.String(a, where, "url", false);
         if (!ad.url.empty() && !Device::IsOpenableURL(ad.url)) {
             r.Fail(where + ".url", "not an http, https or mailto link: \"" + ad.url + "\"");

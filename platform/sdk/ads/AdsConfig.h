@@ -7,12 +7,16 @@
 //    "houseAds":   [{"id": "heroes", "picture": "ads/pictures/heroes",
 //                    "line": "...", "url": "https://...", "kinds": ["rewarded"]}, ...]}
 //
-// "url" and "kinds" are optional (no link; every kind). Unknown members are errors.
+// "line" is one text for every language, or a text per language keyed by
+// language code: {"en": "...", "ko": "..."}. "url" and "kinds" are optional (no
+// link; every kind). Unknown members are errors.
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/core/Reflection.h"
+#include "platform/device/SystemLanguage.h"
 
 namespace engine {
 
@@ -30,11 +34,16 @@ struct PlacementConfig {
 struct HouseAd {
     std::string id;
     std::string picture;  // sprite resources path
-    std::string line;     // the line of text under the picture
-    std::string url;      // opened when the picture is clicked; empty for none
+    // The line of text under the picture for a language without a text of its
+    // own: the one plain text, else the English one, else the first language's.
+    std::string line;
+    std::map<SystemLanguage, std::string> lines;  // the texts given per language
+    std::string url;                              // opened when the picture is clicked; empty for none
     std::vector<AdKind> kinds;
 
     bool Fits(AdKind kind) const;
+    // The line in this language, else the default line.
+    const std::string& LineFor(SystemLanguage language) const;
 };
 
 class AdsConfig {

@@ -261,7 +261,7 @@ void AdsNetwork::Open(int serial) {
     Showing& sh = *showing_;
     AdCard::Content content;
     content.picture = sh.picture;
-    content.line = sh.ad.line;
+    content.line = sh.ad.LineFor(language_ != SystemLanguage::Unknown ? language_ : Device::Language());
     content.countdownSeconds = sh.placement.countdownSeconds;
     content.skipButton = testMode_ || sh.placement.skippable;
     content.testMode = testMode_;

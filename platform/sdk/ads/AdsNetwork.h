@@ -15,6 +15,7 @@
 #include <string>
 
 #include "platform/core/World.h"
+#include "platform/device/SystemLanguage.h"
 #include "platform/sdk/ads/AdCard.h"
 #include "platform/sdk/ads/AdsConfig.h"
 #include "platform/sdk/ads/AdsListeners.h"
@@ -70,6 +71,11 @@ public:
     // window (headless runs have no one to press close), else by the close button.
     enum class CardClosing { Default, AtCountdownEnd, ByCloseButton };
     void SetCardClosing(CardClosing closing) { closing_ = closing; }
+
+    // The language of the cards' text from the next card on; Unknown (the
+    // default) is the device's language.
+    void SetLanguage(SystemLanguage language) { language_ = language; }
+    SystemLanguage Language() const { return language_; }
 
     // Loaded and not yet used by a show.
     bool IsLoaded(std::string_view placementId) const;
@@ -130,6 +136,7 @@ private:
     std::optional<Showing> showing_;
     int nextSerial_ = 1;
     CardClosing closing_ = CardClosing::Default;
+    SystemLanguage language_ = SystemLanguage::Unknown;
     std::deque<Report> reports_;
     std::vector<std::function<void()>> afterInit_;  // calls made while initializing
 };

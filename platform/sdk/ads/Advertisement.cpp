@@ -26,4 +26,8 @@ bool Advertisement::IsShowing() {
     return w && AdsNetwork::Of(*w).IsShowing();
 }
 
+void Advertisement::SetLanguage(SystemLanguage language) {
+    if (World* w = World::TryCurrent()) AdsNetwork::Of(*w).SetLanguage(language);
+}
+
 }  // namespace engine

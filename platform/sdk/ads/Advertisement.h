@@ -5,6 +5,7 @@
 // Calls act on the current world's AdsNetwork.
 #include <string>
 
+#include "platform/device/SystemLanguage.h"
 #include "platform/sdk/ads/AdsListeners.h"
 
 namespace engine {
@@ -16,6 +17,8 @@ public:
     static void Load(const std::string& placementId, ILoadListener* listener);
     static void Show(const std::string& placementId, IShowListener* listener);
     static bool IsShowing();
+    // The language ads are shown in (Unknown: the device's).
+    static void SetLanguage(SystemLanguage language);
     static constexpr const char* kVersion = "1.0.0";
 };
 

@@ -119,6 +119,30 @@ TEST_F(AdsAndAnalyticsTest, ADefeatSendsTheGamesEightValuesThenARewardedAdThatIs
     EXPECT_EQ(Count("adRequest"), 1);
 }
 
+TEST_F(AdsAndAnalyticsTest, TheAdAfterADefeatSpeaksThePlayersLanguage) {
+    Load();
+    AdsNetwork& network = AdsNetwork::Of(*world);
+    for (auto [language, other] : {std::pair{SystemLanguage::English, SystemLanguage::Korean},
+                                   std::pair{SystemLanguage::Korean, SystemLanguage::English}}) {
+        SCOPED_TRACE(std::string(LanguageName(language)));
+        ::UserSystem_Manager::Instance->common.SetLanguage_Func(language, false, false);
+        PlayKnownGame();
+        events.clear();
+        Game().Defeat_Func();
+        ASSERT_TRUE(StepUntil([&] { return network.Card() != nullptr; }, 2));
+        const std::string shown = network.Card()->LineText()->GetText();
+        bool ours = false, theirs = false;
+        for (const HouseAd& ad : network.Config()->houseAds) {
+            ours = ours || shown == ad.LineFor(language);
+            theirs = theirs || shown == ad.LineFor(other);
+        }
+        EXPECT_TRUE(ours && !theirs) << shown;
+        ASSERT_TRUE(StepUntil([this] { return Count("adClosed") > 0; }, 30));
+        Game().Restart_Func();
+        loop->Step();
+    }
+}
+
 TEST_F(AdsAndAnalyticsTest, AVictorySendsItsEventWithTheGamesValuesAndAsksForNoAd) {
     Load();
     const std::vector<int> levels = PlayKnownGame();

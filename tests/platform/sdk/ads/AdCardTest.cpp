@@ -214,6 +214,33 @@ TEST_F(CardFixture, ClickingThePictureReportsAClickOpensTheAdsLinkAndTheAdGoesOn
                                    "Complete Interstitial_Android Completed@64"}));
 }
 
+TEST_F(CardFixture, TheCardShowsTheAdsLineInTheLanguageAskedForElseTheDevicesElseEnglish) {
+    Json config = TestConfigJson();
+    config["houseAds"][0]["line"] = {{"en", "Two heroes, one line to hold."}, {"ko", "두 영웅, 지켜야 할 하나의 선."}};
+    ads.UseConfig(AdsConfig::Parse(config, "test config"));
+    const std::optional<SystemLanguage> device = Device::LanguageOverride();
+    struct Case {
+        SystemLanguage asked, device;
+        const char* shown;
+    };
+    Ready();
+    for (const Case& c : {Case{SystemLanguage::Korean, SystemLanguage::English, "두 영웅, 지켜야 할 하나의 선."},
+                          Case{SystemLanguage::English, SystemLanguage::Korean, "Two heroes, one line to hold."},
+                          Case{SystemLanguage::Unknown, SystemLanguage::Korean, "두 영웅, 지켜야 할 하나의 선."},
+                          Case{SystemLanguage::Japanese, SystemLanguage::Korean, "Two heroes, one line to hold."}}) {
+        Device::SetLanguageOverride(c.device);
+        Advertisement::SetLanguage(c.asked);
+        Advertisement::Show(kInterstitial, rec);
+        loop.StepFrames(2);
+        ASSERT_NE(ads.Card(), nullptr);
+        EXPECT_EQ(ads.Card()->LineText()->GetText(), c.shown) << "asked " << LanguageName(c.asked);
+        StepUntilReport();
+        Advertisement::Load(kInterstitial, rec);
+        loop.Step();
+    }
+    Device::SetLanguageOverride(device);
+}
+
 TEST_F(CardFixture, TheCardSurvivesASceneLoadAndStillEnds) {
     world.DontDestroyOnLoad(listenerObject);
     Ready();

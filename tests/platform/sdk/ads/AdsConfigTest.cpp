@@ -33,6 +33,10 @@ TEST(AdsConfigFile, ShippedFileHasEveryPlacementTheGameUsesAndEachOneFills) {
         SpritePtr s = Assets::LoadSprite(ad.picture);
         EXPECT_GT(s->Width(), 0) << ad.id;
         EXPECT_FALSE(ad.line.empty()) << ad.id;
+        // The game runs in Korean and English: each ad speaks both.
+        for (SystemLanguage language : {SystemLanguage::Korean, SystemLanguage::English})
+            EXPECT_EQ(ad.lines.count(language), 1u) << ad.id << " has no " << LanguageName(language) << " line";
+        EXPECT_NE(ad.LineFor(SystemLanguage::Korean), ad.LineFor(SystemLanguage::English)) << ad.id;
     }
     for (const char* chrome : {"ads/close", "ads/countdown", "ads/button"})
         EXPECT_NO_THROW(Assets::LoadSprite(chrome)) << chrome;
@@ -46,6 +50,32 @@ TEST(AdsConfigFile, OptionalMembersTakeTheirDefaults) {
     EXPECT_DOUBLE_EQ(c.placements[0].countdownSeconds, 0.5);
     EXPECT_TRUE(c.houseAds[0].url.empty());
     EXPECT_TRUE(c.houseAds[0].Fits(AdKind::Rewarded) && c.houseAds[0].Fits(AdKind::Interstitial));
+}
+
+TEST(AdsConfigFile, ALineIsOneTextForEveryLanguageOrATextPerLanguage) {
+    auto ad = [](const char* line) {
+        std::string text =
+            std::string(R"({"placements": [], "houseAds": [{"id": "a", "picture": "p", "line": )") + line + "}]}";
+        return AdsConfig::Parse(Json::parse(text), "f.json").houseAds.at(0);
+    };
+    struct Case {
+        const char* line;
+        SystemLanguage language;
+        const char* shown;
+    };
+    for (const Case& c : {
+             Case{R"("Hold the line")", SystemLanguage::Korean, "Hold the line"},
+             Case{R"("Hold the line")", SystemLanguage::English, "Hold the line"},
+             Case{R"({"ko": "선을 지켜라", "en": "Hold the line"})", SystemLanguage::Korean, "선을 지켜라"},
+             Case{R"({"ko": "선을 지켜라", "en": "Hold the line"})", SystemLanguage::English, "Hold the line"},
+             // A language without its own text reads English, else the first language's.
+             Case{R"({"ko": "선을 지켜라", "en": "Hold the line"})", SystemLanguage::Japanese, "Hold the line"},
+             Case{R"({"ko": "선을 지켜라", "en": "Hold the line"})", SystemLanguage::Unknown, "Hold the line"},
+             Case{R"({"ko": "선을 지켜라", "ja": "ラインを守れ"})", SystemLanguage::French, "ラインを守れ"},
+             Case{R"({"ko_KR": "선을 지켜라", "en-US": "Hold the line"})", SystemLanguage::Korean, "선을 지켜라"},
+         }) {
+        EXPECT_EQ(ad(c.line).LineFor(c.language), c.shown) << c.line << " in " << LanguageName(c.language);
+    }
 }
 
 struct BadConfig {
@@ -106,7 +136,23 @@ INSTANTIATE_TEST_SUITE_P(
                   R"({"id": "a", "picture": "p", "line": "x", "url": "file:///etc/passwd"})",
                   "houseAds[0] 'a'.url: not an http, https or mailto link"},
         BadConfig{"AdWithBadKind", nullptr, R"({"id": "a", "picture": "p", "line": "x", "kinds": ["video"]})",
-                  "houseAds[0] 'a'.kinds[0]"}),
+                  "houseAds[0] 'a'.kinds[0]"},
+        BadConfig{"AdWithoutLine", nullptr, R"({"id": "a", "picture": "p"})", "houseAds[0] 'a'.line: missing"},
+        BadConfig{"AdWithEmptyLine", nullptr, R"({"id": "a", "picture": "p", "line": ""})",
+                  "houseAds[0] 'a'.line: must not be empty"},
+        BadConfig{"AdWithNumberLine", nullptr, R"({"id": "a", "picture": "p", "line": 7})",
+                  "houseAds[0] 'a'.line: expected a text or an object of texts by language code, got 7"},
+        BadConfig{"AdWithNoLanguages", nullptr, R"({"id": "a", "picture": "p", "line": {}})",
+                  "houseAds[0] 'a'.line: expected a text or an object"},
+        BadConfig{"AdWithUnknownLanguage", nullptr,
+                  R"({"id": "a", "picture": "p", "line": {"en": "x", "klingon": "y"}})",
+                  "houseAds[0] 'a'.line.klingon: not a language code"},
+        BadConfig{"AdWithEmptyLanguageText", nullptr, R"({"id": "a", "picture": "p", "line": {"en": "x", "ko": ""}})",
+                  "houseAds[0] 'a'.line.ko: must not be empty"},
+        BadConfig{"AdWithLanguageTextNotText", nullptr, R"({"id": "a", "picture": "p", "line": {"ko": ["x"]}})",
+                  "houseAds[0] 'a'.line.ko: expected a string"},
+        BadConfig{"AdWithALanguageTwice", nullptr, R"({"id": "a", "picture": "p", "line": {"en": "x", "en_GB": "y"}})",
+                  "houseAds[0] 'a'.line.en_GB: a second text for English"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AdsConfigFile, TextTheParserRejectsFailsWithTheFileAndPlace) {
