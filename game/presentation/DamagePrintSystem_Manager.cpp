@@ -1,6 +1,11 @@
 #include "game/presentation/DamagePrintSystem_Manager.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "framework/util/Brindle_Library.h"
+#include "game/presentation/CanvasPoint.h"
 #include "platform/core/World.h"
 
 BRINDLE_REGISTER(DamagePrintSystem_Manager)
@@ -37,9 +42,38 @@ DamagePrint_Script* DamagePrintSystem_Manager::GetIdle_Func() const {
 
 void DamagePrintSystem_Manager::Print_Func(engine::Vector2 _pos, float _value) { Print_Func(_pos, _value, printColor); }
 
+float DamagePrintSystem_Manager::FreeLift_Func(engine::Vector2 _origin, float _line) const {
+    // Numbers across the way: closer than three lines, so short numbers side by
+    // side do not run together either.
+    std::vector<float> near;
+    for (const auto& dp : dpList) {
+        if (dp && dp->IsBusy() && dp->IsStacked() && std::abs(dp->Origin().x - _origin.x) < 3 * _line) {
+            near.push_back(dp->TextY());
+        }
+    }
+    // The lowest place on the spot or just above one of them that clears them all.
+    std::vector<float> lifts{0};
+    for (float y : near) {
+        if (y + _line > _origin.y) lifts.push_back(y + _line - _origin.y);
+    }
+    std::sort(lifts.begin(), lifts.end());
+    constexpr int kMaxLines = 6;  // higher, a tower leaves its target: back on the spot
+    for (float lift : lifts) {
+        if (lift > kMaxLines * _line) break;
+        const float y = _origin.y + lift;
+        if (std::none_of(near.begin(), near.end(), [&](float other) { return std::abs(other - y) < _line; })) {
+            return lift;
+        }
+    }
+    return 0;
+}
+
 void DamagePrintSystem_Manager::Print_Func(engine::Vector2 _pos, float _value, engine::Color _color) {
-    Print_Func(_pos, Brindle::Brindle_Library::ToString_Func(Brindle::Brindle_Library::ToInt(_value, false)), _color,
-               nullptr, {});
+    DamagePrint_Script* dp = GetIdle_Func();
+    if (!dp) dp = Make_Func();
+    dp->Print_Func(_pos, Brindle::Brindle_Library::ToString_Func(Brindle::Brindle_Library::ToInt(_value, false)),
+                   _color, nullptr, {});
+    dp->Stack_Func(FreeLift_Func(dp->Origin(), dp->LineHeight()));
 }
 
 void DamagePrintSystem_Manager::Print_Func(engine::Vector2 _pos, const std::string& _value, engine::SpritePtr _sprite) {

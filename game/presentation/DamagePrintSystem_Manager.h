@@ -34,7 +34,8 @@ public:
     void GameStart_Func() override {}
     void GameEnd_Func() override {}
 
-    // Positions are world positions. A number prints truncated to an integer.
+    // Positions are world positions. A number prints truncated to an integer; a
+    // number started near one still showing stacks a line above it.
     void Print_Func(engine::Vector2 _pos, float _value);
     void Print_Func(engine::Vector2 _pos, float _value, engine::Color _color);
     void Print_Func(engine::Vector2 _pos, const std::string& _value, engine::SpritePtr _sprite);
@@ -67,5 +68,7 @@ public:
 
 private:
     DamagePrint_Script* GetIdle_Func() const;
+    // How far above a canvas spot a new number clears every number showing near it.
+    float FreeLift_Func(engine::Vector2 _origin, float _line) const;
     DamagePrint_Script* Make_Func();
 };

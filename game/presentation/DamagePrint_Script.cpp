@@ -8,7 +8,28 @@
 BRINDLE_REGISTER(DamagePrint_Script)
 GAME_SCENE_CHECKED(DamagePrint_Script)
 
-void DamagePrint_Script::Init_Func() { gameObject()->SetActive(false); }
+void DamagePrint_Script::Init_Func() {
+    if (damageText && damageText->rectTransform()) textHome_ = damageText->rectTransform()->AnchoredPosition();
+    gameObject()->SetActive(false);
+}
+
+float DamagePrint_Script::LineHeight() const {
+    return damageText ? (static_cast<float>(damageText->fontSize) + 2 * damageText->outlineWidth) * printSize : 0;
+}
+
+void DamagePrint_Script::Stack_Func(float lift) {
+    stacked_ = true;
+    SetLift(lift);
+}
+
+void DamagePrint_Script::SetLift(float lift) {
+    lift_ = lift;
+    if (damageText && damageText->rectTransform()) {
+        // Inside the object, which pops in to printSize.
+        damageText->rectTransform()->SetAnchoredPosition(textHome_ +
+                                                         engine::Vector2(0, printSize > 0 ? lift / printSize : 0));
+    }
+}
 
 bool DamagePrint_Script::IsBusy() const { return gameObject()->ActiveSelf(); }
 
@@ -44,7 +65,10 @@ void DamagePrint_Script::Print_Func(engine::Vector2 _pos, const std::string& _va
         damageText->SetText(_value);
         damageText->SetColor(_color);
     }
-    transform()->SetPosition(engine::Vector3(CanvasPoint::FromWorld(_pos)));
+    origin_ = CanvasPoint::FromWorld(_pos);
+    stacked_ = false;
+    SetLift(0);
+    transform()->SetPosition(engine::Vector3(origin_));
     transform()->SetLocalScale({0, 0, 0});
 
     punchTween_ = engine::Tweens::ScaleTo(transform(), printSize, punchTime);

@@ -30,7 +30,20 @@ public:
     // Removes the picture and deactivates the object (idle).
     void PrintOver_Func();
 
+    // Lifts the text above the print's spot (canvas units, once popped in) and
+    // makes it part of the numbers' stacks, so numbers started on one
+    // spot stack upward instead of running together. A print starts out of any
+    // stack, not lifted.
+    void Stack_Func(float lift);
+    // The height of the current print's text line, outline included, on the canvas.
+    float LineHeight() const;
+
     bool IsBusy() const;
+    // Where the current print started, on the canvas.
+    engine::Vector2 Origin() const { return origin_; }
+    bool IsStacked() const { return stacked_; }
+    // Where the text's middle is, on the canvas, once popped in.
+    float TextY() const { return origin_.y + lift_; }
     engine::Image* PrintImage() const { return printImage.Get(); }
     float PunchTime() const { return punchTime; }
     float PrintSize() const { return printSize; }
@@ -47,12 +60,18 @@ public:
 
 private:
     void KillTweens();
+    void SetLift(float lift);
 
     engine::Ref<engine::Image> printImage;
     float punchTime = 0;
     float printSize = 0;
     float printTime = 0;
     float clearTime = 0;
+    engine::Vector2 origin_{};
+    bool stacked_ = false;
+    float lift_ = 0;
+    // The text's place in the object as the template sets it.
+    engine::Vector2 textHome_{};
     engine::Tween punchTween_;
     engine::Tween holdTween_;
     engine::Tween clearColorTween_;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "tests/game/presentation/PresentationFixture.h"
 
 using presentation_test::BusyTexts;
@@ -111,6 +113,51 @@ TEST_F(PrinterTest, ClearedHoldDoesNotEndTheNextPrintOnTheSameText) {
     EXPECT_FALSE(dp->IsBusy());
 }
 
+// Hits on one enemy in quick succession: each number gets a line of its own,
+// stacking upward from the spot, instead of running together as one number.
+TEST_F(PrinterTest, NumbersStartedOnOneSpotStackWithoutOverlapping) {
+    Make(8);
+    const engine::Vector2 spot{600, 400};
+    const engine::Vector2 nearSpot{600 + 40, 400 + 10};  // the enemy was knocked back a little
+    printer->Print_Func(spot, 14.0f);
+    printer->Print_Func(nearSpot, 14.0f);
+    printer->Print_Func(spot, 14.0f, engine::Color::Red());
+    printer->Print_Func({1200, 400}, 9.0f);  // another enemy, away from the stack
+    w.StepSeconds(0.15);                     // popped in
+
+    struct Box {
+        float x, y;
+    };
+    std::vector<Box> stack;
+    for (int i = 0; i < 3; ++i) {
+        DamagePrint_Script* dp = printer->dpList[i].Get();
+        EXPECT_EQ(dp->transform()->Position().x, i == 1 ? nearSpot.x : spot.x) << "the print itself stays on its spot";
+        engine::Vector3 text = dp->damageText->transform()->Position();
+        stack.push_back({text.x, text.y});
+    }
+    const float line = printer->dpList[0]->LineHeight();
+    ASSERT_GT(line, 0);
+    for (size_t a = 0; a < stack.size(); ++a) {
+        for (size_t b = a + 1; b < stack.size(); ++b) {
+            EXPECT_GE(std::abs(stack[a].y - stack[b].y) + 0.01f, line) << "numbers " << a << " and " << b << " overlap";
+        }
+    }
+    EXPECT_LT(stack[0].y, stack[1].y) << "later numbers stack upward";
+    EXPECT_LT(stack[1].y, stack[2].y);
+    EXPECT_FLOAT_EQ(printer->dpList[3]->damageText->transform()->Position().y, 400) << "a lone number is not lifted";
+
+    // A burst or a title on the spot is not part of the stack.
+    printer->Print_Bomb_Func(spot, "pop");
+    EXPECT_FLOAT_EQ(printer->dpList[4]->damageText->transform()->Position().y, 400);
+
+    // Once the stack has cleared, the next number starts on the spot again,
+    // on a text object that was lifted before.
+    w.StepSeconds(1.0);
+    ASSERT_TRUE(BusyTexts(*printer).empty());
+    printer->Print_Func(nearSpot, 3.0f);
+    w.StepSeconds(0.15);
+    EXPECT_FLOAT_EQ(printer->dpList[0]->damageText->transform()->Position().y, nearSpot.y);
+}
 }  // namespace
 
 namespace {
