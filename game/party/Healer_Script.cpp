@@ -13,7 +13,9 @@ using namespace engine;
 
 namespace {
 constexpr float kStep = 0.02f;  // build-up per physics step
-}
+// Heal numbers: a light red that stays bright inside the numbers' dark outline on grass and road.
+constexpr Color kHealPrintColor(1.0f, 0.38f, 0.4f, 1);
+}  // namespace
 
 void Healer_Script::Init_Func() {
     Hero_Script::Init_Func();
@@ -57,7 +59,7 @@ Sequence Healer_Script::Heal_Cor() {
             GameEvents::Tell("heal", {{"amount", granted}, {"hp", pm->healthPoint_Recent}, {"mana", pm->mana_Recent}});
             if (DamagePrintSystem_Manager* printer = DamagePrintSystem_Manager::Instance.Get()) {
                 Vector3 at = transform()->Position();
-                printer->Print_Func({at.x, at.y}, granted, Color(1, 0, 0, 1));
+                printer->Print_Func({at.x, at.y}, granted, kHealPrintColor);
             }
             if (Image* img = bodyImage.Get()) Brindle_Library::SetNativeSize(img, healSprite);
             if (SoundSystem_Manager* s = SoundSystem_Manager::Instance.Get()) s->PlaySfx_Func(SoundType::Sfx_Heal);

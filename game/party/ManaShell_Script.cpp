@@ -13,6 +13,11 @@
 
 using namespace engine;
 
+namespace {
+// Mana numbers: a light blue that stays bright inside the numbers' dark outline on grass and road.
+constexpr Color kManaPrintColor(0.36f, 0.7f, 1.0f, 1);
+}  // namespace
+
 void ManaShell_Script::Spawn_Func() {
     if (CircleCollider2D* c = circleCol.Get()) c->SetEnabled(true);
     if (GameSystem_Manager::Instance && GameSystem_Manager::Instance->shellGroup) {
@@ -51,7 +56,7 @@ void ManaShell_Script::OnTriggerEnter2D(Collider2D* other) {
     GameEvents::Tell("orb", {{"mana", pm->mana_Recent}, {"fever", fever ? fever->FeverPoint_Recent() : 0.0f}});
     if (DamagePrintSystem_Manager* printer = DamagePrintSystem_Manager::Instance.Get()) {
         Vector3 at = transform()->Position();
-        printer->Print_Func({at.x, at.y}, gain, Color(0, 0, 1, 1));
+        printer->Print_Func({at.x, at.y}, gain, kManaPrintColor);
     }
     if (SoundSystem_Manager* s = SoundSystem_Manager::Instance.Get()) s->PlaySfx_Func(SoundType::Sfx_Getmana);
     Deactive_Func(false);
