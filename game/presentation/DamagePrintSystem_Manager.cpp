@@ -104,7 +104,9 @@ void DamagePrintSystem_Manager::PrintOver_Func() {
         std::vector<engine::Transform*> titles = dpGroupTrf_Title->Children();
         for (engine::Transform* t : titles) t->SetParent(dpGroupTrf.Get());
     }
+    // On real time: play starts with the tutorial when it is due, which stops
+    // the game; a title line or cheer may not stay there frozen half-faded.
     for (const auto& dp : dpList) {
-        if (dp) dp->DoClear_Func();
+        if (dp) dp->DoClearRealTime_Func();
     }
 }

@@ -46,7 +46,7 @@ public:
     // On an idle text object only, moved under dpGroupTrf_Title; dropped when none is idle.
     void PrintTitle_Func(engine::Vector2 _pos, const std::string& _value, engine::Color _color,
                          const std::vector<float>& _varArr);
-    // Title texts back under dpGroupTrf, then every text object clears.
+    // Title texts back under dpGroupTrf, then every text object clears, on real time.
     void PrintOver_Func();
     void SetImage_Func(engine::SpritePtr) {}
     void CheckSceneData_Func(SceneCheck& check);

@@ -82,10 +82,19 @@ void DamagePrint_Script::Print_Func(engine::Vector2 _pos, const std::string& _va
     }
 }
 
-void DamagePrint_Script::DoClear_Func() {
+void DamagePrint_Script::DoClear_Func() { StartClear(false); }
+
+void DamagePrint_Script::DoClearRealTime_Func() { StartClear(true); }
+
+void DamagePrint_Script::StartClear(bool realTime) {
     KillTweens();
-    if (damageText) clearColorTween_ = engine::Tweens::ColorTo(damageText.Get(), engine::Color::Clear(), clearTime);
-    clearScaleTween_ = engine::Tweens::ScaleTo(transform(), 0.0f, clearTime).OnComplete([this] { PrintOver_Func(); });
+    if (damageText) {
+        clearColorTween_ =
+            engine::Tweens::ColorTo(damageText.Get(), engine::Color::Clear(), clearTime).SetUpdate(realTime);
+    }
+    clearScaleTween_ = engine::Tweens::ScaleTo(transform(), 0.0f, clearTime).SetUpdate(realTime).OnComplete([this] {
+        PrintOver_Func();
+    });
 }
 
 void DamagePrint_Script::PrintOver_Func() {

@@ -27,6 +27,9 @@ public:
     // Fades and shrinks over the clear time, then PrintOver_Func. Ends the hold
     // of the current print, so a hold started before cannot clear a later print.
     void DoClear_Func();
+    // The same clear on real time: it runs on while the game is paused, as the
+    // title's texts clear when play starts and the tutorial stops the game.
+    void DoClearRealTime_Func();
     // Removes the picture and deactivates the object (idle).
     void PrintOver_Func();
 
@@ -60,6 +63,7 @@ public:
 
 private:
     void KillTweens();
+    void StartClear(bool realTime);
     void SetLift(float lift);
 
     engine::Ref<engine::Image> printImage;

@@ -6,6 +6,7 @@
 #include "game/party/Player_Manager.h"
 #include "game/presentation/Direction_GameStart_Script.h"
 #include "game/presentation/GameText.h"
+#include "platform/loop/Time.h"
 #include "tests/game/presentation/PresentationFixture.h"
 
 using presentation_test::BusyTexts;
@@ -69,6 +70,7 @@ struct TitleTest : ::testing::Test {
         title->Init_Func();
     }
     void TearDown() override {
+        engine::Time::SetTimeScale(1);
         GameSystem_Manager::Instance = nullptr;
         Player_Manager::Instance = nullptr;
     }
@@ -133,6 +135,22 @@ TEST_F(TitleTest, TheStartButtonActsOnlyInReady) {
     title->OnButton_Func();
     EXPECT_TRUE(title->btnObj->ActiveSelf());
     EXPECT_EQ(printer->dpGroupTrf_Title->Children().size(), 3u) << "nothing was cleared";
+}
+
+// Start stops the game for the tutorial on a first game: the title lines, the
+// prompt and a cheer caught fading out still clear instead of staying frozen
+// half-visible behind the tutorial.
+TEST_F(TitleTest, TextsOfTheTitleClearWhileTheTutorialStopsTheGame) {
+    title->GameStart_Func();
+    w.StepSeconds(1.7);
+    ASSERT_FALSE(BusyTexts(*printer).empty());
+    w.StepSeconds(0.45);  // a cheer's hold is over: it is fading out
+    game->gameState = GameState::Ready;
+    title->OnButton_Func();
+    engine::Time::SetTimeScale(0);  // as the tutorial's pause
+    w.StepSeconds(1);
+    EXPECT_TRUE(BusyTexts(*printer).empty());
+    EXPECT_EQ(printer->dpGroupTrf_Title->Children().size(), 0u);
 }
 
 }  // namespace
