@@ -198,6 +198,11 @@ TEST_F(AdsAndAnalyticsTest, AnAdThatCannotBeFilledShowsTheFailureToastAndTheGame
     ASSERT_TRUE(StepUntil([this] { return Count("adClosed") > 1; }, 2));
     EXPECT_EQ(Count("adClosed", "ad", "Rewarded"), 1);
     EXPECT_EQ(Toasts().size(), 1u);
+    // A toast goes by on real time: a paused game does not hold it on screen.
+    Game().Pause_Func();
+    loop->StepSeconds(3);
+    EXPECT_TRUE(Toasts().empty()) << "the toast went by while the game was paused";
+    Game().Resume_Func();
     Game().Restart_Func();
     loop->StepFrames(2);
     Log::SetQuiet(false);
