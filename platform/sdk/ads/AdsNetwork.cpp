@@ -162,7 +162,7 @@ void AdsNetwork::Load(const std::string& placementId, ILoadListener* listener) {
     if (ads.empty()) {
         FailLoad(
             placementId, l, LoadError::NoFill,
-            "Load " + Quoted(placementId) + ": no house ad fits a " + std::string(ToString(pc->kind)) + " placement");
+            "Load " + Quoted(placementId) + ": no house ad fits its kind (" + std::string(ToString(pc->kind)) + ")");
         return;
     }
     HouseAd ad = *ads[nextHouseAd_++ % ads.size()];
