@@ -119,6 +119,14 @@ PhysicsWorld::PhysicsWorld(World& world)
     // must be seen at once; sensors need no continuous collision.
     b2world_->SetAllowSleeping(false);
     b2world_->SetContinuousPhysics(false);
+    // Sensors join no island, so Box2D would solve every body as an island of
+    // its own, timing each one several times. Every body is tied to this one
+    // by a joint that applies no force (and sensor bodies have no mass for it
+    // to act on): all are solved as one island, each moving exactly as alone.
+    b2BodyDef hub;
+    hub.type = b2_dynamicBody;
+    hub.allowSleep = false;
+    hub_ = b2world_->CreateBody(&hub);
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -171,6 +179,13 @@ PhysicsBody& PhysicsWorld::BodyFor(SceneObject& object) {
     def.allowSleep = false;
     def.userData.pointer = reinterpret_cast<uintptr_t>(&b);
     b.body = b2world_->CreateBody(&def);
+    b2FrictionJointDef tie;
+    tie.bodyA = hub_;
+    tie.bodyB = b.body;
+    tie.collideConnected = true;
+    tie.maxForce = 0;
+    tie.maxTorque = 0;
+    b2world_->CreateJoint(&tie);  // goes with the body
 
     bodies_.push_back(std::move(owned));
     byObject_.emplace(&object, &b);

@@ -16,6 +16,7 @@
 #include "platform/core/World.h"
 #include "platform/core/WorldSystem.h"
 
+class b2Body;
 class b2World;
 
 namespace engine {
@@ -71,6 +72,7 @@ private:
 
     World& world_;
     std::unique_ptr<b2World> b2world_;
+    b2Body* hub_ = nullptr;  // the body every body is tied to (see the constructor)
     std::unique_ptr<ContactListener> listener_;
     std::vector<std::unique_ptr<PhysicsBody>> bodies_;
     std::unordered_map<const SceneObject*, PhysicsBody*> byObject_;

@@ -1,5 +1,9 @@
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "platform/runtime/Log.h"
 #include "tests/platform/physics/PhysicsFixture.h"
@@ -56,6 +60,52 @@ INSTANTIATE_TEST_SUITE_P(
                       VelocityCase{"Static", Rigidbody2D::BodyType::Static, false, {500, 500}, {100, 200}},
                       VelocityCase{"RectUnderCanvas", Rigidbody2D::BodyType::Dynamic, true, {-100, 0}, {0, 200}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Bodies are solved together: each must still move exactly as it does alone,
+// also after another body left the world.
+TEST(PhysicsCrowd, EachBodyMovesExactlyAsItDoesAlone) {
+    struct Mover {
+        Vector2 at, velocity;
+        Rigidbody2D::BodyType type;
+    };
+    const Mover movers[] = {
+        {{0, 0}, {-380, 0}, Rigidbody2D::BodyType::Dynamic},
+        {{10, 5}, {123.25f, -47.5f}, Rigidbody2D::BodyType::Kinematic},
+        {{-200, 300}, {0, 0}, Rigidbody2D::BodyType::Dynamic},
+        {{400, -20}, {-999.5f, 333.3f}, Rigidbody2D::BodyType::Dynamic},
+        {{5, 5}, {50, 50}, Rigidbody2D::BodyType::Static},
+    };
+    constexpr int kSteps = 40;
+    struct Run : PhysicsFixture {
+        void TestBody() override {}
+    };
+    auto run = [&](std::initializer_list<size_t> which, bool withLeaver) {
+        Run f;
+        f.Circle("Still", {0, 0}, 60);  // overlaps some of them
+        SceneObject* leaver = withLeaver ? f.Shot("Leaver", {20, 0}, 30, {200, 0}) : nullptr;
+        std::vector<SceneObject*> made;
+        for (size_t i : which) {
+            const Mover& m = movers[i];
+            SceneObject* o = f.Circle("M" + std::to_string(i), m.at, 25);
+            auto* rb = o->AddComponent<Rigidbody2D>();
+            rb->bodyType = m.type;
+            rb->SetVelocity(m.velocity);
+            made.push_back(o);
+        }
+        f.StepPhysics(kSteps / 2);
+        if (leaver) f.world.Destroy(leaver);
+        f.StepPhysics(kSteps / 2);
+        std::vector<Vector3> out;
+        for (SceneObject* o : made) out.push_back(o->transform()->Position());
+        return out;
+    };
+    std::vector<Vector3> together = run({0, 1, 2, 3, 4}, true);
+    for (size_t i = 0; i < std::size(movers); ++i) {
+        std::vector<Vector3> alone = run({i}, false);
+        EXPECT_EQ(together[i], alone[0]) << "mover " << i;
+    }
+    EXPECT_NE(together[0], (Vector3{0, 0, 0})) << "the movers moved";
+}
 
 TEST_F(PhysicsFixture, VelocitySetWhileInactiveAppliesOnActivation) {
     SceneObject* o = world.CreateObject("Orb");
