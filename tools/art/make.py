@@ -4,6 +4,8 @@
     python3 tools/art/make.py            all groups
     python3 tools/art/make.py heroes fx  some groups
     python3 tools/art/make.py --table    all groups, then the rows of the sprite table of tests/game/GameSpritesTest.cpp
+
+The house ads' pictures (assets/ads/pictures/) come from tools/art/ads.py.
 """
 import json
 import os
