@@ -57,7 +57,7 @@ def heroes_card():
     """Two heroes hold the line: the Warrior slashes into the wave, the Healer heals behind him."""
     s = Svg(W, H)
     # the field, cut to the palisade, the meadow and the road
-    embed(s, field.background(), -40, -128, 0.74)
+    embed(s, field.background(), -40, -60, 0.74)
     s.rect(0, 0, W, H, fill=s.lin("hz", [(0, "#ffffff", 0.18), (0.5, "#ffffff", 0), (1, "#1a1024", 0.22)]), stroke=None)
     # the wave coming in from the right
     rnd = random.Random(3)
