@@ -1,6 +1,7 @@
 #include "platform/core/ObjectLifecycle.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "platform/core/World.h"
 #include "platform/runtime/Log.h"
@@ -23,6 +24,12 @@ std::vector<Component*> ComponentsOf(SceneObject& o) {
 
 namespace {
 bool IsTransform(const Component& c) { return c.gameObject()->transform() == &c; }
+
+uint8_t FrameHooksOf(const Component& c) {
+    FrameHookSet h = c.FrameHooks();
+    if (!h.type || *h.type != typeid(c)) return FrameHookSet::kAll;
+    return h.hooks;
+}
 }  // namespace
 
 void ObjectLifecycle::Join(Component& c) {
@@ -35,16 +42,18 @@ void ObjectLifecycle::Join(Component& c) {
 
 void ObjectLifecycle::Insert(Component& c) {
     uint64_t id = c.InstanceId();
+    uint8_t hooks = FrameHooksOf(c);
     if (behaviours_.empty() || behaviours_.back().id < id) {
-        behaviours_.push_back({id, &c});
+        behaviours_.push_back({id, &c, hooks});
         return;
     }
     auto it = std::lower_bound(behaviours_.begin(), behaviours_.end(), id,
                                [](const Behaviour& b, uint64_t v) { return b.id < v; });
     if (it != behaviours_.end() && it->id == id) {
         it->component = &c;
+        it->hooks = hooks;
     } else {
-        behaviours_.insert(it, {id, &c});
+        behaviours_.insert(it, {id, &c, hooks});
     }
 }
 
@@ -185,10 +194,11 @@ void ObjectLifecycle::RunPendingStarts() {
     }
 }
 
-void ObjectLifecycle::RunBehaviours(void (Component::*hook)(), const char* hookName) {
+void ObjectLifecycle::RunBehaviours(void (Component::*hook)(), const char* hookName, uint8_t bit) {
     ++walking_;
     const size_t n = behaviours_.size();
     for (size_t i = 0; i < n; ++i) {
+        if (!(behaviours_[i].hooks & bit)) continue;
         Component* c = behaviours_[i].component;
         if (!c || !c->started_ || !c->enabled_ || !c->object_->activeInHierarchy_) continue;
         World::Guard(c, hookName, [&] { (c->*hook)(); });

@@ -54,7 +54,8 @@ public:
     void RunPendingStarts();
     // One hook (Update, FixedUpdate, LateUpdate) on every started, enabled
     // component of an active object; components added meanwhile wait a frame.
-    void RunBehaviours(void (Component::*hook)(), const char* hookName);
+    // Calls `hook` (the FrameHookSet bit `bit`) on every live component whose type overrides it.
+    void RunBehaviours(void (Component::*hook)(), const char* hookName, uint8_t bit);
 
     // Queued for the end of the frame: a scene object (with its children) or a component.
     void Destroy(Object* target);
@@ -74,6 +75,7 @@ private:
     struct Behaviour {
         uint64_t id;
         Component* component;
+        uint8_t hooks;  // the frame hooks its type overrides
     };
     void Join(Component& c);
     void Leave(Component& c);

@@ -1,17 +1,58 @@
 #pragma once
 // The base of components and data assets, the registry of type names, and
 // the macros a reflected class declares itself with (see Reflection.h).
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/core/FieldVisitors.h"
 #include "platform/core/MethodTable.h"
 
 namespace engine {
+
+class Component;
+
+// The per-frame hooks a component type overrides (Update, FixedUpdate,
+// LateUpdate), so the frame calls only those; `type` is the class they were
+// read from (a derived class without its own declaration reads as all hooks).
+struct FrameHookSet {
+    enum : uint8_t { kUpdate = 1, kFixedUpdate = 2, kLateUpdate = 4, kAll = 7 };
+    const std::type_info* type = nullptr;
+    uint8_t hooks = kAll;
+};
+
+namespace detail {
+// A hook counts as overridden unless T plainly inherits Component's own.
+template <class Declared>
+constexpr bool Overrides(Declared) {
+    return !std::is_same_v<Declared, void (Component::*)()>;
+}
+template <class T>
+constexpr uint8_t FrameHooksOf() {
+    uint8_t m = 0;
+    if constexpr (requires { &T::Update; }) {
+        if (Overrides(&T::Update)) m |= FrameHookSet::kUpdate;
+    } else {
+        m |= FrameHookSet::kUpdate;
+    }
+    if constexpr (requires { &T::FixedUpdate; }) {
+        if (Overrides(&T::FixedUpdate)) m |= FrameHookSet::kFixedUpdate;
+    } else {
+        m |= FrameHookSet::kFixedUpdate;
+    }
+    if constexpr (requires { &T::LateUpdate; }) {
+        if (Overrides(&T::LateUpdate)) m |= FrameHookSet::kLateUpdate;
+    } else {
+        m |= FrameHookSet::kLateUpdate;
+    }
+    return m;
+}
+}  // namespace detail
 
 // ---------------------------------------------------------------------------
 // Reflectable: components and data assets
@@ -28,6 +69,7 @@ public:
     virtual std::unique_ptr<Reflectable> NewOfSameType() const = 0;
     // The type is `name` or derives from the reflected type of that name.
     virtual bool IsA(std::string_view name) const = 0;
+    virtual FrameHookSet FrameHooks() const { return {}; }
     static bool InheritsName(std::string_view) { return false; }
 
     // Calls a by-name operation of this object.
@@ -58,6 +100,9 @@ public:                                                                         
     std::string_view TypeName() const override { return #Self; }                                    \
     static bool InheritsName(std::string_view n_) { return n_ == #Self || Base::InheritsName(n_); } \
     bool IsA(std::string_view n_) const override { return InheritsName(n_); }                       \
+    ::engine::FrameHookSet FrameHooks() const override {                                            \
+        return {&typeid(Self), ::engine::detail::FrameHooksOf<Self>()};                             \
+    }                                                                                               \
     template <class V_>                                                                             \
     void ReflectChain(V_& v_) {                                                                     \
         Base::ReflectChain(v_);                                                                     \

@@ -114,9 +114,11 @@ public:
     void BeginFrame() { ++frameCount_; }
     int FrameCount() const { return frameCount_; }
     void RunPendingStarts() { lifecycle_.RunPendingStarts(); }
-    void RunFixedUpdate() { lifecycle_.RunBehaviours(&Component::FixedUpdate, "FixedUpdate"); }
-    void RunUpdate() { lifecycle_.RunBehaviours(&Component::Update, "Update"); }
-    void RunLateUpdate() { lifecycle_.RunBehaviours(&Component::LateUpdate, "LateUpdate"); }
+    void RunFixedUpdate() {
+        lifecycle_.RunBehaviours(&Component::FixedUpdate, "FixedUpdate", FrameHookSet::kFixedUpdate);
+    }
+    void RunUpdate() { lifecycle_.RunBehaviours(&Component::Update, "Update", FrameHookSet::kUpdate); }
+    void RunLateUpdate() { lifecycle_.RunBehaviours(&Component::LateUpdate, "LateUpdate", FrameHookSet::kLateUpdate); }
     void RunPhase(FramePhase phase) { systems_.RunPhase(phase); }
     // Destroys, then a requested scene load.
     void RunEndOfFrame();

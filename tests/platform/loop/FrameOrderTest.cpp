@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,29 @@ struct Probe : Component {
 struct Bad : Component {
     BRINDLE_COMPONENT(Bad, Component)
     void Update() override { throw std::runtime_error("update failed"); }
+};
+
+// The frame calls only the hooks a type overrides; these cover the ways a
+// type can come by a hook.
+struct HookLog : Component {
+    BRINDLE_COMPONENT(HookLog, Component)
+    std::map<std::string, int>* calls = nullptr;
+    std::string name;
+    void Note(const char* hook) { ++(*calls)[name + "." + hook]; }
+};
+struct OnlyFixed : HookLog {
+    BRINDLE_COMPONENT(OnlyFixed, HookLog)
+    void FixedUpdate() override { Note("FixedUpdate"); }
+};
+struct WithUpdate : HookLog {
+    BRINDLE_COMPONENT(WithUpdate, HookLog)
+    void Update() override { Note("Update"); }
+};
+struct KeepsBaseUpdate : WithUpdate {  // its Update comes from its base
+    BRINDLE_COMPONENT(KeepsBaseUpdate, WithUpdate)
+};
+struct Undeclared : OnlyFixed {  // no declaration of its own: its hooks are not known
+    void LateUpdate() override { Note("LateUpdate"); }
 };
 
 using Lines = std::vector<std::string>;
@@ -186,6 +210,23 @@ TEST_F(FrameOrder, DeactivatingAParentDisablesTheSubtreeAndAwakeRunsOnce) {
     parent->gameObject()->SetActive(true);
     EXPECT_EQ(Recorder::Journal(), (Lines{"p.Awake@0", "p.OnEnable@0", "c.Awake@0", "c.OnEnable@0", "p.OnDisable@0",
                                           "c.OnDisable@0", "p.OnEnable@0", "c.OnEnable@0"}));
+}
+
+TEST_F(FrameOrder, EachTypeGetsTheFrameHooksItOverridesOrInherits) {
+    std::map<std::string, int> calls;
+    SceneObject* o = world.CreateObject("Hooks");
+    auto add = [&](HookLog* c, const char* name) {
+        c->calls = &calls;
+        c->name = name;
+    };
+    add(o->AddComponent<OnlyFixed>(), "fixed");
+    add(o->AddComponent<KeepsBaseUpdate>(), "keeps");
+    add(o->AddComponent<Undeclared>(), "undeclared");
+    Time::SetTimeScale(1);
+    for (int i = 0; i < 3; ++i) loop.Step(0.02);
+    std::map<std::string, int> expected = {
+        {"fixed.FixedUpdate", 3}, {"keeps.Update", 3}, {"undeclared.FixedUpdate", 3}, {"undeclared.LateUpdate", 3}};
+    EXPECT_EQ(calls, expected);
 }
 
 TEST_F(FrameOrder, DisabledComponentGetsNoUpdatesAndStartsWhenEnabled) {
