@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "game/enemies/EnemySpawn_Manager.h"
@@ -71,6 +72,17 @@ bool Pressable(const engine::SceneObject* o) {
     return !b || (b->Enabled() && b->IsInteractable());
 }
 
+Upgrade UpgradeOf(StoreBtnType t) {
+    switch (t) {
+        case StoreBtnType::AttackUp: return Upgrade::Attack;
+        case StoreBtnType::HpMaxUp: return Upgrade::HitPoints;
+        case StoreBtnType::HealUp: return Upgrade::Heal;
+        case StoreBtnType::GoldRewardUp: return Upgrade::Gold;
+        case StoreBtnType::AllKill: return Upgrade::Bomb;
+    }
+    return Upgrade::Bomb;
+}
+
 bool Alive(const Character_Script* c) { return c && c->charState == CharacterState::alive; }
 
 float HealthShare(const Player_Manager& party) {
@@ -90,8 +102,8 @@ Vector2 ClampToArea(Vector2 p, const Player_Manager& party, Vector2 grab) {
 
 }  // namespace
 
-AutoplayBot::AutoplayBot(engine::World& world, Autoplay mode, unsigned seed)
-    : world_(world), input_(engine::InputSystem::Of(world)), mode_(mode), rng_(seed) {}
+AutoplayBot::AutoplayBot(engine::World& world, Autoplay mode, unsigned seed, std::set<Upgrade> buys)
+    : world_(world), input_(engine::InputSystem::Of(world)), mode_(mode), buys_(std::move(buys)), rng_(seed) {}
 
 void AutoplayBot::Tick() {
     if (frame_++ % kDecideFrames == 0) Decide();
@@ -395,6 +407,7 @@ void AutoplayBot::PressFever() {
 // A sensible shopper: the bomb when the field is crowded or the party is in
 // danger (saving up for it while it is not dear); otherwise the upgrade bought least so
 // far (the cheaper on a tie), saving up for it rather than buying whatever is cheap.
+// Upgrades it was not given are never bought.
 void AutoplayBot::BuyUpgrades() {
     double now = engine::Time::UnscaledTimePrecise();
     if (now < nextPurchaseTime_) return;
@@ -408,7 +421,7 @@ void AutoplayBot::BuyUpgrades() {
     StoreButton_Script* next = nullptr;
     for (const auto& ref : hud->storeBtnClassArr) {
         StoreButton_Script* b = ref.Get();
-        if (!b || !Pressable(b->gameObject())) continue;
+        if (!b || !Pressable(b->gameObject()) || !buys_.count(UpgradeOf(b->storeBtnType))) continue;
         if (b->storeBtnType == StoreBtnType::AllKill) {
             bomb = b;
             continue;

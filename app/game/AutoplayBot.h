@@ -9,10 +9,12 @@
 // does nothing. The full bot drags the Warrior onto the enemy nearest the line,
 // leaves the Healer standing to heal when the party is hurt, drags the Healer to
 // charge the magnet when orbs are out and lets go once it is full, presses the
-// fever button when it is ready, buys upgrades spread over the store, clicks
-// away the victory windows and restarts from the result screen.
+// fever button when it is ready, buys upgrades spread over the store (only the
+// ones it is given), clicks away the victory windows and restarts from the
+// result screen.
 #include <map>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -34,7 +36,8 @@ namespace brindle_app {
 
 class AutoplayBot {
 public:
-    AutoplayBot(engine::World& world, Autoplay mode, unsigned seed);
+    // `buys`: the upgrades it may buy; it leaves the others alone.
+    AutoplayBot(engine::World& world, Autoplay mode, unsigned seed, std::set<Upgrade> buys = AllUpgrades());
     // Before each frame: what the bot queues now reaches the game in that frame's input.
     void Tick();
 
@@ -82,6 +85,7 @@ private:
     engine::World& world_;
     engine::InputSystem& input_;
     Autoplay mode_;
+    std::set<Upgrade> buys_;
     std::mt19937 rng_;
     long long frame_ = 0;
     int taps_ = 0;

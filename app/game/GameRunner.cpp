@@ -255,7 +255,8 @@ int RunGame(const RunnerOptions& o) {
         // The bot plays through the same input as a person; a seed repeats its game.
         std::unique_ptr<AutoplayBot> bot;
         if (o.autoplay != Autoplay::Off)
-            bot = std::make_unique<AutoplayBot>(world, o.autoplay, o.seed.value_or(std::random_device{}()));
+            bot = std::make_unique<AutoplayBot>(world, o.autoplay, o.seed.value_or(std::random_device{}()),
+                                                o.autoplayBuys);
 
         // After the last game, its end stays on screen for a moment before the run ends.
         constexpr double kEndShownSeconds = 3.0;

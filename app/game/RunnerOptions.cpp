@@ -1,5 +1,6 @@
 #include "RunnerOptions.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -18,6 +19,30 @@ bool ParseInt(const std::string& s, long long& out) {
     const char* end = s.data() + s.size();
     auto [p, ec] = std::from_chars(s.data(), end, out);
     return ec == std::errc() && p == end;
+}
+
+// A comma-separated list of upgrade names; false with a message naming the bad word.
+bool ParseUpgrades(const std::string& list, std::set<Upgrade>& out, std::string& error) {
+    static const std::pair<const char*, Upgrade> kNames[] = {{"attack", Upgrade::Attack},
+                                                             {"hp", Upgrade::HitPoints},
+                                                             {"heal", Upgrade::Heal},
+                                                             {"gold", Upgrade::Gold},
+                                                             {"bomb", Upgrade::Bomb}};
+    const std::string valid = "attack, hp, heal, gold, bomb";
+    if (list.empty()) return error = "--autoplay-buys: the list is empty (name one or more of " + valid + ")", false;
+    out.clear();
+    size_t start = 0;
+    while (true) {
+        size_t comma = list.find(',', start);
+        std::string word = list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        auto it = std::find_if(std::begin(kNames), std::end(kNames), [&](const auto& n) { return word == n.first; });
+        if (it == std::end(kNames)) {
+            return error = "--autoplay-buys: '" + word + "' in '" + list + "' is not an upgrade (" + valid + ")", false;
+        }
+        out.insert(it->second);
+        if (comma == std::string::npos) return true;
+        start = comma + 1;
+    }
 }
 
 bool EndsWithPng(const std::string& f) {
@@ -43,6 +68,7 @@ const char* RunnerUsage() {
            "  --size WxH            window (or headless frame) size in pixels\n"
            "  --fullscreen          start fullscreen (F11 or Alt+Enter toggles it; M mutes)\n"
            "  --autoplay[=idle]     a bot plays through the input (idle: it only starts the game)\n"
+           "  --autoplay-buys LIST  what the bot buys, comma-separated from attack,hp,heal,gold,bomb (default: all)\n"
            "  --trace FILE.jsonl    write every game event as one JSON line\n"
            "  --summary             print one JSON line per game (and at exit) on stdout\n"
            "  --games N             end the run once N games have ended\n"
@@ -86,6 +112,9 @@ bool ParseRunnerOptions(const std::vector<std::string>& args, RunnerOptions& o, 
             if (mode == "bot") o.autoplay = Autoplay::Bot;
             else if (mode == "idle") o.autoplay = Autoplay::Idle;
             else return error = "--autoplay: '" + mode + "' is not bot or idle", false;
+        } else if (a == "--autoplay-buys") {
+            if (!value(v)) return false;
+            if (!ParseUpgrades(v, o.autoplayBuys, error)) return false;
         } else if (a == "--trace") {
             if (!value(v)) return false;
             if (v.empty()) return error = "--trace: the file name is empty", false;

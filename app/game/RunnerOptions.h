@@ -1,6 +1,7 @@
 #pragma once
 // The command line of brindle-game.
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,11 @@ struct ScreenshotRequest {
 };
 
 enum class Autoplay { Off, Bot, Idle };
+// The store's upgrades, as --autoplay-buys names them: attack, hp, heal, gold, bomb.
+enum class Upgrade { Attack, HitPoints, Heal, Gold, Bomb };
+inline std::set<Upgrade> AllUpgrades() {
+    return {Upgrade::Attack, Upgrade::HitPoints, Upgrade::Heal, Upgrade::Gold, Upgrade::Bomb};
+}
 
 struct RunnerOptions {
     std::string scene;  // empty: the default scene
@@ -29,6 +35,8 @@ struct RunnerOptions {
     bool help = false;
     bool version = false;
     Autoplay autoplay = Autoplay::Off;
+    // What the bot may buy (default: the whole store).
+    std::set<Upgrade> autoplayBuys = AllUpgrades();
     std::string tracePath;
     bool summary = false;
     int games = 0;  // 0: no limit

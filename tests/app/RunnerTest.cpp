@@ -86,6 +86,16 @@ const ExitCase kExitCases[] = {
      3,
      "did you mean scenes/Showcase?"},
     {"unknown autoplay mode", {"--autoplay=fast"}, 2, "--autoplay: 'fast' is not bot or idle"},
+    {"unknown upgrade to buy",
+     {"--autoplay", "--autoplay-buys", "attack,speed"},
+     2,
+     "--autoplay-buys: 'speed' in 'attack,speed' is not an upgrade (attack, hp, heal, gold, bomb)"},
+    {"empty word among upgrades", {"--autoplay-buys", "hp,,heal"}, 2, "'' in 'hp,,heal' is not an upgrade"},
+    {"no upgrades to buy", {"--autoplay-buys", ""}, 2, "--autoplay-buys: the list is empty"},
+    {"upgrades to buy",
+     {kFixtures + "Tiny.json", "--headless", "--until-seconds", "0.1", "--autoplay-buys", "bomb,hp,heal,hp"},
+     0,
+     ""},
     {"no games", {"--games", "0"}, 2, "--games: '0'"},
     {"games not a number", {"--games", "two"}, 2, "--games: 'two'"},
     {"trace without a file", {"--headless", "--trace"}, 2, "--trace needs a value"},
@@ -116,6 +126,7 @@ TEST_P(ExitCodes, TellHowTheRunEnded) {
     if (c.code == 0 && std::string(c.name).rfind("help", 0) == 0) {
         EXPECT_NE(r.out.find("--screenshot T:FILE"), std::string::npos) << r.out;
         EXPECT_NE(r.out.find("input script"), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find("--autoplay-buys LIST"), std::string::npos) << r.out;
     }
     if (std::string(c.name).find("input script") != std::string::npos) {
         size_t first = r.err.find(c.stderrSays);
