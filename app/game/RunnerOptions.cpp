@@ -21,16 +21,17 @@ bool ParseInt(const std::string& s, long long& out) {
     return ec == std::errc() && p == end;
 }
 
-// A comma-separated list of upgrade names; false with a message naming the bad word.
+// A comma-separated list of upgrade names, or "none"; false with a message naming the bad word.
 bool ParseUpgrades(const std::string& list, std::set<Upgrade>& out, std::string& error) {
     static const std::pair<const char*, Upgrade> kNames[] = {{"attack", Upgrade::Attack},
                                                              {"hp", Upgrade::HitPoints},
                                                              {"heal", Upgrade::Heal},
                                                              {"gold", Upgrade::Gold},
                                                              {"bomb", Upgrade::Bomb}};
-    const std::string valid = "attack, hp, heal, gold, bomb";
+    const std::string valid = "attack, hp, heal, gold, bomb, or none alone";
     if (list.empty()) return error = "--autoplay-buys: the list is empty (name one or more of " + valid + ")", false;
     out.clear();
+    if (list == "none") return true;
     size_t start = 0;
     while (true) {
         size_t comma = list.find(',', start);
@@ -68,7 +69,8 @@ const char* RunnerUsage() {
            "  --size WxH            window (or headless frame) size in pixels\n"
            "  --fullscreen          start fullscreen (F11 or Alt+Enter toggles it; M mutes)\n"
            "  --autoplay[=idle]     a bot plays through the input (idle: it only starts the game)\n"
-           "  --autoplay-buys LIST  what the bot buys, comma-separated from attack,hp,heal,gold,bomb (default: all)\n"
+           "  --autoplay-buys LIST  what the bot buys, comma-separated: attack,hp,heal,gold,bomb (default: all), or "
+           "none\n"
            "  --trace FILE.jsonl    write every game event as one JSON line\n"
            "  --summary             print one JSON line per game (and at exit) on stdout\n"
            "  --games N             end the run once N games have ended\n"
