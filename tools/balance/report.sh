@@ -8,6 +8,8 @@
 #   BALANCE_JOBS    games at once (default: the number of cores, at most 4)
 #   BALANCE_IDLE    idle games for the do-nothing figure (default: 5; 0: none)
 #   BALANCE_LIMIT   game seconds after which a game is stopped as unfinished (default: 3600)
+#   BALANCE_ARGS    more runner options for every game, split at spaces
+#                   (e.g. "--autoplay-buys attack,hp,heal")
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 games="${1:-50}"
@@ -17,6 +19,7 @@ cores="$(nproc 2>/dev/null || echo 2)"
 jobs="${BALANCE_JOBS:-$((cores < 4 ? cores : 4))}"
 idle="${BALANCE_IDLE:-5}"
 limit="${BALANCE_LIMIT:-3600}"
+extra="${BALANCE_ARGS:-}"
 python=/usr/bin/python3  # the distribution's python, with the distribution's matplotlib
 
 number() { [[ "$2" =~ ^[0-9]+$ ]] || { echo "report: $1 '$2' is not a whole number" >&2; exit 2; }; }
@@ -27,6 +30,9 @@ number BALANCE_LIMIT "$limit"
 ((games >= 1)) || { echo "report: GAMES must be at least 1" >&2; exit 2; }
 ((jobs >= 1)) || jobs=1
 [[ -x "$game" ]] || { echo "report: no game program at $game (build first, or set BRINDLE_GAME)" >&2; exit 2; }
+# Options the game refuses would fail every game: the game reads them once here and says what is wrong.
+read -ra extra_words <<<"$extra"
+"$game" --version "${extra_words[@]}" >/dev/null || { echo "report: BALANCE_ARGS '$extra' refused by $game" >&2; exit 2; }
 
 if ! "$python" -c 'import matplotlib' 2>/dev/null; then
   echo "report: installing python3-matplotlib"
@@ -46,17 +52,18 @@ mkdir -p "$out/runs"
 play() {
   local kind="$1" seed="$2" mode
   mode=$([[ "$kind" == idle ]] && echo "--autoplay=idle" || echo "--autoplay")
-  local base="$out/runs/${kind}_$seed"
+  local base="$out/runs/${kind}_$seed" more
+  read -ra more <<<"$extra"
   if ! "$game" --headless "$mode" --seed "$seed" --games 1 --summary --until-seconds "$limit" \
-       --trace "$base.jsonl" >"$base.summary" 2>"$base.log"; then
+       --trace "$base.jsonl" "${more[@]}" >"$base.summary" 2>"$base.log"; then
     echo "report: $kind game with seed $seed failed (see $base.log)" >&2
     return 1
   fi
 }
 export -f play
-export game out limit
+export game out limit extra
 
-echo "report: $games autoplay games and $idle idle games, $jobs at a time, into $out"
+echo "report: $games autoplay games and $idle idle games, $jobs at a time, into $out${extra:+ (with $extra)}"
 start=$(date +%s.%N)
 {
   for ((s = 1; s <= games; s++)); do echo "bot $s"; done
