@@ -7,12 +7,16 @@
 # GAMES (default 50) games a list, seeds 1..GAMES, the same seeds for every list;
 # OUT (default build/balance/store) holds one report folder per list. The
 # environment of report.sh applies (BALANCE_JOBS, BALANCE_LIMIT, BRINDLE_GAME);
-# no idle games are played.
+# no idle games are played. Each line shows on stderr as its list is done; the
+# whole table goes to stdout at the end.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 games="${1:-50}"
 out="${2:-$root/build/balance/store}"
-[[ "$games" =~ ^[0-9]+$ ]] && ((games >= 1)) || { echo "store: GAMES '$games' is not a whole number >= 1" >&2; exit 2; }
+if ! [[ "$games" =~ ^[0-9]+$ ]] || ((games < 1)); then
+  echo "store: GAMES '$games' is not a whole number >= 1" >&2
+  exit 2
+fi
 
 upgrades=(attack hp heal gold bomb)
 all=$(IFS=,; echo "${upgrades[*]}")
