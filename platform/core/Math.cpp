@@ -85,10 +85,4 @@ Vector3 Quaternion::EulerAngles() const {
     return {Wrap360(ax * kRad2Deg), Wrap360(ay * kRad2Deg), Wrap360(az * kRad2Deg)};
 }
 
-Vector3 Quaternion::operator*(Vector3 v) const {
-    Vector3 u{x, y, z};
-    Vector3 t = Vector3::Cross(u, v) * 2.0f;
-    return v + t * w + Vector3::Cross(u, t);
-}
-
 }  // namespace engine

@@ -164,7 +164,11 @@ struct Quaternion {
         return {w * q.x + x * q.w + y * q.z - z * q.y, w * q.y + y * q.w + z * q.x - x * q.z,
                 w * q.z + z * q.w + x * q.y - y * q.x, w * q.w - x * q.x - y * q.y - z * q.z};
     }
-    Vector3 operator*(Vector3 v) const;
+    constexpr Vector3 operator*(Vector3 v) const {
+        Vector3 u{x, y, z};
+        Vector3 t = Vector3::Cross(u, v) * 2.0f;
+        return v + t * w + Vector3::Cross(u, t);
+    }
     constexpr Quaternion Inverse() const { return {-x, -y, -z, w}; }
 };
 
