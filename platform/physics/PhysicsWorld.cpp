@@ -121,8 +121,9 @@ PhysicsWorld::PhysicsWorld(World& world)
     b2world_->SetContinuousPhysics(false);
     // Sensors join no island, so Box2D would solve every body as an island of
     // its own, timing each one several times. Every body is tied to this one
-    // by a joint that applies no force (and sensor bodies have no mass for it
-    // to act on): all are solved as one island, each moving exactly as alone.
+    // by a friction joint whose force and torque are capped at zero, so its
+    // impulse is always zero: all are solved as one island, each moving exactly
+    // as alone.
     b2BodyDef hub;
     hub.type = b2_dynamicBody;
     hub.allowSleep = false;
