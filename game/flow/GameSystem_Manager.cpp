@@ -1,5 +1,7 @@
 #include "game/flow/GameSystem_Manager.h"
 
+#include <cmath>
+
 #include "game/enemies/BossSpawn_Manager.h"
 #include "game/enemies/EnemySpawn_Manager.h"
 #include "game/flow/PlayFlowSystem_Manager.h"
@@ -89,6 +91,12 @@ bool GameSystem_Manager::CheckScene_Func() {
     require(shellGroup, "shellGroup");
     require(goldSprite != nullptr, "goldSprite");
     require(!isDontDestroy, "isDontDestroy (must be false: a restart rebuilds the controller)");
+    require(std::isfinite(shotRemoveX_Min), "shotRemoveX_Min");
+    require(std::isfinite(shotRemoveX_Max), "shotRemoveX_Max");
+    if (std::isfinite(shotRemoveX_Min) && std::isfinite(shotRemoveX_Max) && !(shotRemoveX_Min < shotRemoveX_Max))
+        problems.push_back(file + ": object '" + gameObject()->PathName() +
+                           "', component 'GameSystem_Manager', field 'shotRemoveX_Max': must be greater than "
+                           "shotRemoveX_Min");
     if (problems.empty()) return true;
     std::string all;
     for (const std::string& p : problems) {

@@ -49,6 +49,9 @@ public:
     engine::SpritePtr goldSprite;
     // The stone lanes; the stone manager takes them from here.
     std::vector<engine::Ref<StoneAlarm_Script>> alarmClassArr;
+    // A shot whose centre passes left of Min or right of Max is removed: off
+    // screen and out of reach of every character there.
+    float shotRemoveX_Min = kUnsetFloat, shotRemoveX_Max = kUnsetFloat;
 
     template <class V>
     void Reflect(V& v) {
@@ -68,6 +71,8 @@ public:
         v.Field("tutorialClass", tutorialClass);
         v.Field("goldSprite", goldSprite);
         v.Field("alarmClassArr", alarmClassArr);
+        v.Field("shotRemoveX_Min", shotRemoveX_Min);
+        v.Field("shotRemoveX_Max", shotRemoveX_Max);
         v.Method("GameStart_Func", &GameSystem_Manager::GameStart_Func);
         v.Method("Pause_Func", &GameSystem_Manager::Pause_Func);
         v.Method("Resume_Func", &GameSystem_Manager::Resume_Func);

@@ -1,8 +1,12 @@
 #include "game/party/Shell_Script.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "game/flow/GameSystem_Manager.h"
 #include "game/party/Character_Script.h"
 #include "platform/core/World.h"
+#include "platform/loop/Time.h"
 
 using namespace engine;
 
@@ -30,8 +34,37 @@ void Shell_Script::Move_Func() {
 }
 
 Sequence Shell_Script::Life_Cor() {
-    co_await Wait::Seconds(shellTime);
+    const double end = Time::GameTimePrecise() + shellTime;
+    // One wait until the lifetime ends or the shot leaves the field, whichever
+    // comes first; a shot slowed or turned on the way waits again from where it is.
+    while (!HasLeftField_Func()) {
+        double left = end - Time::GameTimePrecise();
+        double leave = SecondsToLeave_Func();
+        if (left <= leave) {
+            co_await Wait::Seconds(static_cast<float>(std::max(left, 0.0)));
+            break;
+        }
+        co_await Wait::Seconds(static_cast<float>(leave));
+    }
     Destroy_Func();
+}
+
+bool Shell_Script::HasLeftField_Func() const {
+    GameSystem_Manager* game = GameSystem_Manager::Instance.Get();
+    if (!game) return false;
+    float x = transform()->Position().x;
+    return x < game->shotRemoveX_Min || x > game->shotRemoveX_Max;
+}
+
+double Shell_Script::SecondsToLeave_Func() const {
+    GameSystem_Manager* game = GameSystem_Manager::Instance.Get();
+    Rigidbody2D* body = rigid.Get();
+    if (!game || !body) return std::numeric_limits<double>::infinity();
+    float x = transform()->Position().x;
+    float vx = body->Velocity().x;
+    if (vx < 0) return (x - game->shotRemoveX_Min) / -static_cast<double>(vx);
+    if (vx > 0) return (game->shotRemoveX_Max - x) / static_cast<double>(vx);
+    return std::numeric_limits<double>::infinity();
 }
 
 void Shell_Script::Destroy_Func() {

@@ -1,7 +1,7 @@
 #pragma once
 // A shot: belongs to one side, damages and pushes characters of the other side
-// it touches, and goes at its first hit unless it passes through, or when its
-// lifetime ends.
+// it touches, and goes at its first hit unless it passes through, when its
+// lifetime ends, or once it has flown past the field.
 #include "game/flow/GameEnums.h"
 #include "game/util/SceneCheck.h"
 #include "platform/core/Component.h"
@@ -37,6 +37,10 @@ public:
 protected:
     virtual void Move_Func();
     engine::Sequence Life_Cor();
+    // Past the game's shot bounds (never, without a game controller).
+    bool HasLeftField_Func() const;
+    // Game seconds until the shot at its present velocity passes a bound; infinity if never.
+    double SecondsToLeave_Func() const;
 
     float attackDamage = 0;
     float moveSpeed = 0;

@@ -11,6 +11,7 @@
 #include "game/party/Player_Manager.h"
 #include "game/party/Shell_Script.h"
 #include "platform/input/InputSystem.h"
+#include "platform/loop/Time.h"
 #include "tests/game/play/PlaySceneFixture.h"
 
 using namespace engine;
@@ -193,6 +194,39 @@ const EdgeCase kCases[] = {
          EXPECT_EQ(t.Count("hit", "source", "shot"), 1);
          t.loop->Step();
          EXPECT_EQ(ShotsInFlight(), 0) << "removed at its first hit";
+     }},
+    {"a shot goes once past the field or at the end of its lifetime, not before",
+     [](PlaySceneTest& t) {
+         ClearTheField();
+         // Bounds at x -200 and 2400; every shot flies low, out of everyone's way.
+         struct Flight {
+             CharGroupType side;
+             float x, speed, slowTo, lifetime;
+             float goneAt;  // game seconds
+         };
+         const Flight flights[] = {
+             {CharGroupType::Enemy, -100, 400, 0, 100, 0.25f},   // leftward past -200
+             {CharGroupType::Hero, 2300, 400, 0, 100, 0.25f},    // rightward past 2400
+             {CharGroupType::Enemy, -100, 400, 100, 100, 1.0f},  // slowed after the launch: waits again
+             {CharGroupType::Hero, 960, 0, 0, 1, 1.0f},          // still on the field: its lifetime
+             {CharGroupType::Enemy, 1500, 400, 0, 0.5f, 0.5f},   // lifetime ends on the field
+         };
+         std::vector<Ref<Shell_Script>> shots;
+         float y = 0;
+         for (const Flight& f : flights) {
+             SceneObject* o = t.world->Instantiate(*t.world->LoadTemplate("templates/game/shots/EnemyShot"),
+                                                   Vector3{f.x, y += 30, 0});
+             auto* shot = o->GetComponent<Shell_Script>();
+             shot->Spawn_Func(f.side, f.speed, 1, 0, false, nullptr, f.lifetime);
+             if (f.slowTo > 0) shot->rigid->SetVelocity({-f.slowTo, 0});
+             shots.emplace_back(shot);
+         }
+         const double start = Time::GameTimePrecise();
+         for (double at : {0.2, 0.3, 0.45, 0.55, 0.95, 1.05}) {
+             while (Time::GameTimePrecise() - start < at) t.loop->Step();
+             for (size_t i = 0; i < shots.size(); ++i)
+                 EXPECT_EQ(static_cast<bool>(shots[i]), at < flights[i].goneAt) << "shot " << i << " at " << at << " s";
+         }
      }},
     {"two fingers: when the lower one lifts the other keeps its hero",
      [](PlaySceneTest& t) {

@@ -88,6 +88,13 @@ const BadData kBad[] = {
          arr[1] = arr[0];
      },
      {"field 'enemySpawnObjArr[1]'", "a second spawner of kind Normal"}},
+    {"a missing shot bound",
+     [](Json& s) { FindComponent(s, "GameSystem_Manager")->erase("shotRemoveX_Min"); },
+     {"Broken.json", "object 'GameSystem_Manager'", "component 'GameSystem_Manager'", "field 'shotRemoveX_Min'",
+      "missing"}},
+    {"shot bounds the wrong way round",
+     [](Json& s) { (*FindComponent(s, "GameSystem_Manager"))["shotRemoveX_Max"] = -300; },
+     {"component 'GameSystem_Manager'", "field 'shotRemoveX_Max'", "greater than shotRemoveX_Min"}},
     {"a fever gauge step of no points",
      [](Json& s) {
          (*FindComponent(s, "FeverSystem_Manager"))["feverPointArr"] = {10, 0};
