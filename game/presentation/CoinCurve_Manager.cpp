@@ -154,8 +154,7 @@ namespace {
 // direction or an axis of no length.
 std::optional<float> FaceAngle(engine::Vector2 _axis, engine::Vector2 _direction) {
     constexpr float kMinLength = 1e-5f;
-    if (std::hypot(_axis.x, _axis.y) <= kMinLength || std::hypot(_direction.x, _direction.y) <= kMinLength)
-        return std::nullopt;
+    if (_axis.Magnitude() <= kMinLength || _direction.Magnitude() <= kMinLength) return std::nullopt;
     return (std::atan2(_direction.y, _direction.x) - std::atan2(_axis.y, _axis.x)) * engine::Mathf::Rad2Deg;
 }
 }  // namespace

@@ -40,6 +40,11 @@ DamagePrint_Script* DamagePrintSystem_Manager::GetIdle_Func() const {
     return nullptr;
 }
 
+DamagePrint_Script* DamagePrintSystem_Manager::IdleOrNew_Func() {
+    DamagePrint_Script* dp = GetIdle_Func();
+    return dp ? dp : Make_Func();
+}
+
 void DamagePrintSystem_Manager::Print_Func(engine::Vector2 _pos, float _value) { Print_Func(_pos, _value, printColor); }
 
 float DamagePrintSystem_Manager::FreeLift_Func(engine::Vector2 _origin, float _line) const {
@@ -69,8 +74,7 @@ float DamagePrintSystem_Manager::FreeLift_Func(engine::Vector2 _origin, float _l
 }
 
 void DamagePrintSystem_Manager::Print_Func(engine::Vector2 _pos, float _value, engine::Color _color) {
-    DamagePrint_Script* dp = GetIdle_Func();
-    if (!dp) dp = Make_Func();
+    DamagePrint_Script* dp = IdleOrNew_Func();
     dp->Print_Func(_pos, Brindle::Brindle_Library::ToString_Func(Brindle::Brindle_Library::ToInt(_value, false)),
                    _color, nullptr, {});
     dp->Stack_Func(FreeLift_Func(dp->Origin(), dp->LineHeight()));
@@ -82,8 +86,7 @@ void DamagePrintSystem_Manager::Print_Func(engine::Vector2 _pos, const std::stri
 
 void DamagePrintSystem_Manager::Print_Func(engine::Vector2 _pos, const std::string& _value, engine::Color _color,
                                            engine::SpritePtr _sprite, const std::vector<float>& _varArr) {
-    DamagePrint_Script* dp = GetIdle_Func();
-    if (!dp) dp = Make_Func();
+    DamagePrint_Script* dp = IdleOrNew_Func();
     dp->Print_Func(_pos, _value, _color, std::move(_sprite), _varArr);
 }
 

@@ -71,4 +71,6 @@ private:
     // How far above a canvas spot a new number clears every number showing near it.
     float FreeLift_Func(engine::Vector2 _origin, float _line) const;
     DamagePrint_Script* Make_Func();
+    // An idle printer, or a new one when all are busy.
+    DamagePrint_Script* IdleOrNew_Func();
 };
