@@ -12,17 +12,16 @@ function(brindle_module layer name)
        ${PROJECT_SOURCE_DIR}/${layer}/${name}/*.h)
   if(srcs)
     add_library(${target} SHARED ${srcs} ${hdrs})
-    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
-    target_compile_definitions(${target} PUBLIC
-      BRINDLE_VERSION="${PROJECT_VERSION}")
+    set_target_properties(${target} PROPERTIES VERSION ${PROJECT_VERSION}
+      SOVERSION ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR} INSTALL_RPATH "$ORIGIN")
     set(scope PUBLIC)
   else()
     add_library(${target} INTERFACE)
-    target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR})
-    target_compile_definitions(${target} INTERFACE
-      BRINDLE_VERSION="${PROJECT_VERSION}")
     set(scope INTERFACE)
   endif()
+  target_include_directories(${target} ${scope} $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>
+    $<INSTALL_INTERFACE:${BRINDLE_INSTALL_INCLUDEDIR}>)
+  target_compile_definitions(${target} ${scope} BRINDLE_VERSION="${PROJECT_VERSION}")
   foreach(dep IN LISTS M_DEPENDS)
     string(REPLACE "/" "_" depid "${dep}")
     if(dep MATCHES "^(platform|framework|game)_")
@@ -35,6 +34,7 @@ function(brindle_module layer name)
     target_link_libraries(${target} ${scope} ${M_LIBS})
   endif()
   set_property(GLOBAL APPEND PROPERTY BRINDLE_${layer}_MODULES ${target})
+  brindle_install_module(${layer} ${target} ${id} "${hdrs}")
 endfunction()
 
 # brindle_layer(<layer>): the aggregate library brindle_<layer> of every module
@@ -42,6 +42,7 @@ function(brindle_layer layer)
   get_property(mods GLOBAL PROPERTY BRINDLE_${layer}_MODULES)
   add_library(brindle_${layer} INTERFACE)
   target_link_libraries(brindle_${layer} INTERFACE ${mods})
+  brindle_install_layer(${layer})
 endfunction()
 
 # brindle_test(<name> <folder> LIBS ...): one GoogleTest executable from

@@ -15,6 +15,7 @@
 #include <random>
 #include <thread>
 
+#include "AssetRoot.h"
 #include "AutoplayBot.h"
 #include "DesktopControls.h"
 #include "GameRecorder.h"
@@ -22,6 +23,7 @@
 #include "RunDataFolder.h"
 #include "WindowState.h"
 
+#include "BrindleSourceDir.h"
 #include "framework/save/Application_C.h"
 #include "game/util/SceneCheck.h"
 #include "platform/core/SceneLoader.h"
@@ -112,6 +114,12 @@ int RunGame(const RunnerOptions& o) {
     for (const ScreenshotRequest& s : o.screenshots) {
         std::string problem = ScreenshotProblem(s.file);
         if (!problem.empty()) return Fail(kExitUsage, "--screenshot: cannot write " + s.file + ": " + problem);
+    }
+    try {
+        ResourcePath::SetRoot(
+            FindAssetRoot(AssetRootPlacesFor(ProgramDir(), BRINDLE_INSTALLED_ASSETS, BRINDLE_SOURCE_DIR "/assets")));
+    } catch (const AssetError& e) {
+        return Fail(kExitLoad, e.what());
     }
     if (!o.inputScript.empty() && std::filesystem::is_directory(o.inputScript)) {
         return Fail(kExitLoad, "input script '" + o.inputScript + "' is a directory, not a script file");
