@@ -1,0 +1,38 @@
+# Installs this build into a fresh prefix, runs the installed brindle-game from
+# another folder, writes a starter project with the installed brindle-new-game,
+# builds it against the installed framework and runs its tests (one of them a
+# headless run of the game).
+#   cmake -DBUILD=dir -DWORK=dir -DGENERATOR=Ninja -DCXX=c++ -DCC=cc [-DFLAGS=...] [-DLAUNCHER=ccache] -P InstallStarter.cmake
+function(run)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    string(REPLACE ";" " " cmd "${ARGN}")
+    message(FATAL_ERROR "${cmd}\nfailed (${rc}):\n${out}\n${err}")
+  endif()
+  set(out "${out}" PARENT_SCOPE)
+endfunction()
+
+file(REMOVE_RECURSE ${WORK})
+set(prefix ${WORK}/prefix)
+run(${CMAKE_COMMAND} --install ${BUILD} --prefix ${prefix})
+
+# The installed game finds its own assets from anywhere, without the source tree.
+run(${CMAKE_COMMAND} -E chdir / ${CMAKE_COMMAND} -E env --unset=BRINDLE_ASSETS
+    ${prefix}/bin/brindle-game --headless --size 320x180 --until-seconds 0.5)
+run(${prefix}/bin/brindle-game --version)
+if(NOT out MATCHES "^brindle-game ${VERSION} ")
+  message(FATAL_ERROR "--version says '${out}', not brindle-game ${VERSION}")
+endif()
+
+set(game ${WORK}/tap-the-slime)
+run(${prefix}/bin/brindle-new-game tap-the-slime ${game})
+set(args -S ${game} -B ${game}/build -G ${GENERATOR} -DCMAKE_PREFIX_PATH=${prefix} -DCMAKE_BUILD_TYPE=Debug
+    -DCMAKE_CXX_COMPILER=${CXX} -DCMAKE_C_COMPILER=${CC} "-DCMAKE_CXX_FLAGS=${FLAGS}"
+    "-DCMAKE_EXE_LINKER_FLAGS=${FLAGS}" "-DCMAKE_SHARED_LINKER_FLAGS=${FLAGS}")
+if(LAUNCHER)
+  list(APPEND args -DCMAKE_CXX_COMPILER_LAUNCHER=${LAUNCHER})
+endif()
+run(${CMAKE_COMMAND} ${args})
+run(${CMAKE_COMMAND} --build ${game}/build)
+run(${CMAKE_COMMAND} -E chdir ${game}/build ${CMAKE_CTEST_COMMAND} --output-on-failure)
+file(REMOVE_RECURSE ${WORK})
