@@ -33,8 +33,44 @@ function(brindle_module layer name)
   if(M_LIBS)
     target_link_libraries(${target} ${scope} ${M_LIBS})
   endif()
+  # A game library links only against what it declares: a use of an undeclared
+  # folder fails to link. (The sanitizers' runtime is linked into programs only.)
+  if(srcs AND layer STREQUAL "game" AND NOT BRINDLE_SANITIZE)
+    target_link_options(${target} PRIVATE -Wl,--no-undefined)
+  endif()
   set_property(GLOBAL APPEND PROPERTY BRINDLE_${layer}_MODULES ${target})
   brindle_install_module(${layer} ${target} ${id} "${hdrs}")
+  # The folders of the same layer this one uses, for brindle_layer_check.
+  set(own "")
+  foreach(dep IN LISTS M_DEPENDS)
+    if(NOT dep MATCHES "^(platform|framework|game)_")
+      list(APPEND own ${dep})
+    endif()
+  endforeach()
+  list(JOIN own "," own)
+  set_property(GLOBAL APPEND PROPERTY BRINDLE_${layer}_FOLDER_DEPS "${name}=${own}")
+endfunction()
+
+# brindle_layer_check(<layer>): before any module of the layer compiles, checks
+# that each folder includes only the folders it declares (DEPENDS, directly or
+# through them). Shared libraries cannot depend on each other in a circle, so
+# together with the declared links a circle among the folders does not build.
+function(brindle_layer_check layer)
+  get_property(deps GLOBAL PROPERTY BRINDLE_${layer}_FOLDER_DEPS)
+  string(REPLACE ";" "|" deps "${deps}")
+  get_property(mods GLOBAL PROPERTY BRINDLE_${layer}_MODULES)
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${layer}/*.h ${PROJECT_SOURCE_DIR}/${layer}/*.cpp)
+  set(stamp ${PROJECT_BINARY_DIR}/${layer}_layer_check.stamp)
+  add_custom_command(OUTPUT ${stamp}
+    COMMAND ${CMAKE_COMMAND} -DROOT=${PROJECT_SOURCE_DIR} -DLAYER=${layer} "-DDEPS=${deps}" -DSTAMP=${stamp}
+            -P ${PROJECT_SOURCE_DIR}/cmake/CheckLayerIncludes.cmake
+    DEPENDS ${srcs} ${PROJECT_SOURCE_DIR}/cmake/CheckLayerIncludes.cmake
+    COMMENT "Checking the includes of ${layer}/ against its folders' dependencies"
+    VERBATIM)
+  add_custom_target(brindle_${layer}_layer_check DEPENDS ${stamp})
+  foreach(m IN LISTS mods)
+    add_dependencies(${m} brindle_${layer}_layer_check)
+  endforeach()
 endfunction()
 
 # brindle_layer(<layer>): the aggregate library brindle_<layer> of every module

@@ -2,7 +2,7 @@
 
 #include "game/enemies/BossSpawn_Manager.h"
 #include "game/enemies/EnemySpawn_Manager.h"
-#include "game/party/Shell_Script.h"
+#include "game/shared/Shell_Script.h"
 #include "game/services/SoundSystem_Manager.h"
 #include "game/util/Brindle_Library.h"
 #include "platform/core/World.h"

@@ -3,12 +3,9 @@
 
 #include "game/enemies/BossEnemy_Script.h"
 #include "game/enemies/EnemySpawn_Manager.h"
-#include "game/flow/GameSystem_Manager.h"
-#include "game/presentation/Direction_Manager.h"
-#include "game/presentation/Option_Script.h"
-#include "game/presentation/UserInterface_Manager.h"
 #include "game/services/AdsSystem_Manager.h"
 #include "game/services/GameEvents.h"
+#include "game/shared/GameContext.h"
 #include "platform/runtime/Log.h"
 
 using namespace engine;
@@ -50,13 +47,11 @@ SceneObject* BossSpawn_Manager::EnemySpawn_Func() {
         return nullptr;
     }
     enemyObj = bossObjArr[static_cast<size_t>(m_bossKillCount)];
-    if (Direction_Manager* dm = Direction_Manager::Instance.Get()) {
-        if (Direction_LevelUp_Script* banner = dm->levelupClass.Get()) banner->BossSpawn_Func();
-    }
+    EnemySpawn_Manager* esm = EnemySpawn_Manager::Instance.Get();
+    GameContext::Current().bossSpawned.Send({m_bossKillCount, esm ? esm->stageLevel : 0});
     // Always a fresh copy of its template.
     enemyClassList_Deactive.clear();
     SceneObject* boss = EnemySpawn_Script::EnemySpawn_Func();
-    EnemySpawn_Manager* esm = EnemySpawn_Manager::Instance.Get();
     GameEvents::Tell("bossSpawn", {{"index", m_bossKillCount}, {"level", esm ? esm->stageLevel : 0}});
     return boss;
 }
@@ -69,10 +64,9 @@ std::vector<int> BossSpawn_Manager::GetBossLevels_Func() const {
 
 void BossSpawn_Manager::BossKilled_Func() {
     m_bossKillCount += 1;
-    if (m_bossKillCount >= kBossNum) {
-        if (GameSystem_Manager* game = GameSystem_Manager::Instance.Get()) game->Victory_Func();
-        return;
-    }
+    const bool isLast = m_bossKillCount >= kBossNum;
+    GameContext::Current().bossKilled.Send({m_bossKillCount, isLast});
+    if (isLast) return;
     if (SoundSystem_Manager* sound = SoundSystem_Manager::Instance.Get()) sound->PlaySfx_Func(bossKillClip, 1.0f);
     // On this spawner, not on the framework's lasting runner: a scene reload
     // in between ends it with the scene.
@@ -83,11 +77,8 @@ Sequence BossSpawn_Manager::KillPause_Cor() {
     co_await Wait::Seconds(kKillPauseDelay);
     // A game that ended meanwhile (the party fell in that tenth of a second)
     // gets neither the panel nor the ad.
-    GameSystem_Manager* game = GameSystem_Manager::Instance.Get();
-    if (!game || game->gameState != GameState::Play) co_return;
-    if (UserInterface_Manager* ui = UserInterface_Manager::Instance.Get()) {
-        if (Option_Script* options = ui->optionClass.Get()) options->Activate_Func();
-    }
+    if (!GameContext::Current().IsPlaying()) co_return;
+    GameContext::Current().bossRest.Send({});
     if (auto* ads = AdsSystem_Manager::Instance.Get()) {
         ads->OnAds_Func(Brindle::SDK::Ads::AdType::Interstitial);
     }

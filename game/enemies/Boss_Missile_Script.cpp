@@ -1,9 +1,7 @@
 #include "game/enemies/Boss_Missile_Script.h"
 
-#include "game/party/Healer_Script.h"
-#include "game/party/Player_Manager.h"
-#include "game/party/Shell_Script.h"
-#include "game/presentation/CoinCurve_Manager.h"
+#include "game/shared/Shell_Script.h"
+#include "game/shared/GameContext.h"
 
 using namespace engine;
 
@@ -18,17 +16,23 @@ engine::Vector2 Boss_Missile_Script::NoseAxis_Func() const {
 
 void Boss_Missile_Script::Attack_Func() {
     if (isDying) return;
-    Player_Manager* pm = Player_Manager::Instance.Get();
-    Healer_Script* healer = pm ? pm->healerClass.Get() : nullptr;
+    GameContext& game = GameContext::Current();
+    IParty* party = game.party.Get();
+    std::optional<Vector3> healer = party ? party->HealerPosition() : std::nullopt;
     // Aimed where the Healer is now, not where it goes afterwards.
-    Vector3 target = healer ? healer->transform()->Position() : transform()->Position() + Vector3{-1000, 0, 0};
+    Vector3 target = healer ? *healer : transform()->Position() + Vector3{-1000, 0, 0};
     for (int i = 0; i < missileNum; ++i) {
         Shell_Script* missile = FireShellAt_Func(firePos.Get(), false);
         if (!missile) break;
-        if (CoinCurve_Manager* curve = CoinCurve_Manager::Instance.Get()) {
-            curve->OnCurve_Func(missile->transform(), {target.x, target.y}, kCurveSpeed, true, kCurveAngle_Min,
-                                kCurveAngle_Max, NoseAxis_Func());
-        }
+        CurveFlightDef flight;
+        flight.object = missile->transform();
+        flight.arrive = target.XY();
+        flight.speed = kCurveSpeed;
+        flight.curveOver = true;
+        flight.angleMin = kCurveAngle_Min;
+        flight.angleMax = kCurveAngle_Max;
+        flight.faceAxis = NoseAxis_Func();
+        game.curveFlight.Send(flight);
     }
     StartSequence(this, Attack_Cor());
 }

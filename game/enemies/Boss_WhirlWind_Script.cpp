@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "game/enemies/EnemySpawn_Manager.h"
-#include "game/flow/GameSystem_Manager.h"
-#include "game/party/Shell_Script.h"
+#include "game/shared/GameContext.h"
+#include "game/shared/Shell_Script.h"
 #include "platform/core/World.h"
 #include "platform/runtime/Random.h"
 
@@ -44,10 +44,7 @@ void Boss_WhirlWind_Script::Die_Func(bool _isReached) {
     BossEnemy_Script::Die_Func(_isReached);
 }
 
-bool Boss_WhirlWind_Script::IsSpawning_Func() const {
-    GameSystem_Manager* game = GameSystem_Manager::Instance.Get();
-    return !isDying && game && game->gameState == GameState::Play;
-}
+bool Boss_WhirlWind_Script::IsSpawning_Func() const { return !isDying && GameContext::Current().IsPlaying(); }
 
 Sequence Boss_WhirlWind_Script::WhirlWind_Cor() {
     Shell_Script* blade = shellClass.Get();

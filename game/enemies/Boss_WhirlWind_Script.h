@@ -5,7 +5,7 @@
 // The blade and the minion loop end with the boss's death, not with the end of
 // its fade.
 #include "game/enemies/BossEnemy_Script.h"
-#include "game/party/Shell_Script.h"
+#include "game/shared/Shell_Script.h"
 
 class Boss_WhirlWind_Script : public BossEnemy_Script {
     BRINDLE_COMPONENT(Boss_WhirlWind_Script, BossEnemy_Script)

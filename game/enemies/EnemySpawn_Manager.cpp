@@ -6,17 +6,10 @@
 #include "game/enemies/BossSpawn_Manager.h"
 #include "game/enemies/EnemySpawn_Script.h"
 #include "game/enemies/Enemy_Script.h"
-#include "game/enemies/FeverSystem_Manager.h"
-#include "game/flow/GameSystem_Manager.h"
-#include "game/flow/ILevelUp.h"
-#include "game/flow/PlayFlowSystem_Manager.h"
-#include "game/party/Healer_Script.h"
-#include "game/party/ManaShell_Script.h"
-#include "game/party/Player_Manager.h"
-#include "game/presentation/CoinCurve_Manager.h"
-#include "game/presentation/DamagePrintSystem_Manager.h"
-#include "game/presentation/UserInterface_Manager.h"
+#include "game/enemies/ManaShell_Script.h"
 #include "game/services/GameEvents.h"
+#include "game/shared/GameContext.h"
+#include "game/shared/ILevelUp.h"
 #include "game/services/UserSystem_Manager.h"
 #include "platform/core/World.h"
 #include "platform/runtime/Log.h"
@@ -61,6 +54,7 @@ void EnemySpawn_Manager::CheckSceneData_Func(SceneCheck& check) {
 
 void EnemySpawn_Manager::Init_Func() {
     Instance = this;
+    GameContext::Current().orbsCalled.Listen(this, &EnemySpawn_Manager::OrbsCalled_Func);
     iLevelUpList.clear();
     manaShellClassList.clear();
     stageLevel = 1;
@@ -93,7 +87,7 @@ void EnemySpawn_Manager::GameStart_Func() {
 }
 
 Sequence EnemySpawn_Manager::PlayTime_Cor() {
-    while (GameSystem_Manager::Instance && GameSystem_Manager::Instance->gameState == GameState::Play) {
+    while (GameContext::Current().IsPlaying()) {
         float counter = 0;
         while (counter < levelUpInterval) {
             while (isBossArrive) co_await Wait::NextFrame();
@@ -101,16 +95,14 @@ Sequence EnemySpawn_Manager::PlayTime_Cor() {
             counter += kStep;
         }
         // The last interval may end after the game did: no level after the end.
-        if (!GameSystem_Manager::Instance || GameSystem_Manager::Instance->gameState != GameState::Play) break;
+        if (!GameContext::Current().IsPlaying()) break;
         if (stageLevel < stageLevel_Max) LevelUp_Func();
     }
 }
 
 void EnemySpawn_Manager::LevelUp_Func() {
     stageLevel += 1;
-    if (PlayFlowSystem_Manager* flow = PlayFlowSystem_Manager::Instance.Get()) {
-        flow->SetPlayFlow_Func(static_cast<float>(stageLevel) / static_cast<float>(stageLevel_Max));
-    }
+    GameContext::Current().levelUp.Send({stageLevel, stageLevel_Max});
     // A copy: a receiver may register another one.
     std::vector<Ref<Component>> receivers = iLevelUpList;
     for (auto& r : receivers) {
@@ -119,7 +111,7 @@ void EnemySpawn_Manager::LevelUp_Func() {
     if (UserSystem_Manager* user = UserSystem_Manager::Instance.Get()) {
         if (user->common.GetData().bestStage < stageLevel) user->common.SetBestStage_Func(stageLevel);
     }
-    if (UserInterface_Manager* hud = UserInterface_Manager::Instance.Get()) hud->SetImage_Func(ImageType::Level_Recent);
+    GameContext::Current().hudChanged.Send(ImageType::Level_Recent);
     GameEvents::Tell("levelUp", {{"level", stageLevel}});
 }
 
@@ -129,38 +121,30 @@ void EnemySpawn_Manager::AddLevelUpInterface_Func(ILevelUp* _receiver) {
 
 void EnemySpawn_Manager::EnemyDie_Func(Enemy_Script* _enemy, bool _isReached) {
     Vector3 at = _enemy->transform()->Position();
-    Player_Manager* pm = Player_Manager::Instance.Get();
+    GameContext& game = GameContext::Current();
+    IParty* party = game.party.Get();
     if (_isReached) {
         float damage =
             _enemy->monsterType == MonsterType::Boss ? kBossImpactDamage : _enemy->attackDamage() * impactDamage;
         // After the end a crossing still bursts, but hurts no one and is no hit.
-        GameSystem_Manager* game = GameSystem_Manager::Instance.Get();
-        bool isOver = game && game->IsGameOver();
-        if (pm && !isOver) {
-            pm->Damaged_Func(damage);
-            GameEvents::Tell("hit", {{"damage", damage}, {"hp", pm->healthPoint_Recent}, {"source", "cross"}});
+        bool isOver = game.IsGameOver();
+        if (party && !isOver) {
+            party->TakeDamage(damage);
+            GameEvents::Tell("hit", {{"damage", damage}, {"hp", party->HealthPoint()}, {"source", "cross"}});
         }
-        if (DamagePrintSystem_Manager* printer = DamagePrintSystem_Manager::Instance.Get()) {
-            printer->Print_Bomb_Func({at.x, at.y}, "퍼엉-");
-        }
-        if (FeverSystem_Manager* fever = FeverSystem_Manager::Instace.Get(); fever && !isOver) fever->Hitted_Func();
+        game.print.Send(DamagePrintDef::Burst(at.XY(), "퍼엉-"));
+        if (IFeverGauge* fever = game.fever.Get(); fever && !isOver) fever->LineCrossed();
     } else {
-        float gold = (pm ? pm->goldBonus : 1.0f) * static_cast<float>(_enemy->goldValue);
+        float gold = (party ? party->GoldBonus() : 1.0f) * static_cast<float>(_enemy->goldValue);
         // Credited when the slowest coin lands.
-        CoinCurve_Manager* coins = CoinCurve_Manager::Instance.Get();
-        UserInterface_Manager* hud = UserInterface_Manager::Instance.Get();
-        GameSystem_Manager* game = GameSystem_Manager::Instance.Get();
-        if (coins && hud && game) {
-            Ref<EnemySpawn_Manager> self(this);
-            coins->OnCurve_Func(
-                {at.x, at.y}, hud->goldIconTrf.Get(), pm ? pm->GetNum_CurveCoin_Func(gold) : 1, gold,
-                [self](float _gold) {
-                    if (EnemySpawn_Manager* esm = self.Get()) esm->SetGold_Func(_gold);
-                },
-                game->goldSprite);
-        } else {
-            SetGold_Func(gold);
-        }
+        CoinFlightDef coins;
+        coins.start = at.XY();
+        coins.coinCount = party ? party->CoinCount(gold) : 1;
+        coins.value = gold;
+        coins.onLanded = [self = Ref<EnemySpawn_Manager>(this)](float _gold) {
+            if (EnemySpawn_Manager* esm = self.Get()) esm->SetGold_Func(_gold);
+        };
+        game.FlyCoins(coins);
         gainGoldTotal += gold;
         monsterKillCount += 1;
         GameEvents::Tell("kill", {{"kind", Brindle::EnumText::ToString(_enemy->monsterType)}, {"gold", gold}});
@@ -178,7 +162,7 @@ void EnemySpawn_Manager::EnemyDie_Func(Enemy_Script* _enemy, bool _isReached) {
 }
 
 void EnemySpawn_Manager::SetGold_Func(float _gold) {
-    if (Player_Manager* pm = Player_Manager::Instance.Get()) pm->AddGold_Func(_gold);
+    if (IParty* party = GameContext::Current().party.Get()) party->AddGold(_gold);
 }
 
 EnemySpawn_Script* EnemySpawn_Manager::GetEnemySpawnClass_Func(MonsterType _kind) const {
@@ -224,14 +208,13 @@ std::vector<ManaShell_Script*> EnemySpawn_Manager::GetManaShellList_Func() const
     return out;
 }
 
-void EnemySpawn_Manager::GetManaShellAll_Func() {
-    Player_Manager* pm = Player_Manager::Instance.Get();
-    Healer_Script* healer = pm ? pm->healerClass.Get() : nullptr;
-    CoinCurve_Manager* curves = CoinCurve_Manager::Instance.Get();
-    if (!healer || !curves) return;
-    Vector3 at = healer->transform()->Position();
-    for (ManaShell_Script* orb : GetManaShellList_Func())
-        curves->OnCurve_Func(orb->transform(), {at.x, at.y}, 1, false, 0, 360);
+void EnemySpawn_Manager::OrbsCalled_Func(const OrbsCalled& _call) {
+    CurveFlightDef flight;
+    flight.arrive = _call.to;
+    for (ManaShell_Script* orb : GetManaShellList_Func()) {
+        flight.object = orb->transform();
+        GameContext::Current().curveFlight.Send(flight);
+    }
 }
 
 GAME_SCENE_CHECKED(EnemySpawn_Manager)

@@ -5,8 +5,9 @@
 #include <map>
 #include <vector>
 
-#include "game/flow/GameEnums.h"
-#include "game/flow/IGameManger.h"
+#include "game/shared/GameEnums.h"
+#include "game/shared/GameEventTypes.h"
+#include "game/shared/IGameManger.h"
 #include "game/util/SceneCheck.h"
 #include "platform/core/Component.h"
 #include "platform/sequence/Sequence.h"
@@ -67,7 +68,8 @@ public:
     float GetLevelUpGrowthValue_Func() const { return levelUpGrowthValue; }
     float GetLevelUpInterval_Func() const { return levelUpInterval; }
     void ManaShellRemove_Func(ManaShell_Script* _orb);
-    void GetManaShellAll_Func();
+    // The healer's magnet: every orb flies to it.
+    void OrbsCalled_Func(const OrbsCalled& _call);
     std::vector<ManaShell_Script*> GetManaShellList_Func() const;
     // The gold credit of a kill's coin flight.
     void SetGold_Func(float _gold);

@@ -4,7 +4,7 @@
 
 #include "game/enemies/EnemySpawn_Manager.h"
 #include "game/enemies/Enemy_Script.h"
-#include "game/flow/GameSystem_Manager.h"
+#include "game/shared/GameContext.h"
 #include "platform/core/World.h"
 #include "platform/runtime/Random.h"
 
@@ -36,7 +36,7 @@ void EnemySpawn_Script::LevelUp_Func() {
 }
 
 Sequence EnemySpawn_Script::EnemySpawn_Cor() {
-    while (GameSystem_Manager::Instance && GameSystem_Manager::Instance->gameState == GameState::Play) {
+    while (GameContext::Current().IsPlaying()) {
         EnemySpawn_Manager* esm = EnemySpawn_Manager::Instance.Get();
         if (!esm) co_return;
         if (esm->stageLevel < spawnLevel) {

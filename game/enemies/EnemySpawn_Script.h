@@ -3,8 +3,8 @@
 // spawn loop, and its living and reuse lists.
 #include <vector>
 
-#include "game/flow/GameEnums.h"
-#include "game/flow/ILevelUp.h"
+#include "game/shared/GameEnums.h"
+#include "game/shared/ILevelUp.h"
 #include "game/util/SceneCheck.h"
 #include "platform/core/Component.h"
 #include "platform/sequence/Sequence.h"

@@ -1,9 +1,8 @@
 #include "game/enemies/Enemy_Script.h"
 
-#include "game/presentation/DamagePrintSystem_Manager.h"
 #include "game/enemies/EnemySpawn_Manager.h"
 #include "game/enemies/EnemySpawn_Script.h"
-#include "game/flow/GameSystem_Manager.h"
+#include "game/shared/GameContext.h"
 #include "game/services/SoundSystem_Manager.h"
 #include "game/util/Brindle_Library.h"
 #include "platform/tween/Tweens.h"
@@ -85,10 +84,7 @@ void Enemy_Script::Damaged_Func(float _damageValue, float _pushPower) {
     }
     if (!(_damageValue > 0)) return;
     healthPoint -= _damageValue;
-    if (DamagePrintSystem_Manager* printer = DamagePrintSystem_Manager::Instance.Get()) {
-        Vector3 at = transform()->Position();
-        printer->Print_Func({at.x, at.y}, _damageValue);
-    }
+    GameContext::Current().print.Send(DamagePrintDef::Number(transform()->Position().XY(), _damageValue));
     if (healthPoint > 0) {
         Hitted_Func();
     } else {

@@ -7,7 +7,7 @@
 // crosses: its attack loop and line check end with the death.
 #include <vector>
 
-#include "game/party/Character_Script.h"
+#include "game/shared/Character_Script.h"
 #include "platform/tween/Tween.h"
 
 class Enemy_Script : public Character_Script {

@@ -2,7 +2,7 @@
 
 #include "game/enemies/StoneSystem_Manager.h"
 #include "game/enemies/Stone_Script.h"
-#include "game/flow/GameSystem_Manager.h"
+#include "game/shared/GameContext.h"
 #include "game/services/SoundSystem_Manager.h"
 
 using namespace engine;
@@ -49,8 +49,7 @@ Sequence StoneAlarm_Script::OnAlarm_Cor() {
     co_await Wait::For(StartSequence(this, Line_Cor()));
     co_await Wait::For(StartSequence(this, Fill_Cor()));
     // No stone rolls into a game that is over: the warning just clears.
-    GameSystem_Manager* game = GameSystem_Manager::Instance.Get();
-    if (game && game->gameState == GameState::Play) OnStone_Func();
+    if (GameContext::Current().IsPlaying()) OnStone_Func();
     lineClearCor_ = StartSequence(this, LineClear_Cor());
     fillClearCor_ = StartSequence(this, FillClear_Cor());
     isStone = false;

@@ -4,7 +4,7 @@
 
 #include "game/enemies/EnemySpawn_Manager.h"
 #include "game/enemies/StoneAlarm_Script.h"
-#include "game/flow/GameSystem_Manager.h"
+#include "game/shared/GameContext.h"
 #include "platform/runtime/Random.h"
 
 using namespace engine;
@@ -21,8 +21,6 @@ void StoneSystem_Manager::CheckSceneData_Func(SceneCheck& check) {
 
 void StoneSystem_Manager::Init_Func() {
     Instance = this;
-    alarmClassArr.clear();
-    if (GameSystem_Manager* game = GameSystem_Manager::Instance.Get()) alarmClassArr = game->alarmClassArr;
     damageValue_Calc = damageValue_Init;
     spawnInterval_Calc = spawnInterval_Init;
     for (auto& r : alarmClassArr) {
@@ -40,9 +38,7 @@ void StoneSystem_Manager::LevelUp_Func() {
 }
 
 Sequence StoneSystem_Manager::StoneSpawn_Cor() {
-    auto playing = [] {
-        return GameSystem_Manager::Instance && GameSystem_Manager::Instance->gameState == GameState::Play;
-    };
+    auto playing = [] { return GameContext::Current().IsPlaying(); };
     while (playing()) {
         EnemySpawn_Manager* esm = EnemySpawn_Manager::Instance.Get();
         if (!esm) co_return;

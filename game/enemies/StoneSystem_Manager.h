@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "game/enemies/StoneAlarm_Script.h"
-#include "game/flow/IGameManger.h"
-#include "game/flow/ILevelUp.h"
+#include "game/shared/IGameManger.h"
+#include "game/shared/ILevelUp.h"
 #include "game/util/SceneCheck.h"
 #include "platform/core/Component.h"
 #include "platform/sequence/Sequence.h"
@@ -17,6 +17,7 @@ public:
     inline static engine::Ref<StoneSystem_Manager> Instance;
 
     // The lanes, taken from the game controller's field of the same name.
+    // The stone lanes, handed over by the game controller before Init_Func.
     std::vector<engine::Ref<StoneAlarm_Script>> alarmClassArr;
     // Fill amount per second of the line images filling and emptying, and of
     // the two fill images filling and emptying.

@@ -1,8 +1,8 @@
 #include "game/enemies/Stone_Script.h"
 
 #include "game/enemies/StoneSystem_Manager.h"
-#include "game/presentation/DamagePrintSystem_Manager.h"
 #include "game/services/SoundSystem_Manager.h"
+#include "game/shared/GameContext.h"
 #include "game/util/Brindle_Library.h"
 #include "platform/runtime/Random.h"
 #include "platform/tween/Tweens.h"
@@ -70,10 +70,7 @@ void Stone_Script::Damaged_Func(float _damageValue, float _pushPower) {
     Vector3 p = transform()->LocalPosition();
     transform()->SetLocalPosition({p.x + _pushPower, p.y, p.z});
     if (!(_damageValue > 0)) return;
-    if (DamagePrintSystem_Manager* printer = DamagePrintSystem_Manager::Instance.Get()) {
-        Vector3 at = transform()->Position();
-        printer->Print_Func({at.x, at.y}, _damageValue);
-    }
+    GameContext::Current().print.Send(DamagePrintDef::Number(transform()->Position().XY(), _damageValue));
 }
 
 void Stone_Script::Die_Func(bool _isReached) {

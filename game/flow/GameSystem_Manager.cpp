@@ -27,10 +27,17 @@ void GameSystem_Manager::Init_Func() {
     Instance = this;
     Time::SetTimeScale(1);
     isPaused_ = false;
-    gameState = GameState::Ready;
+    InstallContext_Func();
+    SetState_Func(GameState::Ready);
     SetInterfaceArr_Func();
     try {
-        for (IGameManger* m : iGameManagerArr) m->Init_Func();
+        for (IGameManger* m : iGameManagerArr) {
+            m->Init_Func();
+            // The HUD draws the party's figures: it starts once the party has.
+            if (m == playerManager.Get()) {
+                if (UserInterface_Manager* hud = uiManager.Get()) hud->Init_Func(playerManager.Get());
+            }
+        }
         if (Victory_Script* victory = victoryClass.Get()) victory->Init_Func();
         if (ResultSystem_Manager* result = resultManager.Get()) result->Init_Func();
     } catch (const SceneError& e) {
@@ -42,6 +49,42 @@ void GameSystem_Manager::Init_Func() {
     SetLogParamSource_Func();
     isReady_ = true;
     TellState_Func();
+}
+
+void GameSystem_Manager::InstallContext_Func() {
+    context_ = GameContext{};
+    context_.shellGroup = shellGroup;
+    context_.hasShotBounds = true;
+    context_.shotRemoveX_Min = shotRemoveX_Min;
+    context_.shotRemoveX_Max = shotRemoveX_Max;
+    context_.startGame = Brindle::Action<>::Bind(this, &GameSystem_Manager::GameStart_Func);
+    context_.pauseGame = Brindle::Action<>::Bind(this, &GameSystem_Manager::Pause_Func);
+    context_.resumeGame = Brindle::Action<>::Bind(this, &GameSystem_Manager::Resume_Func);
+    context_.partyDown.Listen(this, &GameSystem_Manager::PartyDown_Func);
+    context_.bossKilled.Listen(this, &GameSystem_Manager::BossKilled_Func);
+    // The stone lanes are scene data of the controller; the stone manager rolls them.
+    if (StoneSystem_Manager* stones = stoneSystemManager.Get()) stones->alarmClassArr = alarmClassArr;
+    if (CoinCurve_Manager* coins = coinCurveManager.Get()) {
+        UserInterface_Manager* hud = uiManager.Get();
+        coins->SetCoinTarget_Func(hud ? hud->goldIconTrf.Get() : nullptr, goldSprite);
+    }
+    GameContext::Install(&context_);
+}
+
+void GameSystem_Manager::OnDestroy() {
+    if (&GameContext::Current() == &context_) GameContext::Install(nullptr);
+    Base::OnDestroy();
+}
+
+void GameSystem_Manager::SetState_Func(GameState _state) {
+    gameState = _state;
+    context_.state = _state;
+}
+
+void GameSystem_Manager::PartyDown_Func(const PartyDown&) { Defeat_Func(); }
+
+void GameSystem_Manager::BossKilled_Func(const BossKilled& _kill) {
+    if (_kill.isLast) Victory_Func();
 }
 
 void GameSystem_Manager::SetLogParamSource_Func() {
@@ -137,14 +180,14 @@ void GameSystem_Manager::GameStart_Func() {
     } else if (UserInterface_Manager* hud = UserInterface_Manager::Instance.Get()) {
         hud->SetImage_Func(ImageType::Level_TryCount);
     }
-    gameState = GameState::Play;
+    SetState_Func(GameState::Play);
     TellState_Func();
     for (IGameManger* m : iGameManagerArr) m->GameStart_Func();
 }
 
 void GameSystem_Manager::Defeat_Func() {
     if (gameState == GameState::Defeat || gameState == GameState::Victory) return;
-    gameState = GameState::Defeat;
+    SetState_Func(GameState::Defeat);
     TellState_Func();
     if (SoundSystem_Manager* s = soundSystemManager.Get()) s->PlaySfx_Func(SoundType::Sfx_System_Gameover);
     if (Player_Manager* pm = Player_Manager::Instance.Get()) pm->Defeat_Func();
@@ -157,7 +200,7 @@ void GameSystem_Manager::Defeat_Func() {
 void GameSystem_Manager::Victory_Func() {
     // A game ends once: a victory after a defeat (or a second one) changes nothing.
     if (gameState == GameState::Defeat || gameState == GameState::Victory) return;
-    gameState = GameState::Victory;
+    SetState_Func(GameState::Victory);
     TellState_Func();
     if (Victory_Script* victory = victoryClass.Get()) victory->OnVictory_Func();
     SendLog_Func(LogEventName::LogEvent_Victory);

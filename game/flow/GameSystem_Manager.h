@@ -7,10 +7,11 @@
 #include <vector>
 
 #include "framework/startup/GameSystem_Manager.h"
-#include "game/flow/GameEnums.h"
-#include "game/flow/IGameManger.h"
+#include "game/shared/GameContext.h"
+#include "game/shared/GameEnums.h"
+#include "game/shared/IGameManger.h"
 #include "game/enemies/EnemySpawn_Manager.h"
-#include "game/enemies/FeverSystem_Manager.h"
+#include "game/flow/FeverSystem_Manager.h"
 #include "game/enemies/StoneAlarm_Script.h"
 #include "game/enemies/StoneSystem_Manager.h"
 #include "game/flow/PlayFlowSystem_Manager.h"
@@ -95,10 +96,18 @@ public:
     bool IsReady() const { return isReady_; }
     const std::vector<IGameManger*>& GameManagers() const { return iGameManagerArr; }
 
+    // The game of this scene as its rooms share it.
+    GameContext& Context() { return context_; }
+
 protected:
     void Init_Func() override;
+    void OnDestroy() override;
 
 private:
+    void InstallContext_Func();
+    void SetState_Func(GameState _state);
+    void PartyDown_Func(const PartyDown&);
+    void BossKilled_Func(const BossKilled& _kill);
     void SetInterfaceArr_Func();
     void GameEnd_Func();
     bool CheckScene_Func();
@@ -107,6 +116,7 @@ private:
     void SetLogParamSource_Func();
     void SendLog_Func(std::string_view _eventName);
 
+    GameContext context_;
     std::vector<IGameManger*> iGameManagerArr;
     bool isPaused_ = false;
     bool isReady_ = false;

@@ -1,6 +1,7 @@
 #pragma once
 // The stage-progress gauge of the HUD: a filled bar and a marker along it.
-#include "game/flow/IGameManger.h"
+#include "game/shared/GameEventTypes.h"
+#include "game/shared/IGameManger.h"
 #include "game/util/SceneCheck.h"
 #include "platform/core/Component.h"
 #include "platform/ui/Image.h"
@@ -21,9 +22,11 @@ public:
         v.Field("arrowWidth", arrowWidth);
     }
 
-    void Init_Func() override { Instance = this; }
+    void Init_Func() override;
     void GameStart_Func() override {}
     void GameEnd_Func() override {}
     // Fill = _percent; marker at (arrowWidth x _percent, 0, 0); no clamping.
     void SetPlayFlow_Func(float _percent);
+    // The bar follows the stage level.
+    void LevelUp_Func(const LevelUp& _levelUp);
 };

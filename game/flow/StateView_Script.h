@@ -3,7 +3,7 @@
 // a defeat notice once the game is lost).
 #include <vector>
 
-#include "game/flow/GameEnums.h"
+#include "game/shared/GameEnums.h"
 #include "game/util/SceneCheck.h"
 #include "platform/core/Component.h"
 #include "platform/core/SceneObject.h"

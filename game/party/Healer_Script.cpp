@@ -1,11 +1,9 @@
 #include "game/party/Healer_Script.h"
 
-#include "game/presentation/DamagePrintSystem_Manager.h"
-#include "game/enemies/EnemySpawn_Manager.h"
-#include "game/flow/GameSystem_Manager.h"
 #include "game/party/Player_Manager.h"
 #include "game/services/GameEvents.h"
 #include "game/services/SoundSystem_Manager.h"
+#include "game/shared/GameContext.h"
 #include "game/util/Brindle_Library.h"
 #include "platform/tween/Tweens.h"
 
@@ -57,10 +55,8 @@ Sequence Healer_Script::Heal_Cor() {
         if (pm && pm->mana_Recent > 0 && pm->healthPoint_Recent < pm->healthPoint_Max) {
             float granted = pm->Heal_Func(healValue, healCost);
             GameEvents::Tell("heal", {{"amount", granted}, {"hp", pm->healthPoint_Recent}, {"mana", pm->mana_Recent}});
-            if (DamagePrintSystem_Manager* printer = DamagePrintSystem_Manager::Instance.Get()) {
-                Vector3 at = transform()->Position();
-                printer->Print_Func({at.x, at.y}, granted, kHealPrintColor);
-            }
+            GameContext::Current().print.Send(
+                DamagePrintDef::Number(transform()->Position().XY(), granted, kHealPrintColor));
             if (Image* img = bodyImage.Get()) Brindle_Library::SetNativeSize(img, healSprite);
             if (SoundSystem_Manager* s = SoundSystem_Manager::Instance.Get()) s->PlaySfx_Func(SoundType::Sfx_Heal);
         } else {
@@ -124,7 +120,7 @@ void Healer_Script::DragBegin_Func() { isMagneticOn = true; }
 
 void Healer_Script::DragEnd_Func() {
     if (magneticCastTime <= magneticCast_Calc) {
-        if (EnemySpawn_Manager* esm = EnemySpawn_Manager::Instance.Get()) esm->GetManaShellAll_Func();
+        GameContext::Current().orbsCalled.Send({transform()->Position().XY()});
     }
     if (isMagneticOn) {
         isMagneticOn = false;

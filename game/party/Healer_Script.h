@@ -54,6 +54,7 @@ public:
     void Defeat_Func() override;
 
     void CancelCast_Func();
+    bool CollectsMana() const override { return true; }
 
 protected:
     void Attack_Func() override {}

@@ -1,10 +1,9 @@
 #include "game/party/Hero_Script.h"
 
-#include "game/flow/GameSystem_Manager.h"
-#include "game/presentation/DamagePrintSystem_Manager.h"
 #include "game/party/HeroController_Script.h"
 #include "game/party/Player_Manager.h"
 #include "game/services/GameEvents.h"
+#include "game/shared/GameContext.h"
 #include "game/services/SoundSystem_Manager.h"
 #include "game/util/Brindle_Library.h"
 #include "platform/runtime/Random.h"
@@ -27,7 +26,7 @@ void Hero_Script::Init_Func() {
 }
 
 void Hero_Script::Damaged_Func(float _damageValue, float) {
-    if (GameSystem_Manager* gm = GameSystem_Manager::Instance.Get(); gm && gm->IsGameOver()) return;
+    if (GameContext::Current().IsGameOver()) return;
     if (Image* img = bodyImage.Get()) {
         damagedTweener.Kill();
         img->SetColor({1, 0, 0, 1});
@@ -39,10 +38,7 @@ void Hero_Script::Damaged_Func(float _damageValue, float) {
                              {"hp", Player_Manager::Instance ? Player_Manager::Instance->healthPoint_Recent : 0.0f},
                              {"source", hitSource}});
     hitSource = "enemy";
-    if (DamagePrintSystem_Manager* printer = DamagePrintSystem_Manager::Instance.Get()) {
-        Vector3 at = transform()->Position();
-        printer->Print_Func({at.x, at.y}, damage, printer->printColor);
-    }
+    GameContext::Current().print.Send(DamagePrintDef::Number(transform()->Position().XY(), damage));
     if (SoundSystem_Manager* s = SoundSystem_Manager::Instance.Get()) s->PlaySfx_Func(SoundType::Sfx_Behit);
 }
 
@@ -111,10 +107,7 @@ void Hero_Script::Victory_Func() { StopHero_Func(); }
 
 void Hero_Script::Defeat_Func() {
     charState = CharacterState::Die;
-    if (DamagePrintSystem_Manager* printer = DamagePrintSystem_Manager::Instance.Get()) {
-        Vector3 at = transform()->Position();
-        printer->Print_Bomb_Func({at.x, at.y}, "으앙, 쥬금-");
-    }
+    GameContext::Current().print.Send(DamagePrintDef::Burst(transform()->Position().XY(), "으앙, 쥬금-"));
     if (Image* img = bodyImage.Get()) Tweens::FadeTo(img, 0, 0.5f);
     if (HeroController_Script* ctl = heroControllerClass.Get()) ctl->Defeat_Func();
     StopHero_Func();

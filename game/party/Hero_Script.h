@@ -3,7 +3,7 @@
 // hit points, the fever look, victory and defeat.
 #include <vector>
 
-#include "game/party/Character_Script.h"
+#include "game/shared/Character_Script.h"
 #include "game/party/HeroController_Script.h"
 #include "platform/tween/Tween.h"
 

@@ -3,12 +3,10 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "game/enemies/FeverSystem_Manager.h"
-#include "game/flow/GameSystem_Manager.h"
 #include "game/party/HeroSpawn_Script.h"
 #include "game/party/Healer_Script.h"
 #include "game/party/Warrior_Script.h"
-#include "game/presentation/UserInterface_Manager.h"
+#include "game/shared/GameContext.h"
 #include "game/services/GameEvents.h"
 #include "platform/runtime/Random.h"
 
@@ -25,9 +23,9 @@ void Player_Manager::CheckSceneData_Func(SceneCheck& check) {
 
 void Player_Manager::Init_Func() {
     Instance = this;
+    GameContext::Current().party = this;
     if (healthPoint_Recent <= 0) healthPoint_Recent = healthPoint_Max;
     goldBonus = 1;
-    if (UserInterface_Manager* hud = uiManager.Get()) hud->Init_Func(this);
     SetImage_Func(ImageType::HP);
     SetImage_Func(ImageType::Mana);
     heroClassArr = {Ref<Hero_Script>(warriorClass.Get()), Ref<Hero_Script>(healerClass.Get())};
@@ -55,12 +53,10 @@ void Player_Manager::HeroSpawnDone_Func() {
     }
 }
 
-void Player_Manager::SetImage_Func(ImageType _imageType) {
-    if (UserInterface_Manager* hud = UserInterface_Manager::Instance.Get()) hud->SetImage_Func(_imageType);
-}
+void Player_Manager::SetImage_Func(ImageType _imageType) { GameContext::Current().hudChanged.Send(_imageType); }
 
 void Player_Manager::Damaged_Func(float _damageValue) {
-    if (GameSystem_Manager* gm = GameSystem_Manager::Instance.Get(); gm && gm->IsGameOver()) return;
+    if (GameContext::Current().IsGameOver()) return;
     healthPoint_Recent -= _damageValue;
     if (_damageValue >= 1) damagedCount += 1;
     bool defeated = false;
@@ -70,7 +66,7 @@ void Player_Manager::Damaged_Func(float _damageValue) {
     }
     SetImage_Func(ImageType::HP);
     if (defeated) {
-        if (GameSystem_Manager* gm = GameSystem_Manager::Instance.Get()) gm->Defeat_Func();
+        GameContext::Current().partyDown.Send({});
     }
 }
 
@@ -85,7 +81,7 @@ float Player_Manager::ManaUp_Func() {
     if (mana_Recent > mana_Max) mana_Recent = mana_Max;
     SetImage_Func(ImageType::Mana);
     // Every pickup feeds the fever gauge, also at full mana.
-    if (FeverSystem_Manager* fever = FeverSystem_Manager::Instace.Get()) fever->GetFever_Func();
+    if (IFeverGauge* fever = GameContext::Current().fever.Get()) fever->ManaGained();
     return manaUpValue;
 }
 
@@ -124,6 +120,11 @@ void Player_Manager::AddGold_Func(float _gold) {
     gold += _gold;
     SetImage_Func(ImageType::Gold);
     GameEvents::Tell("gold", {{"amount", _gold}, {"total", gold}});
+}
+
+std::optional<Vector3> Player_Manager::HealerPosition() const {
+    if (Healer_Script* healer = healerClass.Get()) return healer->transform()->Position();
+    return std::nullopt;
 }
 
 int Player_Manager::GetNum_CurveCoin_Func(float _monsterGold) const {

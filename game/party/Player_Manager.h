@@ -1,26 +1,24 @@
 #pragma once
 // The state the heroes share: one pool of hit points, one of mana, the gold of
 // this game and its bonus, the move area and the coin thresholds. Reports every
-// change to the HUD and raises the defeat when the hit points run out.
+// change to the HUD and tells the party is down when the hit points run out.
 #include <vector>
 
-#include "game/flow/GameEnums.h"
-#include "game/flow/IGameManger.h"
+#include "game/shared/GameEnums.h"
+#include "game/shared/IGameManger.h"
+#include "game/shared/IParty.h"
 #include "game/util/SceneCheck.h"
 #include "game/party/Healer_Script.h"
 #include "game/party/HeroSpawn_Script.h"
 #include "game/party/Warrior_Script.h"
-#include "game/presentation/UserInterface_Manager.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 
-class Player_Manager : public engine::Component, public IGameManger {
+class Player_Manager : public engine::Component, public IGameManger, public IParty {
     BRINDLE_COMPONENT(Player_Manager, engine::Component)
 public:
     inline static engine::Ref<Player_Manager> Instance;
 
-    // The HUD: initialized by this manager, with it as the data source.
-    engine::Ref<UserInterface_Manager> uiManager;
     engine::Ref<Warrior_Script> warriorClass;
     engine::Ref<Healer_Script> healerClass;
     float healthPoint_Max = kUnsetFloat;
@@ -38,7 +36,6 @@ public:
 
     template <class V>
     void Reflect(V& v) {
-        v.Field("uiManager", uiManager);
         v.Field("warriorClass", warriorClass);
         v.Field("healerClass", healerClass);
         v.Field("healthPoint_Max", healthPoint_Max);
@@ -81,6 +78,16 @@ public:
     void Defeat_Func();
 
     const std::vector<Hero_Script*> HeroClassArr() const;
+
+    // IParty
+    float GoldBonus() const override { return goldBonus; }
+    int CoinCount(float _gold) const override { return GetNum_CurveCoin_Func(_gold); }
+    void AddGold(float _gold) override { AddGold_Func(_gold); }
+    void TakeDamage(float _damage) override { Damaged_Func(_damage); }
+    float HealthPoint() const override { return healthPoint_Recent; }
+    float Mana() const override { return mana_Recent; }
+    float CollectMana() override { return ManaUp_Func(); }
+    std::optional<engine::Vector3> HealerPosition() const override;
 
 private:
     void SetImage_Func(ImageType _imageType);

@@ -1,7 +1,7 @@
 #pragma once
 // A shot that stays in place and hits repeatedly while its clip "Laser" runs:
 // the clip's first event starts the hits, its last removes the laser.
-#include "game/party/Shell_Script.h"
+#include "game/shared/Shell_Script.h"
 #include "platform/anim/Animation.h"
 
 class ShellLaser_Script : public Shell_Script {

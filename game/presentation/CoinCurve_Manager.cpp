@@ -8,6 +8,7 @@
 
 #include "game/party/Player_Manager.h"
 #include "game/presentation/CanvasPoint.h"
+#include "game/shared/GameContext.h"
 #include "game/presentation/UserInterface_Manager.h"
 #include "game/util/Brindle_Library.h"
 #include "platform/core/World.h"
@@ -38,6 +39,9 @@ void CoinCurve_Manager::CheckSceneData_Func(SceneCheck& check) {
 
 void CoinCurve_Manager::Init_Func() {
     Instance = this;
+    GameContext& game = GameContext::Current();
+    game.coinFlight.Listen(this, &CoinCurve_Manager::CoinFlight_Func);
+    game.curveFlight.Listen(this, &CoinCurve_Manager::CurveFlight_Func);
     randID = 0;
     curveTimeArr.assign(static_cast<size_t>(randNum), 0);
     curveCalcTimeArr.assign(static_cast<size_t>(randNum), 0);
@@ -50,6 +54,23 @@ void CoinCurve_Manager::Init_Func() {
     }
     engine::SceneObject* point = world().CreateObject("CurvePoint", curveGroupTrf.Get());
     curvePointTrf = point->transform();
+}
+
+void CoinCurve_Manager::SetCoinTarget_Func(engine::Transform* _goldIcon, engine::SpritePtr _coinSprite) {
+    coinTargetTrf = _goldIcon;
+    coinSprite = std::move(_coinSprite);
+}
+
+void CoinCurve_Manager::CoinFlight_Func(const CoinFlightDef& _def) {
+    if (!coinTargetTrf) {
+        if (_def.onLanded) _def.onLanded(_def.value);
+        return;
+    }
+    OnCurve_Func(_def.start, coinTargetTrf.Get(), _def.coinCount, _def.value, _def.onLanded, coinSprite);
+}
+
+void CoinCurve_Manager::CurveFlight_Func(const CurveFlightDef& _def) {
+    OnCurve_Func(_def.object, _def.arrive, _def.speed, _def.curveOver, _def.angleMin, _def.angleMax, _def.faceAxis);
 }
 
 engine::Vector2 CoinCurve_Manager::GetCurvePos_Func(float _min, float _max) {

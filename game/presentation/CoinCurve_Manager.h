@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "framework/util/BrindleDel_Func.h"
-#include "game/flow/IGameManger.h"
+#include "game/shared/GameEventTypes.h"
+#include "game/shared/IGameManger.h"
 #include "game/presentation/Curve_Script.h"
 #include "game/util/SceneCheck.h"
 #include "platform/assets/Assets.h"
@@ -58,6 +59,12 @@ public:
     void OnCurve_Func(engine::Transform* _curveTrf, engine::Vector2 _arrivePos, float _curveSpeed, bool _isCurveOver,
                       float _curveAngle_Min, float _curveAngle_Max, engine::Vector2 _faceAxis = {0, 0});
 
+    // Where the coins of a kill fly (the gold counter) and their picture; set by
+    // the game controller. Without a target a kill's gold is credited at once.
+    void SetCoinTarget_Func(engine::Transform* _goldIcon, engine::SpritePtr _coinSprite);
+    void CoinFlight_Func(const CoinFlightDef& _def);
+    void CurveFlight_Func(const CurveFlightDef& _def);
+
     // The control point for a flight from curveGroupTrf's position, with the
     // current profile's offset (randID) turned by a random angle.
     engine::Vector2 GetCurvePos_Func(float _min, float _max);
@@ -88,4 +95,6 @@ private:
                                 bool _isCurveOver, float _angleMin, float _angleMax, engine::Vector2 _faceAxis);
 
     int randID = 0;
+    engine::Ref<engine::Transform> coinTargetTrf;
+    engine::SpritePtr coinSprite;
 };

@@ -6,6 +6,7 @@
 
 #include "framework/util/Brindle_Library.h"
 #include "game/presentation/CanvasPoint.h"
+#include "game/shared/GameContext.h"
 #include "platform/core/World.h"
 
 BRINDLE_REGISTER(DamagePrintSystem_Manager)
@@ -22,8 +23,17 @@ void DamagePrintSystem_Manager::CheckSceneData_Func(SceneCheck& check) {
 
 void DamagePrintSystem_Manager::Init_Func() {
     Instance = this;
+    GameContext::Current().print.Listen(this, &DamagePrintSystem_Manager::Print_Func);
     dpList.clear();
     for (int i = 0; i < dpNum; ++i) Make_Func();
+}
+
+void DamagePrintSystem_Manager::Print_Func(const DamagePrintDef& _def) {
+    if (_def.isBurst) {
+        Print_Bomb_Func(_def.pos, _def.text);
+    } else {
+        Print_Func(_def.pos, _def.value, _def.color.value_or(printColor));
+    }
 }
 
 DamagePrint_Script* DamagePrintSystem_Manager::Make_Func() {

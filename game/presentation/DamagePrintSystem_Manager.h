@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "game/flow/IGameManger.h"
+#include "game/shared/GameEventTypes.h"
+#include "game/shared/IGameManger.h"
 #include "game/presentation/DamagePrint_Script.h"
 #include "platform/assets/Assets.h"
 #include "platform/core/SceneObject.h"
@@ -36,6 +37,8 @@ public:
 
     // Positions are world positions. A number prints truncated to an integer; a
     // number started near one still showing stacks a line above it.
+    // A print asked for by the game's rooms.
+    void Print_Func(const DamagePrintDef& _def);
     void Print_Func(engine::Vector2 _pos, float _value);
     void Print_Func(engine::Vector2 _pos, float _value, engine::Color _color);
     void Print_Func(engine::Vector2 _pos, const std::string& _value, engine::SpritePtr _sprite);

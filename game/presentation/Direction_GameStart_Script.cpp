@@ -1,6 +1,6 @@
 #include "game/presentation/Direction_GameStart_Script.h"
 
-#include "game/flow/GameSystem_Manager.h"
+#include "game/shared/GameContext.h"
 #include "game/party/Player_Manager.h"
 #include "game/presentation/DamagePrintSystem_Manager.h"
 #include "game/presentation/GameText.h"
@@ -45,10 +45,7 @@ void Direction_GameStart_Script::Init_Func() {
 
 void Direction_GameStart_Script::GameStart_Func() { engine::StartSequence(this, GameStart_Cor()); }
 
-bool Direction_GameStart_Script::IsReady_Func() {
-    GameSystem_Manager* game = GameSystem_Manager::Instance.Get();
-    return game && game->gameState == GameState::Ready;
-}
+bool Direction_GameStart_Script::IsReady_Func() { return GameContext::Current().state == GameState::Ready; }
 
 engine::Sequence Direction_GameStart_Script::GameStart_Cor() {
     if (SoundSystem_Manager* sound = SoundSystem_Manager::Instance.Get()) sound->PlayTitle_Func();
@@ -95,6 +92,6 @@ void Direction_GameStart_Script::OnButton_Func() {
     if (!IsReady_Func()) return;
     if (DamagePrintSystem_Manager* printer = DamagePrintSystem_Manager::Instance.Get()) printer->PrintOver_Func();
     if (SoundSystem_Manager* sound = SoundSystem_Manager::Instance.Get()) sound->StopTitle_Func();
-    GameSystem_Manager::Instance->GameStart_Func();
+    GameContext::Current().startGame();
     if (btnObj) btnObj->SetActive(false);
 }

@@ -2,7 +2,7 @@
 // The level-up banner, played each time a boss appears.
 #include <vector>
 
-#include "game/flow/IBossSpawn.h"
+#include "game/shared/IBossSpawn.h"
 #include "game/presentation/DirectionData.h"
 #include "game/util/SceneCheck.h"
 #include "platform/core/SceneObject.h"

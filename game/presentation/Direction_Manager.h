@@ -2,7 +2,8 @@
 // The stage directions: the title presentation, the level-up banner and the
 // fever banner, all played through the floating-text printer. The title
 // presentation starts when the manager initializes.
-#include "game/flow/IGameManger.h"
+#include "game/shared/GameEventTypes.h"
+#include "game/shared/IGameManger.h"
 #include "game/presentation/DirectionData.h"
 #include "game/presentation/Direction_FeverTime_Script.h"
 #include "game/presentation/Direction_GameStart_Script.h"
@@ -23,6 +24,8 @@ public:
     void Init_Func() override;
     void GameStart_Func() override {}
     void GameEnd_Func() override {}
+    // A boss came: the level banner tells it.
+    void BossSpawned_Func(const BossSpawned&);
 
     template <class V>
     void Reflect(V& v) {

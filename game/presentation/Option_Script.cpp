@@ -1,6 +1,6 @@
 #include "game/presentation/Option_Script.h"
 
-#include "game/flow/GameSystem_Manager.h"
+#include "game/shared/GameContext.h"
 #include "game/party/Player_Manager.h"
 #include "game/presentation/Tutorial_Script.h"
 #include "game/services/UserSystem_Manager.h"
@@ -11,10 +11,7 @@ GAME_SCENE_CHECKED(Option_Script)
 
 namespace {
 
-bool IsPlaying() {
-    GameSystem_Manager* game = GameSystem_Manager::Instance.Get();
-    return game && game->gameState == GameState::Play;
-}
+bool IsPlaying() { return GameContext::Current().IsPlaying(); }
 
 }  // namespace
 
@@ -44,7 +41,7 @@ void Option_Script::Init_Func() {
 void Option_Script::Activate_Func() {
     if (IsOpen() || !IsPlaying()) return;
     panelObj->SetActive(true);
-    GameSystem_Manager::Instance->Pause_Func();
+    GameContext::Current().pauseGame();
 }
 
 void Option_Script::OnResume_Func() {
@@ -52,14 +49,14 @@ void Option_Script::OnResume_Func() {
     panelObj->SetActive(false);
     // The first tutorial keeps the game still until its own end.
     if (tutorialClass && tutorialClass->IsOpen()) return;
-    if (GameSystem_Manager* game = GameSystem_Manager::Instance.Get()) game->Resume_Func();
+    GameContext::Current().resumeGame();
 }
 
 void Option_Script::OnRestart_Func() {
     if (!IsOpen()) return;
     panelObj->SetActive(false);
     if (!IsPlaying()) return;
-    GameSystem_Manager::Instance->Resume_Func();
+    GameContext::Current().resumeGame();
     if (Player_Manager* player = Player_Manager::Instance.Get()) player->Damaged_Func();
 }
 

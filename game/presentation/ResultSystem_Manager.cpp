@@ -6,7 +6,7 @@
 #include "framework/util/Brindle_Library.h"
 #include "game/enemies/BossSpawn_Manager.h"
 #include "game/enemies/EnemySpawn_Manager.h"
-#include "game/flow/GameSystem_Manager.h"
+#include "game/shared/GameContext.h"
 #include "game/party/Player_Manager.h"
 #include "platform/tween/Tweens.h"
 
@@ -125,8 +125,7 @@ void ResultSystem_Manager::OnResult_Func() {
 }
 
 engine::Sequence ResultSystem_Manager::OnResult_Cor() {
-    GameSystem_Manager* game = GameSystem_Manager::Instance.Get();
-    GameState state = game ? game->gameState : GameState::Ready;
+    GameState state = GameContext::Current().state;
     EnemySpawn_Manager* spawn = EnemySpawn_Manager::Instance.Get();
     int stage = spawn ? spawn->stageLevel : 0;
     int bossKills = BossKillCount_Func();

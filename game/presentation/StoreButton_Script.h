@@ -4,7 +4,7 @@
 // applies the effect at once; without the gold it flashes red.
 #include <string>
 
-#include "game/flow/GameEnums.h"
+#include "game/shared/GameEnums.h"
 #include "game/util/SceneCheck.h"
 #include "platform/core/SceneObject.h"
 #include "platform/tween/Tween.h"

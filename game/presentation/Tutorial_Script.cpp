@@ -1,7 +1,7 @@
 #include "game/presentation/Tutorial_Script.h"
 
 #include "framework/util/Brindle_Library.h"
-#include "game/flow/GameSystem_Manager.h"
+#include "game/shared/GameContext.h"
 #include "game/presentation/GameText.h"
 #include "game/presentation/Option_Script.h"
 #include "game/presentation/UserInterface_Manager.h"
@@ -47,7 +47,7 @@ void Tutorial_Script::CallBtn_Func(const std::string& _key) {
         Option_Script* options = nullptr;
         if (UserInterface_Manager* hud = UserInterface_Manager::Instance.Get()) options = hud->optionClass.Get();
         if (isFirst && !(options && options->IsOpen())) {
-            if (GameSystem_Manager* game = GameSystem_Manager::Instance.Get()) game->Resume_Func();
+            GameContext::Current().resumeGame();
         }
     } else if (_key == "Left") {
         tutorialImgID -= 1;

@@ -8,6 +8,7 @@
 #include "game/enemies/EnemySpawn_Manager.h"
 #include "game/party/Player_Manager.h"
 #include "game/services/UserSystem_Manager.h"
+#include "game/shared/GameContext.h"
 #include "game/util/SceneCheck.h"
 #include "platform/tween/Tweens.h"
 
@@ -32,6 +33,9 @@ void SetBar(engine::Image* bar, engine::Text* text, float recent, float max) {
 
 void UserInterface_Manager::Init_Func(Player_Manager* _playerManager) {
     Instance = this;
+    GameContext& game = GameContext::Current();
+    game.hudChanged.Listen(this, &UserInterface_Manager::HudChanged_Func);
+    game.bossRest.Listen(this, &UserInterface_Manager::BossRest_Func);
     playerManager = _playerManager;
     for (const auto& button : storeBtnClassArr) button->Init_Func();
     goldText->SetText("0");
@@ -42,6 +46,12 @@ void UserInterface_Manager::Init_Func(Player_Manager* _playerManager) {
     }
     engine::StartSequence(this, GoldCounter_Cor());
     if (Option_Script* options = optionClass.Get()) options->Init_Func();
+}
+
+void UserInterface_Manager::HudChanged_Func(const ImageType& _imageType) { SetImage_Func(_imageType); }
+
+void UserInterface_Manager::BossRest_Func(const BossRest&) {
+    if (Option_Script* options = optionClass.Get()) options->Activate_Func();
 }
 
 void UserInterface_Manager::CheckSceneData_Func(SceneCheck& check) {

@@ -6,8 +6,9 @@
 // itself as the data source.
 #include <vector>
 
-#include "game/flow/GameEnums.h"
-#include "game/flow/IGameManger.h"
+#include "game/shared/GameEnums.h"
+#include "game/shared/GameEventTypes.h"
+#include "game/shared/IGameManger.h"
 #include "game/presentation/Option_Script.h"
 #include "game/presentation/StoreButton_Script.h"
 #include "game/util/SceneCheck.h"
@@ -48,6 +49,9 @@ public:
     void GameEnd_Func() override {}
 
     void SetImage_Func(ImageType _imageType);
+    void HudChanged_Func(const ImageType& _imageType);
+    // After a boss kill's pause the options panel (the store) opens.
+    void BossRest_Func(const BossRest&);
     // A coin has arrived: punches the coin picture unless a punch is playing.
     void GetCoin_Func();
     // The options button: opens the options panel.

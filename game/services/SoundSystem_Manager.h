@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/flow/IGameManger.h"
+#include "game/shared/IGameManger.h"
 #include "game/util/SceneCheck.h"
 #include "game/services/SoundType.h"
 #include "platform/audio/AudioClipField.h"

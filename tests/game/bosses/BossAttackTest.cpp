@@ -13,7 +13,7 @@
 #include "game/enemies/EnemySpawn_Manager.h"
 #include "game/enemies/EnemySpawn_Script.h"
 #include "game/party/Player_Manager.h"
-#include "game/party/Shell_Script.h"
+#include "game/shared/Shell_Script.h"
 #include "tests/game/bosses/BossSceneFixture.h"
 
 using namespace engine;

@@ -5,7 +5,7 @@
 
 #include "game/enemies/EnemySpawn_Manager.h"
 #include "game/party/Player_Manager.h"
-#include "game/party/Shell_Script.h"
+#include "game/shared/Shell_Script.h"
 #include "game/presentation/UserInterface_Manager.h"
 #include "platform/core/ResourcePath.h"
 #include "BrindleSourceDir.h"

@@ -6,7 +6,7 @@
 
 #include "game/enemies/EnemySpawn_Manager.h"
 #include "game/party/Player_Manager.h"
-#include "game/party/Shell_Script.h"
+#include "game/shared/Shell_Script.h"
 #include "platform/core/World.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/ui/UiRaycast.h"

@@ -9,7 +9,7 @@
 #include "game/enemies/Enemy_Script.h"
 #include "game/party/HeroController_Script.h"
 #include "game/party/Player_Manager.h"
-#include "game/party/Shell_Script.h"
+#include "game/shared/Shell_Script.h"
 #include "platform/input/InputSystem.h"
 #include "platform/loop/Time.h"
 #include "tests/game/play/PlaySceneFixture.h"

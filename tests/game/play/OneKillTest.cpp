@@ -8,7 +8,7 @@
 #include "game/enemies/EnemySpawn_Manager.h"
 #include "game/enemies/EnemySpawn_Script.h"
 #include "game/enemies/Enemy_Script.h"
-#include "game/party/ManaShell_Script.h"
+#include "game/enemies/ManaShell_Script.h"
 #include "game/party/Player_Manager.h"
 #include "game/presentation/CoinCurve_Manager.h"
 #include "game/presentation/UserInterface_Manager.h"

@@ -22,14 +22,22 @@ struct TitleTest : ::testing::Test {
     GameSystem_Manager* game = nullptr;
     Player_Manager* party = nullptr;
     Direction_GameStart_Script* title = nullptr;
+    GameContext context;
+
+    // The controller's state as the rooms read it.
+    void SetState(GameState state) {
+        game->gameState = state;
+        context.state = state;
+    }
 
     void SetUp() override {
+        GameContext::Install(&context);
         printer = w.MakePrinter(8);
         printer->Init_Func();
         engine::SceneObject* controller = w.world.CreateObject("Controller");
         controller->SetActive(false);
         game = controller->AddComponent<GameSystem_Manager>();
-        game->gameState = GameState::Ready;
+        SetState(GameState::Ready);
         GameSystem_Manager::Instance = game;
         party = w.world.CreateObject("Party")->AddComponent<Player_Manager>();
         party->moveAreaX_Min = 100;
@@ -73,6 +81,7 @@ struct TitleTest : ::testing::Test {
         engine::Time::SetTimeScale(1);
         GameSystem_Manager::Instance = nullptr;
         Player_Manager::Instance = nullptr;
+        GameContext::Install(nullptr);
     }
     size_t Count(const std::string& text) const {
         std::vector<std::string> busy = BusyTexts(*printer);
@@ -117,7 +126,7 @@ TEST_F(TitleTest, PromptsCycleAndTheLoopsEndWithReady) {
         EXPECT_FLOAT_EQ(dp->PrintSize(), 1.2f);
     }
 
-    game->gameState = GameState::Play;
+    SetState(GameState::Play);
     w.StepSeconds(1.5);
     size_t made = printer->dpList.size();
     int id = title->StartTextID();
@@ -131,7 +140,7 @@ TEST_F(TitleTest, PromptsCycleAndTheLoopsEndWithReady) {
 TEST_F(TitleTest, TheStartButtonActsOnlyInReady) {
     title->GameStart_Func();
     w.StepSeconds(1.7);
-    game->gameState = GameState::Play;
+    SetState(GameState::Play);
     title->OnButton_Func();
     EXPECT_TRUE(title->btnObj->ActiveSelf());
     EXPECT_EQ(printer->dpGroupTrf_Title->Children().size(), 3u) << "nothing was cleared";
@@ -145,7 +154,7 @@ TEST_F(TitleTest, TextsOfTheTitleClearWhileTheTutorialStopsTheGame) {
     w.StepSeconds(1.7);
     ASSERT_FALSE(BusyTexts(*printer).empty());
     w.StepSeconds(0.45);  // a cheer's hold is over: it is fading out
-    game->gameState = GameState::Ready;
+    SetState(GameState::Ready);
     title->OnButton_Func();
     engine::Time::SetTimeScale(0);  // as the tutorial's pause
     w.StepSeconds(1);

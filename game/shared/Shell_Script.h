@@ -2,7 +2,7 @@
 // A shot: belongs to one side, damages and pushes characters of the other side
 // it touches, and goes at its first hit unless it passes through, when its
 // lifetime ends, or once it has flown past the field.
-#include "game/flow/GameEnums.h"
+#include "game/shared/GameEnums.h"
 #include "game/util/SceneCheck.h"
 #include "platform/core/Component.h"
 #include "platform/physics/Collider2D.h"

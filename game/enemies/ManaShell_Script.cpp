@@ -1,13 +1,10 @@
-#include "game/party/ManaShell_Script.h"
+#include "game/enemies/ManaShell_Script.h"
 
-#include "game/presentation/DamagePrintSystem_Manager.h"
 #include "game/enemies/EnemySpawn_Manager.h"
-#include "game/enemies/FeverSystem_Manager.h"
-#include "game/flow/GameSystem_Manager.h"
-#include "game/party/Healer_Script.h"
-#include "game/party/Player_Manager.h"
 #include "game/services/GameEvents.h"
 #include "game/services/SoundSystem_Manager.h"
+#include "game/shared/Character_Script.h"
+#include "game/shared/GameContext.h"
 #include "platform/core/World.h"
 #include "platform/tween/Tweens.h"
 
@@ -20,9 +17,7 @@ constexpr Color kManaPrintColor(0.36f, 0.7f, 1.0f, 1);
 
 void ManaShell_Script::Spawn_Func() {
     if (CircleCollider2D* c = circleCol.Get()) c->SetEnabled(true);
-    if (GameSystem_Manager::Instance && GameSystem_Manager::Instance->shellGroup) {
-        transform()->SetParent(GameSystem_Manager::Instance->shellGroup.Get(), true);
-    }
+    if (Transform* group = GameContext::Current().shellGroup.Get()) transform()->SetParent(group, true);
     transform()->SetLocalScale({0, 0, 0});
     Ref<ManaShell_Script> self(this);
     Tweens::ScaleTo(transform(), 1.0f, 0.25f).OnComplete([self] {
@@ -48,16 +43,16 @@ Sequence ManaShell_Script::Watch_Cor() {
 void ManaShell_Script::OnTriggerEnter2D(Collider2D* other) {
     if (!other || isDeactivated_) return;
     SceneObject* o = other->gameObject();
-    if (!o->CompareTag("Character") || !o->GetComponent<Healer_Script>()) return;
-    Player_Manager* pm = Player_Manager::Instance.Get();
-    if (!pm) return;
-    float gain = pm->ManaUp_Func();
-    FeverSystem_Manager* fever = FeverSystem_Manager::Instace.Get();
-    GameEvents::Tell("orb", {{"mana", pm->mana_Recent}, {"fever", fever ? fever->FeverPoint_Recent() : 0.0f}});
-    if (DamagePrintSystem_Manager* printer = DamagePrintSystem_Manager::Instance.Get()) {
-        Vector3 at = transform()->Position();
-        printer->Print_Func({at.x, at.y}, gain, kManaPrintColor);
-    }
+    if (!o->CompareTag("Character")) return;
+    auto* collector = o->GetComponent<Character_Script>();
+    if (!collector || !collector->CollectsMana()) return;
+    GameContext& game = GameContext::Current();
+    IParty* party = game.party.Get();
+    if (!party) return;
+    float gain = party->CollectMana();
+    IFeverGauge* fever = game.fever.Get();
+    GameEvents::Tell("orb", {{"mana", party->Mana()}, {"fever", fever ? fever->FeverPoint() : 0.0f}});
+    game.print.Send(DamagePrintDef::Number(transform()->Position().XY(), gain, kManaPrintColor));
     if (SoundSystem_Manager* s = SoundSystem_Manager::Instance.Get()) s->PlaySfx_Func(SoundType::Sfx_Getmana);
     Deactive_Func(false);
 }

@@ -12,8 +12,9 @@
 // ended nothing would end a fever it started.
 #include <vector>
 
-#include "game/enemies/FeverDirection_Script.h"
-#include "game/flow/IGameManger.h"
+#include "game/flow/FeverDirection_Script.h"
+#include "game/shared/IFeverGauge.h"
+#include "game/shared/IGameManger.h"
 #include "game/util/SceneCheck.h"
 #include "platform/anim/Animation.h"
 #include "platform/core/Component.h"
@@ -21,7 +22,7 @@
 #include "platform/tween/Tween.h"
 #include "platform/ui/Image.h"
 
-class FeverSystem_Manager : public engine::Component, public IGameManger {
+class FeverSystem_Manager : public engine::Component, public IGameManger, public IFeverGauge {
     BRINDLE_COMPONENT(FeverSystem_Manager, engine::Component)
 public:
     enum class FeverState { Deactivation = 0, Ready = 1, Activation = 2 };
@@ -65,6 +66,10 @@ public:
 
     // One mana orb collected.
     void GetFever_Func();
+    // IFeverGauge
+    float FeverPoint() const override { return feverPoint_Recent; }
+    void ManaGained() override { GetFever_Func(); }
+    void LineCrossed() override { Hitted_Func(); }
     // An enemy crossed the line.
     void Hitted_Func();
     // The fever button. True starts the presentation and the music only (a

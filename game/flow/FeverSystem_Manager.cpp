@@ -1,10 +1,10 @@
-#include "game/enemies/FeverSystem_Manager.h"
+#include "game/flow/FeverSystem_Manager.h"
 
 #include <algorithm>
 
 #include "game/enemies/EnemySpawn_Manager.h"
 #include "game/enemies/EnemySpawn_Script.h"
-#include "game/flow/GameSystem_Manager.h"
+#include "game/shared/GameContext.h"
 #include "game/party/Healer_Script.h"
 #include "game/party/Player_Manager.h"
 #include "game/party/Warrior_Script.h"
@@ -23,10 +23,7 @@ namespace {
 // The gold kind's spawn level outside fever: never reached.
 constexpr int kGoldSpawnLevel_Off = 99999;
 
-bool IsPlaying() {
-    GameSystem_Manager* game = GameSystem_Manager::Instance.Get();
-    return game && game->gameState == GameState::Play;
-}
+bool IsPlaying() { return GameContext::Current().IsPlaying(); }
 
 }  // namespace
 
@@ -60,6 +57,7 @@ float FeverSystem_Manager::FeverDecreaseValue_ByFrame() const {
 
 void FeverSystem_Manager::Init_Func() {
     Instace = this;
+    GameContext::Current().fever = this;
     feverCount = 0;
     feverPoint_Recent = 0;
     feverState = FeverState::Deactivation;

@@ -1,10 +1,10 @@
-#include "game/party/Shell_Script.h"
+#include "game/shared/Shell_Script.h"
 
 #include <algorithm>
 #include <limits>
 
-#include "game/flow/GameSystem_Manager.h"
-#include "game/party/Character_Script.h"
+#include "game/shared/Character_Script.h"
+#include "game/shared/GameContext.h"
 #include "platform/core/World.h"
 #include "platform/loop/Time.h"
 
@@ -19,7 +19,7 @@ void Shell_Script::Spawn_Func(CharGroupType _shellGroup, float _moveSpeed, float
     isCollideDisable = _isCollideDisable;
     shellTime = _shellTime;
     Transform* parent = _parentTrf;
-    if (!parent && GameSystem_Manager::Instance) parent = GameSystem_Manager::Instance->shellGroup.Get();
+    if (!parent) parent = GameContext::Current().shellGroup.Get();
     if (parent) transform()->SetParent(parent, true);
     Move_Func();
     if (lifeCor.IsSet()) StopSequence(lifeCor);
@@ -50,20 +50,20 @@ Sequence Shell_Script::Life_Cor() {
 }
 
 bool Shell_Script::HasLeftField_Func() const {
-    GameSystem_Manager* game = GameSystem_Manager::Instance.Get();
-    if (!game) return false;
+    const GameContext& game = GameContext::Current();
+    if (!game.hasShotBounds) return false;
     float x = transform()->Position().x;
-    return x < game->shotRemoveX_Min || x > game->shotRemoveX_Max;
+    return x < game.shotRemoveX_Min || x > game.shotRemoveX_Max;
 }
 
 double Shell_Script::SecondsToLeave_Func() const {
-    GameSystem_Manager* game = GameSystem_Manager::Instance.Get();
+    const GameContext& game = GameContext::Current();
     Rigidbody2D* body = rigid.Get();
-    if (!game || !body) return std::numeric_limits<double>::infinity();
+    if (!game.hasShotBounds || !body) return std::numeric_limits<double>::infinity();
     float x = transform()->Position().x;
     float vx = body->Velocity().x;
-    if (vx < 0) return (x - game->shotRemoveX_Min) / -static_cast<double>(vx);
-    if (vx > 0) return (game->shotRemoveX_Max - x) / static_cast<double>(vx);
+    if (vx < 0) return (x - game.shotRemoveX_Min) / -static_cast<double>(vx);
+    if (vx > 0) return (game.shotRemoveX_Max - x) / static_cast<double>(vx);
     return std::numeric_limits<double>::infinity();
 }
 

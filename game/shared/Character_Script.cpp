@@ -1,7 +1,6 @@
-#include "game/party/Character_Script.h"
+#include "game/shared/Character_Script.h"
 
-#include "game/flow/GameSystem_Manager.h"
-#include "game/party/Shell_Script.h"
+#include "game/shared/Shell_Script.h"
 #include "game/util/Brindle_Library.h"
 #include "platform/core/World.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The base of every fighter, hero or enemy: attack numbers and loop, the
 // default shot, the hit frame and contact with characters of the other side.
-#include "game/flow/GameEnums.h"
+#include "game/shared/GameEnums.h"
 #include "game/util/SceneCheck.h"
 #include "platform/assets/Assets.h"
 #include "platform/core/Component.h"
@@ -48,6 +48,8 @@ public:
     float attackDamage() const { return m_attackDamage; }
     float attackInterval_Init() const { return m_attackInterval_Init; }
     bool IsMoveState() const { return isMoveState; }
+    // Mana orbs are picked up by the characters that collect mana (the healer).
+    virtual bool CollectsMana() const { return false; }
 
     virtual void Init_Func();
     virtual void Spawn_Func();

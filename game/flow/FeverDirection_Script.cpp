@@ -1,6 +1,6 @@
-#include "game/enemies/FeverDirection_Script.h"
+#include "game/flow/FeverDirection_Script.h"
 
-#include "game/enemies/FeverSystem_Manager.h"
+#include "game/flow/FeverSystem_Manager.h"
 #include "game/util/Brindle_Library.h"
 #include "platform/runtime/Random.h"
 #include "platform/tween/Tweens.h"

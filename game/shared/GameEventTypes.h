@@ -1,0 +1,93 @@
+#pragma once
+// What one room of the game tells the others: each a small value sent once
+// through the game context. Past events name what happened; the Def structs
+// ask the presentation for a print or a flight.
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "game/shared/GameEnums.h"
+#include "platform/core/Math.h"
+
+namespace engine {
+class Transform;
+}
+
+// The stage level rose.
+struct LevelUp {
+    int level = 0;
+    int levelMax = 0;
+};
+
+// A boss came onto the field.
+struct BossSpawned {
+    int index = 0;  // 0 for the first boss
+    int level = 0;  // the stage level it came at
+};
+
+// A boss died; the last one wins the game.
+struct BossKilled {
+    int killCount = 0;
+    bool isLast = false;
+};
+
+// The pause after a boss kill is over and the game still runs: the store opens.
+struct BossRest {};
+
+// The party's hit points reached zero.
+struct PartyDown {};
+
+// The healer's magnet calls every orb on the field to where it stands.
+struct OrbsCalled {
+    engine::Vector2 to;
+};
+
+// A floating number or text at a world position: a number truncated to an
+// integer in the printer's colour (or color); with isBurst, text over the
+// printer's burst picture.
+struct DamagePrintDef {
+    engine::Vector2 pos;
+    float value = 0;
+    std::optional<engine::Color> color;
+    bool isBurst = false;
+    std::string text;
+
+    static DamagePrintDef Number(engine::Vector2 pos, float value, std::optional<engine::Color> color = {}) {
+        DamagePrintDef def;
+        def.pos = pos;
+        def.value = value;
+        def.color = color;
+        return def;
+    }
+    static DamagePrintDef Burst(engine::Vector2 pos, std::string text) {
+        DamagePrintDef def;
+        def.pos = pos;
+        def.isBurst = true;
+        def.text = std::move(text);
+        return def;
+    }
+};
+
+// Coins from a world position to the gold counter; onLanded gets value once,
+// when the slowest coin lands (at once when nothing flies them).
+struct CoinFlightDef {
+    engine::Vector2 start;
+    int coinCount = 1;
+    float value = 0;
+    std::function<void(float)> onLanded;
+};
+
+// An existing world object flown along a bent curve to a world position, at a
+// random profile's speed times speed, bent by an angle in [angleMin, angleMax]
+// degrees; with curveOver it flies on past the arrival. With a faceAxis (a
+// direction in the object's own space) it is turned to face where it goes.
+struct CurveFlightDef {
+    engine::Transform* object = nullptr;
+    engine::Vector2 arrive;
+    float speed = 1;
+    bool curveOver = false;
+    float angleMin = 0;
+    float angleMax = 360;
+    engine::Vector2 faceAxis{0, 0};
+};
