@@ -12,7 +12,7 @@ GameContext& GameContext::Current() {
 void GameContext::Install(GameContext* context) { installed = context; }
 
 void GameContext::FlyCoins(const CoinFlightDef& def) const {
-    if (coinFlight.HasSubscriber()) {
+    if (coinFlight.HasListener()) {
         coinFlight.Send(def);
     } else if (def.onLanded) {
         def.onLanded(def.value);

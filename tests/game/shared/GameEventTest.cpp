@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "game/shared/GameContext.h"
+#include "platform/core/World.h"
+#include "platform/loop/FrameLoop.h"
+
+namespace {
+
+class CoinCatcher : public engine::Component {
+    BRINDLE_COMPONENT(CoinCatcher, engine::Component)
+public:
+    std::vector<float> values;
+    template <class V>
+    void Reflect(V&) {}
+    void Catch(const CoinFlightDef& def) { values.push_back(def.value); }
+};
+
+struct GameEventTest : ::testing::Test {
+    engine::World world;
+    engine::FrameLoop loop{world};
+    GameContext context;
+
+    CoinCatcher* MakeCatcher() { return world.CreateObject("Catcher")->AddComponent<CoinCatcher>(); }
+    void DestroyNow(CoinCatcher* c) {
+        world.Destroy(c->gameObject());
+        loop.StepSeconds(1.0 / 60);
+    }
+    // What a kill credits, flown or not.
+    std::vector<float> Fly(float value) {
+        std::vector<float> credited;
+        CoinFlightDef def;
+        def.value = value;
+        def.onLanded = [&](float v) { credited.push_back(v); };
+        context.FlyCoins(def);
+        return credited;
+    }
+};
+
+// A coin flight goes to the one who flies coins; with nobody there (never, or
+// no longer) the gold is credited at once instead of being lost.
+TEST_F(GameEventTest, CoinsFlyWhileAFlierListensElseTheGoldIsCreditedAtOnce) {
+    EXPECT_EQ(Fly(5), std::vector<float>{5}) << "no flier";
+
+    CoinCatcher* flier = MakeCatcher();
+    context.coinFlight.Listen(flier, &CoinCatcher::Catch);
+    context.coinFlight.Listen(flier, &CoinCatcher::Catch);
+    EXPECT_TRUE(Fly(7).empty()) << "credited when the coins land, not now";
+    EXPECT_EQ(flier->values, std::vector<float>{7}) << "a second Listen of the same method is no second listener";
+
+    DestroyNow(flier);
+    EXPECT_FALSE(context.coinFlight.HasListener());
+    EXPECT_EQ(Fly(9), std::vector<float>{9}) << "the flier is gone";
+}
+
+// A listener that is gone leaves no trace: the next one is heard, also when it
+// is a new object that happens to take the old one's place.
+TEST_F(GameEventTest, ANewListenerIsHeardAfterAnOldOneIsGone) {
+    for (int round = 0; round < 3; ++round) {
+        CoinCatcher* flier = MakeCatcher();
+        context.coinFlight.Listen(flier, &CoinCatcher::Catch);
+        Fly(static_cast<float>(round));
+        EXPECT_EQ(flier->values, std::vector<float>{static_cast<float>(round)}) << "round " << round;
+        DestroyNow(flier);
+    }
+}
+
+}  // namespace
