@@ -12,13 +12,10 @@
 #include "game/shared/ILevelUp.h"
 #include "game/services/UserSystem_Manager.h"
 #include "platform/core/World.h"
+#include "platform/loop/Time.h"
 #include "platform/runtime/Log.h"
 
 using namespace engine;
-
-namespace {
-constexpr float kStep = 0.02f;  // stage-timer count per physics step
-}
 
 void EnemySpawn_Manager::CheckSceneData_Func(SceneCheck& check) {
     check.Require(enemySpawnPosArr.size() >= 2, "enemySpawnPosArr", "needs 2 spawn points");
@@ -92,7 +89,7 @@ Sequence EnemySpawn_Manager::PlayTime_Cor() {
         while (counter < levelUpInterval) {
             while (isBossArrive) co_await Wait::NextFrame();
             co_await Wait::FixedStep();
-            counter += kStep;
+            counter += Time::FixedDeltaTime();
         }
         // The last interval may end after the game did: no level after the end.
         if (!GameContext::Current().IsPlaying()) break;

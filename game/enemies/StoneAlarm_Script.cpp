@@ -3,6 +3,7 @@
 #include "game/enemies/StoneSystem_Manager.h"
 #include "game/enemies/Stone_Script.h"
 #include "game/shared/GameContext.h"
+#include "platform/loop/Time.h"
 #include "game/services/SoundSystem_Manager.h"
 
 using namespace engine;
@@ -99,7 +100,7 @@ Sequence StoneAlarm_Script::Line_Cor() {
     }
     float amount = 0;
     while (amount <= 1) {
-        amount += speed * kStep;
+        amount += speed * Time::FixedDeltaTime();
         SetLine_Func(amount);
         co_await Wait::FixedStep();
     }
@@ -115,7 +116,7 @@ Sequence StoneAlarm_Script::Fill_Cor() {
     }
     float amount = 0;
     while (amount <= 1) {
-        amount += speed * kStep;
+        amount += speed * Time::FixedDeltaTime();
         SetFill_Func(amount);
         co_await Wait::FixedStep();
     }
@@ -128,7 +129,7 @@ Sequence StoneAlarm_Script::LineClear_Cor() {
     }
     float amount = 1;
     while (amount >= 0) {
-        amount -= speed * kStep;
+        amount -= speed * Time::FixedDeltaTime();
         SetLine_Func(amount);
         co_await Wait::FixedStep();
     }
@@ -144,7 +145,7 @@ Sequence StoneAlarm_Script::FillClear_Cor() {
     }
     float amount = 1;
     while (amount >= 0) {
-        amount -= speed * kStep;
+        amount -= speed * Time::FixedDeltaTime();
         SetFill_Func(amount);
         co_await Wait::FixedStep();
     }

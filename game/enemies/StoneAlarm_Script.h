@@ -17,7 +17,6 @@ class StoneAlarm_Script : public engine::Component {
     BRINDLE_COMPONENT(StoneAlarm_Script, engine::Component)
 public:
     static constexpr int kFillImageNum = 2;
-    static constexpr float kStep = 0.02f;  // fill count per physics step, times the speed
 
     // The alarm is running.
     bool isStone = false;

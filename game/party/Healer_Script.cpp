@@ -5,12 +5,12 @@
 #include "game/services/SoundSystem_Manager.h"
 #include "game/shared/GameContext.h"
 #include "game/util/Brindle_Library.h"
+#include "platform/loop/Time.h"
 #include "platform/tween/Tweens.h"
 
 using namespace engine;
 
 namespace {
-constexpr float kStep = 0.02f;  // build-up per physics step
 // Heal numbers: a light red that stays bright inside the numbers' dark outline on grass and road.
 constexpr Color kHealPrintColor(1.0f, 0.38f, 0.4f, 1);
 }  // namespace
@@ -36,7 +36,7 @@ Sequence Healer_Script::CheckCast_Cor() {
             if (healCastTime <= checkCastTime) {
                 Heal_Func();
             } else {
-                checkCastTime += kStep;
+                checkCastTime += Time::FixedDeltaTime();
             }
         }
         co_await Wait::FixedStep();
@@ -65,7 +65,7 @@ Sequence Healer_Script::Heal_Cor() {
         float counter = 0;
         while (counter < healInterval) {
             if (!isHealState) co_return;
-            counter += kStep;
+            counter += Time::FixedDeltaTime();
             co_await Wait::FixedStep();
         }
     }
@@ -93,7 +93,7 @@ Sequence Healer_Script::MagneticManaShell_Cor() {
     magneticCast_Calc = 0;
     while (true) {
         if (isMagneticOn && magneticCast_Calc < magneticCastTime) {
-            magneticCast_Calc += kStep;
+            magneticCast_Calc += Time::FixedDeltaTime();
             SetGauge_Func(magneticCastTime > 0 ? magneticCast_Calc / magneticCastTime : 1);
             if (magneticCastTime <= magneticCast_Calc) MagneticOn_Func();
             if (SoundSystem_Manager* s = SoundSystem_Manager::Instance.Get()) s->Play_Magnetic_Func();

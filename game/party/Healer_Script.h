@@ -1,7 +1,7 @@
 #pragma once
 // The healing hero. Left standing it builds up a cast, then heals the party at
 // an interval for mana; dragged it charges a magnet that, released full, calls
-// every mana orb in. Build-ups add 0.02 per physics step.
+// every mana orb in. Build-ups add the fixed step (seconds) per physics step.
 #include <vector>
 
 #include "game/party/Hero_Script.h"

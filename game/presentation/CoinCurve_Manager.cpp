@@ -12,6 +12,7 @@
 #include "game/presentation/UserInterface_Manager.h"
 #include "game/util/Brindle_Library.h"
 #include "platform/core/World.h"
+#include "platform/loop/Time.h"
 #include "platform/runtime/Mathf.h"
 #include "platform/runtime/Random.h"
 
@@ -49,7 +50,7 @@ void CoinCurve_Manager::Init_Func() {
     engine::Random& random = engine::Random::Default();
     for (size_t i = 0; i < static_cast<size_t>(randNum); ++i) {
         curveTimeArr[i] = random.Range(curveTime_min, curveTime_max);
-        curveCalcTimeArr[i] = 0.02f / curveTimeArr[i];
+        curveCalcTimeArr[i] = engine::Time::FixedDeltaTime() / curveTimeArr[i];
         pushPowerArr[i] = random.Range(pushPower_min, pushPower_max);
     }
     engine::SceneObject* point = world().CreateObject("CurvePoint", curveGroupTrf.Get());

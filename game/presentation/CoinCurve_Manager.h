@@ -33,7 +33,7 @@ public:
     float pushPower_max = kUnsetFloat;
     int randNum = kUnsetInt;
     std::vector<float> curveTimeArr;      // seconds per profile
-    std::vector<float> curveCalcTimeArr;  // curve progress per physics step: 0.02 / seconds
+    std::vector<float> curveCalcTimeArr;  // curve progress per physics step: the fixed step / seconds
     std::vector<float> pushPowerArr;      // control-point offset per profile
 
     // Also checks that the party's coin thresholds (one coin per threshold at

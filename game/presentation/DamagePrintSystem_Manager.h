@@ -51,7 +51,6 @@ public:
                          const std::vector<float>& _varArr);
     // Title texts back under dpGroupTrf, then every text object clears, on real time.
     void PrintOver_Func();
-    void SetImage_Func(engine::SpritePtr) {}
     void CheckSceneData_Func(SceneCheck& check);
 
     template <class V>

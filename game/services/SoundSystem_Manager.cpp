@@ -178,7 +178,5 @@ void SoundSystem_Manager::Sfx_Func(bool _isOn) {
 
 void SoundSystem_Manager::CheckPlaySfxID_Func() { currentSfxID = currentSfxID + 1 >= maxSfxNum ? 0 : currentSfxID + 1; }
 
-void SoundSystem_Manager::CheckPlayBgmID_Func() { currentBgmID = currentBgmID + 1 >= maxBgmNum ? 0 : currentBgmID + 1; }
-
 GAME_SCENE_CHECKED(SoundSystem_Manager)
 BRINDLE_REGISTER(SoundSystem_Manager)

@@ -83,8 +83,6 @@ public:
     void BgmToggle_Func() { Bgm_Func(!isBgmOn); }
     void SfxToggle_Func() { Sfx_Func(!isSfxOn); }
     void CheckPlaySfxID_Func();
-    void CheckPlayBgmID_Func();
-    void InitManager_Func() { Instance = this; }
 
 private:
     engine::Sequence PlayTitle_Cor();

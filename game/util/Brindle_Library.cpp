@@ -1,5 +1,7 @@
 #include "game/util/Brindle_Library.h"
 
+#include "platform/loop/Time.h"
+
 #include <cmath>
 
 #include "framework/util/ClipPlay.h"
@@ -38,7 +40,7 @@ void Brindle_Library::SetNativeSize(engine::Image* image, std::shared_ptr<engine
 
 engine::Sequence Brindle_Library::SetFadeIn_Cor(float time, engine::Image* image, float inValue) {
     engine::Ref<engine::Image> target = image;
-    const float step = 0.02f / time;
+    const float step = engine::Time::FixedDeltaTime() / time;
     float alpha = 0;
     while (alpha <= inValue) {
         if (!target) co_return;
@@ -50,7 +52,7 @@ engine::Sequence Brindle_Library::SetFadeIn_Cor(float time, engine::Image* image
 
 engine::Sequence Brindle_Library::SetFadeOut_Cor(float time, engine::Image* image, float outValue) {
     engine::Ref<engine::Image> target = image;
-    const float step = 0.02f / time;
+    const float step = engine::Time::FixedDeltaTime() / time;
     float alpha = 1;
     while (alpha >= outValue) {
         if (!target) co_return;

@@ -44,9 +44,8 @@ public:
     }
     // Assigns the sprite, then sizes the image to the sprite's pixel size.
     static void SetNativeSize(engine::Image* image, std::shared_ptr<engine::Sprite> sprite);
-    static float GetCalcValue_Func(float time, float multipleValue) { return multipleValue / time; }
 
-    // Alpha from 0 up in steps of 0.02 / time, one per physics step, while it is
+    // Alpha from 0 up in steps of the fixed step / time, one per physics step, while it is
     // at most inValue (the last step may pass the target by one step). Ends when
     // the image goes.
     static engine::Sequence SetFadeIn_Cor(float time, engine::Image* image, float inValue);

@@ -92,7 +92,6 @@ TEST(GameLibrary, Conversions) {
     EXPECT_EQ(Brindle_Library::ToEnum<Spawner>("Speed"), Spawner::Speed);
     EXPECT_THROW(Brindle_Library::ToEnum<Spawner>("Gold"), engine::FormatError);
     EXPECT_EQ(Brindle_Library::ToInt(Spawner::Boss), 4);
-    EXPECT_FLOAT_EQ(Brindle_Library::GetCalcValue_Func(4, 2), 0.5f);
 }
 
 TEST(GameLibrary, LookAtTurnsUpTowardsTheTarget) {
