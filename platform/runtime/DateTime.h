@@ -96,7 +96,9 @@ public:
     // Reads the invariant default text ("M/d/yyyy[ H:mm[:ss[.fffffff]]]") and ISO
     // text ("yyyy-MM-dd[(T| )HH:mm[:ss[.fffffff]]][Z|+hh:mm|-hh:mm]"); with a zone
     // the result is converted to local time (kind Local), otherwise Unspecified.
-    // Parse throws FormatError naming the text and the bad field.
+    // A fraction past 7 digits is rounded to the nearest tick, halves up
+    // (".12345678" -> .1234568). Parse throws FormatError naming the text and the
+    // bad field.
     static DateTime Parse(std::string_view text);
     static std::optional<DateTime> TryParse(std::string_view text);
 

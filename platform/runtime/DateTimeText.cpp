@@ -219,14 +219,9 @@ std::string ParseDate(std::string_view text, DateTime& result) {
         if (c.Accept(':')) {
             if (!c.Number(2, second, digits) || digits != 2) return "the second is not two digits";
             if (c.Accept('.')) {
-                int fd = 0;
-                while (!c.AtEnd() && c.Peek() >= '0' && c.Peek() <= '9') {
-                    if (fd < 7) fraction = fraction * 10 + (c.Peek() - '0');
-                    ++fd;
-                    ++c.pos;
-                }
-                if (fd == 0) return "the fraction of a second is empty";
-                for (int k = fd; k < 7; ++k) fraction *= 10;
+                std::string_view digits = DigitRun(c);
+                if (digits.empty()) return "the fraction of a second is empty";
+                fraction = FractionTicks(digits);
             }
         }
         if (hour > 23) return "the hour is out of range";
@@ -249,6 +244,7 @@ std::string ParseDate(std::string_view text, DateTime& result) {
     }
     DateTime local(year, month, day, hour, minute, second);
     std::int64_t ticks = local.Ticks() + fraction;
+    if (ticks > DateTime::MaxTicks) return "the time, its fraction rounded to the tick, is past the last one";
     if (zone) {
         std::int64_t utc = ticks - offsetTicks;
         if (utc < 0 || utc > DateTime::MaxTicks) return "the time with its zone is out of range";

@@ -49,27 +49,26 @@ std::string U128Text(U128 v, int minDigits) {
     return s;
 }
 
-}  // namespace
-
-Decimal::FloatDigits Decimal::SevenDigits(float value) {
-    FloatDigits out;
-    if (!std::isfinite(value) || value == 0.0f) return out;
-    NumberDigits exact = NumberDigits::Exact(static_cast<double>(value));
-    exact.StripTrailingZeros();
+// The float's exact value rounded once to at most `keep` significant digits
+// (ties to even), trailing zeros dropped. `keep` of 0 or less gives 0.
+Decimal::FloatDigits RoundedDigits(const NumberDigits& exact, int keep) {
+    Decimal::FloatDigits out;
+    if (exact.IsZero() || keep <= 0) return out;
     std::string digits = exact.digits;
     int scale = exact.scale;  // value = 0.digits x 10^scale
-    if (digits.size() > 7) {
-        const char next = digits[7];
+    const auto k = static_cast<size_t>(keep);
+    if (digits.size() > k) {
+        const char next = digits[k];
         bool rest = false;
-        for (size_t i = 8; i < digits.size(); ++i) rest = rest || digits[i] != '0';
-        bool up = next > '5' || (next == '5' && (rest || ((digits[6] - '0') & 1) != 0));
-        digits.resize(7);
+        for (size_t i = k + 1; i < digits.size(); ++i) rest = rest || digits[i] != '0';
+        bool up = next > '5' || (next == '5' && (rest || ((digits[k - 1] - '0') & 1) != 0));
+        digits.resize(k);
         if (up) {
-            int i = 6;
+            int i = keep - 1;
             while (i >= 0 && digits[static_cast<size_t>(i)] == '9') digits[static_cast<size_t>(i--)] = '0';
             if (i < 0) {
                 digits.insert(digits.begin(), '1');
-                digits.resize(7);
+                digits.resize(k);
                 ++scale;
             } else {
                 ++digits[static_cast<size_t>(i)];
@@ -84,6 +83,17 @@ Decimal::FloatDigits Decimal::SevenDigits(float value) {
     out.negative = exact.negative;
     return out;
 }
+
+NumberDigits ExactDigits(float value) {
+    if (!std::isfinite(value) || value == 0.0f) return NumberDigits{};
+    NumberDigits exact = NumberDigits::Exact(static_cast<double>(value));
+    exact.StripTrailingZeros();
+    return exact;
+}
+
+}  // namespace
+
+Decimal::FloatDigits Decimal::SevenDigits(float value) { return RoundedDigits(ExactDigits(value), 7); }
 
 Decimal::Decimal(std::int64_t value) {
     negative_ = value < 0;
@@ -115,7 +125,11 @@ Decimal Decimal::FromParts(unsigned __int128 mantissa, int scale, bool negative)
 
 Decimal Decimal::FromFloat(float value) {
     if (!std::isfinite(value)) Overflow("a NaN or infinite float");
-    FloatDigits f = SevenDigits(value);
+    // Seven significant digits, or fewer where 28 places cannot hold seven: one
+    // rounding of the exact value either way.
+    const NumberDigits exact = ExactDigits(value);
+    const int placesLeft = exact.scale + kMaxScale;
+    FloatDigits f = RoundedDigits(exact, placesLeft < 7 ? placesLeft : 7);
     if (f.mantissa == 0) return Decimal();
     if (f.exponent >= 0) {
         if (f.exponent > 28) Overflow("the float");

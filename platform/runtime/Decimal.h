@@ -9,8 +9,10 @@
 //
 // A float converts as the runtime converts it: rounded to 7 significant digits,
 // ties to even, trailing zeros dropped ((decimal)1.05f is 1.05, (decimal)0.1f
-// is 0.1, (decimal)16777215f is 16777220). Floats below 1e-28 give 0; NaN, the
-// infinities and magnitudes of 2^96 or more throw std::overflow_error.
+// is 0.1, (decimal)16777215f is 16777220). Where 28 places hold fewer than 7 of
+// its digits (below about 1e-21) the exact value is rounded once to 28 places
+// (7.97e-27f is 0.000000000000000000000000008). Floats below 1e-28 give 0; NaN,
+// the infinities and magnitudes of 2^96 or more throw std::overflow_error.
 #include <compare>
 #include <cstdint>
 #include <string>

@@ -13,6 +13,8 @@ constexpr int kDoubleCustomPrecision = 15;
 constexpr int kFloatCustomPrecision = 7;
 constexpr int kDoubleGeneralPrecision = 15;
 constexpr int kFloatGeneralPrecision = 7;
+// A float's round-trip text ("R") stays in plain digits up to this many.
+constexpr int kFloatRoundTripPrecision = 9;
 // "N99999999" would build a string of a hundred million digits.
 constexpr int kMaxPrecision = 99;
 // Widest field a composite item pads to.
@@ -121,6 +123,11 @@ std::string GeneralText(const NumberDigits& n, int maxDigits, char expLetter) {
     if (scientific) AppendExponent(out, n.scale - 1, expLetter, 2, true);
     return out;
 }
+
+// The per-mille sign in UTF-8; in a custom format it multiplies by 1000.
+constexpr std::string_view kPerMille = "\xE2\x80\xB0";
+
+bool PerMilleAt(std::string_view format, std::size_t i) { return format.substr(i, kPerMille.size()) == kPerMille; }
 
 std::string Symbol(double value) {
     if (std::isnan(value)) return "NaN";
@@ -282,6 +289,12 @@ SectionInfo ScanSection(std::string_view format, std::size_t start) {
                 }
                 break;
             case '%': s.scaleAdjust += 2; break;
+            case '\xE2':
+                if (PerMilleAt(format, i - 1)) {
+                    s.scaleAdjust += 3;
+                    i += kPerMille.size() - 1;
+                }
+                break;
             case '\'':
             case '"':
                 while (i < format.size() && format[i] != c) ++i;
@@ -518,7 +531,8 @@ std::string FormatArg::ToString(std::string_view format) const {
         if (type_ == Type::Float) {
             NumberDigits shortest = NumberDigits::Shortest(static_cast<float>(d_));
             int count = static_cast<int>(shortest.digits.size());
-            return GeneralText(shortest, count > kFloatGeneralPrecision ? count : kFloatGeneralPrecision, expLetter);
+            return GeneralText(shortest, count > kFloatRoundTripPrecision ? count : kFloatRoundTripPrecision,
+                               expLetter);
         }
         NumberDigits shortest = NumberDigits::Shortest(d_);
         int count = static_cast<int>(shortest.digits.size());
@@ -599,14 +613,19 @@ std::string Format::CompositeList(std::string_view format, std::initializer_list
             if (left) alignment = -alignment;
             while (i < format.size() && format[i] == ' ') ++i;
         }
-        std::string_view itemFormat;
+        // Inside an item's format "{{" and "}}" stand for one brace, as everywhere
+        // else; a lone '}' ends the item.
+        std::string itemFormat;
         if (i < format.size() && format[i] == ':') {
-            std::size_t start = ++i;
-            while (i < format.size() && format[i] != '}') {
-                if (format[i] == '{') fail(i, "'{' inside an item's format");
-                ++i;
+            ++i;
+            while (i < format.size()) {
+                const char f = format[i];
+                const bool doubled = i + 1 < format.size() && format[i + 1] == f;
+                if (f == '}' && !doubled) break;
+                if (f == '{' && !doubled) fail(i, "'{' inside an item's format (write \"{{\" for a brace)");
+                itemFormat += f;
+                i += (f == '{' || f == '}') ? 2 : 1;
             }
-            itemFormat = format.substr(start, i - start);
         }
         if (i >= format.size() || format[i] != '}') fail(itemStart, "the item is not closed with '}'");
         ++i;

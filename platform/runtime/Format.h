@@ -1,8 +1,10 @@
 #pragma once
 // Invariant-culture number and value texts: standard formats (N, F, D, G, E, P,
 // R, X), custom numeric formats ("00", "0.0", "#,##0", "0.##", "#", sections,
-// '%', exponents) and the composite formatter "{0:00} : {1}". Rounding works on
-// the exact value of a float or double and goes half away from zero (2.5 -> "3").
+// '%' (x100), '‰' (x1000), exponents) and the composite formatter "{0:00} : {1}".
+// Rounding works on the exact value of a float or double and goes half away from
+// zero (2.5 -> "3"). "R" gives the shortest text that reads back the same value,
+// in plain digits up to 9 (float) or 15 (double) digits before the point.
 // Malformed formats throw FormatError naming the format and the fault.
 #include <concepts>
 #include <cstdint>
@@ -86,6 +88,9 @@ public:
     static std::string ToString(const FormatArg& value, std::string_view format) { return value.ToString(format); }
 
     // Composite formatting: "{index[,alignment][:format]}" items, "{{" and "}}" escapes.
+    // The escapes hold inside an item's format too: "{0:F2}}}" formats with "F2}"
+    // (a custom format of literals), so a brace after an item takes a space or a
+    // separate item: "{0:F2} }" or "{0:F2}{1}".
     template <typename... Args>
     static std::string Composite(std::string_view format, const Args&... args) {
         return CompositeList(format, {FormatArg(args)...});

@@ -193,8 +193,8 @@ struct SpanCursor : TextCursor {
         std::uint64_t v = 0;
         width = 0;
         while (!AtEnd() && text[pos] >= '0' && text[pos] <= '9') {
-            if (v > 100'000'000'000ULL) return std::nullopt;  // far beyond any valid component
-            v = v * 10 + static_cast<std::uint64_t>(text[pos] - '0');
+            // Far beyond any valid component: stays too large, so the range checks refuse it.
+            if (v <= 100'000'000'000ULL) v = v * 10 + static_cast<std::uint64_t>(text[pos] - '0');
             ++pos;
             ++width;
         }
@@ -213,7 +213,6 @@ SpanParse ParseSpan(std::string_view text, std::int64_t& ticks) {
     auto first = c.Number(w);
     if (!first) return SpanParse::Format;
     std::uint64_t days = 0, hours = 0, minutes = 0, seconds = 0, fraction = 0;
-    int fractionWidth = 0;
     bool hadDays = false;
     if (c.AtEnd()) {
         days = *first;
@@ -248,11 +247,9 @@ SpanParse ParseSpan(std::string_view text, std::int64_t& ticks) {
                 seconds = *s2;
             }
             if (c.Accept('.')) {
-                auto f = c.Number(fractionWidth);
-                if (!f) return SpanParse::Format;
-                if (fractionWidth > 7) return SpanParse::Overflow;
-                fraction = *f;
-                for (int k = fractionWidth; k < 7; ++k) fraction *= 10;
+                std::string_view digits = DigitRun(c);
+                if (digits.empty()) return SpanParse::Format;
+                fraction = static_cast<std::uint64_t>(FractionTicks(digits));
             }
         }
         if (!c.AtEnd()) return SpanParse::Format;

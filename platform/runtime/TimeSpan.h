@@ -70,8 +70,10 @@ public:
     std::string ToString(std::string_view format) const;
 
     // Reads "[-]d", "[-][d.]h:mm[:ss[.fffffff]]" and "[-]d:h:mm:ss[.fffffff]" with
-    // surrounding white space. Parse throws FormatError naming the text, or
-    // std::overflow_error when a component is out of range.
+    // surrounding white space. A fraction past 7 digits is rounded to the nearest
+    // tick, halves up (".00000005" is one tick, ".00000001" none). Parse throws
+    // FormatError naming the text, or std::overflow_error when a component is out
+    // of range (a day count of any length past the largest span included).
     static TimeSpan Parse(std::string_view text);
     static std::optional<TimeSpan> TryParse(std::string_view text);
 

@@ -251,6 +251,11 @@ TEST(DateTimeParse, RoundTripsDefaultAndIsoTexts) {
         {"  2024-02-29 13:05  ", DateTime(2024, 2, 29, 13, 5, 0)},
         {"2024-02-29T13:05:09.1234567", DateTime(DateTime(2024, 2, 29, 13, 5, 9).Ticks() + 1'234'567)},
         {"2024-02-29T13:05:09.5", DateTime(2024, 2, 29, 13, 5, 9, 500)},
+        // Past 7 digits the fraction rounds to the nearest tick, halves up.
+        {"2024-02-29T13:05:09.12345678", DateTime(DateTime(2024, 2, 29, 13, 5, 9).Ticks() + 1'234'568)},
+        {"2024-02-29T13:05:09.12345674999", DateTime(DateTime(2024, 2, 29, 13, 5, 9).Ticks() + 1'234'567)},
+        {"2024-02-29T13:05:09.99999995", DateTime(2024, 2, 29, 13, 5, 10)},
+        {"2024-02-29T13:05:09.00000001", DateTime(2024, 2, 29, 13, 5, 9)},
         {"0001-01-01T00:00:00", DateTime::MinValue()},
         {"12/31/9999 23:59:59", DateTime(9999, 12, 31, 23, 59, 59)},
     };
@@ -284,6 +289,7 @@ TEST(DateTimeParse, BadTextsThrowNamingTheField) {
         {"02/29/24", "year"},
         {"0000-01-01", "year"},
         {"2024-02-29T13:05:09.", "fraction"},
+        {"9999-12-31T23:59:59.99999995", "past the last"},
     };
     for (const auto& c : cases) {
         EXPECT_FALSE(DateTime::TryParse(c.text).has_value()) << c.text;

@@ -92,6 +92,17 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{-1234.567, "#,##0.00", "-1,234.57"}, Case{9.96, "0.0", "10.0"},
                     Case{1234567.0, "#,#", "1,234,567"}, Case{7, "0:00", "0:07"}));
 
+// '‰' scales by 1000 as '%' scales by 100; a float's "R" text keeps plain digits
+// up to 9 of them.
+INSTANTIATE_TEST_SUITE_P(PerMilleAndFloatRoundTrip, StandardFormat,
+                         testing::Values(Case{10, "0\u2030", "10000\u2030"}, Case{0.5, "0.0\u2030", "500.0\u2030"},
+                                         Case{0.0123, "#,##0\u2030", "12\u2030"}, Case{-2.5, "0\u2030", "-2500\u2030"},
+                                         Case{0.1234, "0.0\u2030", "123.4\u2030"}, Case{5, "0 \u20AC", "5 \u20AC"},
+                                         Case{-718629760.0f, "R", "-718629760"}, Case{123456789.0f, "R", "123456790"},
+                                         Case{16777216.0f, "R", "16777216"}, Case{1e9f, "R", "1E+09"},
+                                         Case{3.4028235e38f, "R", "3.4028235E+38"},
+                                         Case{1.0f / 3.0f, "R", "0.33333334"}, Case{1e-5f, "R", "1E-05"}));
+
 TEST(FormatHelpers, ShortcutsMatchStandardFormats) {
     EXPECT_EQ(Format::N(1234.5, 1), "1,234.5");
     EXPECT_EQ(Format::N(-1500, 0), "-1,500");
@@ -129,6 +140,11 @@ TEST(Composite, FormatsItemsAlignmentAndEscapes) {
         {"{0}", "01:30:00", Format::Composite("{0}", TimeSpan(1, 30, 0))},
         {"no items", "no items", Format::Composite("no items")},
         {"{0:D3}{1}", "007x", Format::Composite("{0:D3}{1}", 7, std::string("x"))},
+        // "{{" and "}}" are escapes inside an item's format as well.
+        {"{0:F2}}}", "F2}", Format::Composite("{0:F2}}}", 980)},
+        {"{0:F2} }}", "980.00 }", Format::Composite("{0:F2} }}", 980)},
+        {"{0:0}}x}", "980}x", Format::Composite("{0:0}}x}", 980)},
+        {"{0:{{0}}}", "{980}", Format::Composite("{0:{{0}}}", 980)},
     };
     for (const auto& c : cases) EXPECT_EQ(c.actual, c.expected) << c.format;
 }

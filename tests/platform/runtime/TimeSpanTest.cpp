@@ -92,7 +92,8 @@ TEST(TimeSpanText, ParsesShortFormsAndRejectsBadOnes) {
     };
     for (const auto& c : good) EXPECT_EQ(TimeSpan::Parse(c.text), c.span) << c.text;
 
-    for (const char* text : {"24:00:00", "1:60", "0:0:60", "00:00:00.12345678"}) {
+    for (const char* text : {"24:00:00", "1:60", "0:0:60", "12345678901234", "-99999999999999999999", "10675200",
+                             "10675199.02:48:05.4775808"}) {
         EXPECT_THROW(TimeSpan::Parse(text), std::overflow_error) << text;
         EXPECT_FALSE(TimeSpan::TryParse(text).has_value()) << text;
     }
@@ -105,6 +106,24 @@ TEST(TimeSpanText, ParsesShortFormsAndRejectsBadOnes) {
             EXPECT_NE(std::string(e.what()).find(std::string("\"") + text + "\""), std::string::npos) << e.what();
         }
     }
+}
+
+TEST(TimeSpanText, FractionsPastSevenDigitsRoundToTheTick) {
+    const struct {
+        const char* text;
+        std::int64_t ticks;
+    } cases[] = {
+        {"00:00:00.00000001", 0},
+        {"00:00:00.00000005", 1},
+        {"00:00:00.12345678", 1'234'568},
+        {"00:00:00.12345674", 1'234'567},
+        {"00:00:00.1234567499999999999", 1'234'567},
+        {"00:00:00.99999995", TimeSpan::TicksPerSecond},
+        {"-00:00:01.00000005", -(TimeSpan::TicksPerSecond + 1)},
+        {"10675199.02:48:05.4775807", INT64_MAX},
+    };
+    for (const auto& c : cases) EXPECT_EQ(TimeSpan::Parse(c.text).Ticks(), c.ticks) << c.text;
+    EXPECT_EQ(TimeSpan::Parse("10675199").Days(), 10675199);
 }
 
 TEST(TimeSpanText, StandardAndCustomFormats) {
