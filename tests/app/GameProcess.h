@@ -97,6 +97,25 @@ public:
         if (pid_ > 0) kill(pid_, sig);
     }
     // Waits up to `seconds`; a process still running then is killed.
+    // Waits until the child's standard error holds `text` (a log line); false
+    // when it has not after `seconds` or the child ended first.
+    bool WaitForLog(std::string_view text, double seconds = 60) {
+        auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (std::chrono::steady_clock::now() < end) {
+            if (ReadAll(errFile_).find(text) != std::string::npos) return true;
+            siginfo_t info{};
+            if (pid_ > 0 &&
+                (waitid(P_PID, static_cast<id_t>(pid_), &info, WEXITED | WNOHANG | WNOWAIT) != 0 || info.si_pid != 0)) {
+                break;  // ended (still waitable for Wait)
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return ReadAll(errFile_).find(text) != std::string::npos;
+    }
+
+    // The run logs "running" once its signal handlers are set.
+    bool WaitUntilRunning(double seconds = 60) { return WaitForLog("running ", seconds); }
+
     RunResult Wait(double seconds = 60) {
         RunResult r;
         auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);

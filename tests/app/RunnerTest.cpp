@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ExitCodes, ::testing::ValuesIn(kExitCases), [](c
 TEST(Runner, ATerminateSignalEndsAnEndlessRunCleanly) {
     for (int sig : {SIGTERM, SIGINT, SIGHUP}) {
         GameProcess p({kFixtures + "Tiny.json", "--headless", "--size", "64x36"});
-        std::this_thread::sleep_for(std::chrono::milliseconds(700));
+        ASSERT_TRUE(p.WaitUntilRunning()) << "signal " << sig << ": the run did not start";
         p.Signal(sig);
         RunResult r = p.Wait(20);
         EXPECT_EQ(r.exitCode, 0) << "signal " << sig << ": " << r.err;

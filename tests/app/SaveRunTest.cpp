@@ -50,7 +50,7 @@ TEST(SaveRun, ATerminateOrHangUpSignalSavesAtOnce) {
     for (int sig : {SIGTERM, SIGHUP}) {
         DataDir data;
         GameProcess p({"scenes/FrameworkSmoke", "--headless", "--size", "64x36", "--data-dir", data.dir.string()});
-        std::this_thread::sleep_for(std::chrono::milliseconds(800));
+        ASSERT_TRUE(p.WaitUntilRunning()) << "signal " << sig << ": the run did not start";
         p.Signal(sig);
         RunResult r = p.Wait(20);
         ASSERT_EQ(r.exitCode, 0) << "signal " << sig << ": " << r.err;
