@@ -48,6 +48,8 @@ void Player_Manager::GameStart_Func() {
 }
 
 void Player_Manager::HeroSpawnDone_Func() {
+    // An entrance that ends after the game (a give-up during it) brings no one back.
+    if (GameContext::Current().IsGameOver()) return;
     for (auto& h : heroClassArr) {
         if (Hero_Script* hero = h.Get()) hero->Spawn_Func();
     }
@@ -88,6 +90,8 @@ float Player_Manager::ManaUp_Func() {
 bool Player_Manager::CheckHeal_Func(float) const { return mana_Recent > 0 && healthPoint_Recent < healthPoint_Max; }
 
 float Player_Manager::Heal_Func(float _healValue, float _healCost) {
+    // The end is one-way: hit points lost then are not given back.
+    if (GameContext::Current().IsGameOver()) return 0;
     if (_healCost != 0 && _healCost > mana_Recent) {
         _healValue = mana_Recent / _healCost * _healValue;
         _healCost = mana_Recent;

@@ -159,3 +159,28 @@ TEST_F(PlaySceneTest, TheTenManagersAreGatheredInTheirOrderAndAllHearTheStart) {
     EXPECT_FLOAT_EQ(store->AnchoredPosition().y, 0);
     EXPECT_EQ(world->Find("Logo"), nullptr) << "the title art goes with the title";
 }
+
+// Giving up while the party walks in: the entrance's end brings no one back,
+// the Healer heals nothing and no gold is earned behind the result screen.
+TEST_F(PlaySceneTest, GivingUpDuringTheEntranceEndsTheGameForGood) {
+    Load(Fixture("OneKill"));
+    Player_Manager& p = *Player_Manager::Instance;
+    Game().GameStart_Func();
+    loop->StepSeconds(0.5);
+    ASSERT_NE(p.warriorClass->charState, CharacterState::alive) << "the entrance lasts longer than this";
+    p.mana_Recent = p.mana_Max;  // enough for the Healer to heal, were it alive
+    p.Damaged_Func();
+    ASSERT_EQ(Game().gameState, GameState::Defeat);
+    events.clear();
+    loop->StepSeconds(6);  // past the entrance's end and several attack and heal intervals
+    EXPECT_EQ(p.warriorClass->charState, CharacterState::Die);
+    EXPECT_EQ(p.healerClass->charState, CharacterState::Die);
+    EXPECT_EQ(p.healthPoint_Recent, 0);
+    EXPECT_EQ(p.GetGold_Func(), 0);
+    EXPECT_EQ(Count("heal"), 0);
+    EXPECT_EQ(Count("kill"), 0);
+    EXPECT_EQ(Count("gold"), 0);
+    // A heal that still reaches the party after the end gives nothing back.
+    EXPECT_EQ(p.Heal_Func(20, 0), 0);
+    EXPECT_EQ(p.healthPoint_Recent, 0);
+}
