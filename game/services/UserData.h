@@ -1,5 +1,6 @@
 #pragma once
 // The game's saved user record: the framework part, the progress and the purse.
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -32,7 +33,17 @@ public:
 
     WealthType GetWealthType() const override { return wealthType; }
     int GetQuantity() const override { return quantity; }
-    void AddQuantity_Func(int _quantity) override { quantity += _quantity; }
+    // Saturates instead of wrapping past the ends of an int.
+    void AddQuantity_Func(int _quantity) override {
+        constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+        if (_quantity > 0 && quantity > kMax - _quantity) {
+            quantity = kMax;
+        } else if (_quantity < 0 && quantity < kMin - _quantity) {
+            quantity = kMin;
+        } else {
+            quantity += _quantity;
+        }
+    }
     void SetQuantity_Func(int _quantity) override { quantity = _quantity; }
     bool TryGetSubtract_Func(int _quantity, bool _isJustCheck) override {
         if (quantity < _quantity) return false;

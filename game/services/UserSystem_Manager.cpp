@@ -1,7 +1,20 @@
 #include "game/services/UserSystem_Manager.h"
 
+#include <limits>
+
 #include "framework/save/SaveSystem_Manager.h"
 #include "platform/runtime/Log.h"
+
+namespace {
+
+void LogChanged(const std::string& _field, long long _saved, long long _now) {
+    engine::Log::Warning("UserSystem_Manager: the saved " + _field + " " + std::to_string(_saved) +
+                         " is out of range; it is loaded as " + std::to_string(_now));
+}
+
+bool IsKnownWealth(WealthType _type) { return _type == WealthType::Gold || _type == WealthType::Dia; }
+
+}  // namespace
 
 void UserSystem_Manager::Init_Func(int _layer) {
     Framework::Init_Func(_layer);
@@ -12,8 +25,38 @@ void UserSystem_Manager::Init_Func(int _layer) {
 bool UserSystem_Manager::OnLoadUserDataStr_Func(const std::string& _text, std::string& _error) {
     auto record = std::make_shared<UserData>();
     if (!TryParseUserData_Func(_text, *record, _error)) return false;
+    ClampLoadedRecord_Func(*record);
     userData = std::move(record);
     return true;
+}
+
+void UserSystem_Manager::ClampLoadedRecord_Func(UserData& _record) {
+    UserCommonData& common = _record.userCommonData;
+    if (common.tryCount < 0) {
+        LogChanged("userCommonData.tryCount", common.tryCount, 0);
+        common.tryCount = 0;
+    }
+    if (common.bestStage < 1) {
+        LogChanged("userCommonData.bestStage", common.bestStage, 1);
+        common.bestStage = 1;
+    }
+    auto& list = _record.userWealthDataList;
+    for (size_t i = 0; i < list.size();) {
+        UserWealthData* entry = list[i].get();
+        const std::string field = "userWealthDataList[" + std::to_string(i) + "]";
+        if (!entry || !IsKnownWealth(entry->wealthType)) {
+            engine::Log::Warning("UserSystem_Manager: the saved " + field + " has the unknown wealthType " +
+                                 (entry ? std::to_string(static_cast<int>(entry->wealthType)) : "(none)") +
+                                 "; the entry is dropped");
+            list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        if (entry->quantity < 0) {
+            LogChanged(field + ".quantity", entry->quantity, 0);
+            entry->quantity = 0;
+        }
+        ++i;
+    }
 }
 
 void UserSystem_Manager::OnLoadDefaultUserData_Func(std::shared_ptr<Brindle::FrameWork::UserData_C> _record) {
@@ -45,7 +88,8 @@ void UserSystem_Manager::Common::SetBestStage_Func(int _stage) {
 }
 
 void UserSystem_Manager::Common::AddTryCount_Func() {
-    GetData().tryCount += 1;
+    int& count = GetData().tryCount;
+    if (count < std::numeric_limits<int>::max()) count += 1;
     Save_Func(false);
 }
 

@@ -61,6 +61,8 @@ public:
     Brindle::FrameWork::UserData_C* GetUserData() override { return userData.get(); }
 
 protected:
+    // Saved values no game can produce are set back into range, each with a log line.
+    static void ClampLoadedRecord_Func(UserData& _record);
     bool OnLoadUserDataStr_Func(const std::string& _text, std::string& _error) override;
     void OnLoadDefaultUserData_Func(std::shared_ptr<Brindle::FrameWork::UserData_C> _record) override;
 };

@@ -131,6 +131,76 @@ TEST_F(GameServicesTest, AnUnreadableMemberTakesItsDefaultAndEveryOtherMemberIsK
     EXPECT_TRUE(log.Contains("lastOffTime.tick")) << log.Text();
 }
 
+// Saved counters no game can produce: each is set back into range at load,
+// with a log line naming it, and the rest of the record is kept.
+struct OutOfRangeCase {
+    const char* name;
+    const char* text;
+    int tryCount, bestStage, gold;
+    size_t wealthEntries;
+    const char* logged;  // part of the log line; empty: nothing to say
+};
+
+class OutOfRangeRecord : public GameServicesTest, public ::testing::WithParamInterface<OutOfRangeCase> {};
+
+TEST_P(OutOfRangeRecord, IsClampedAtLoadAndSaysWhat) {
+    const OutOfRangeCase& c = GetParam();
+    Store().SetString(Key(), c.text);
+    LogCapture log;
+    GameRun run{game_test::kQuietStart};
+    const UserData& d = *run.user->userData;
+    EXPECT_EQ(d.userCommonData.tryCount, c.tryCount);
+    EXPECT_EQ(d.userCommonData.bestStage, c.bestStage);
+    EXPECT_TRUE(d.userCommonData.isTutorialDone) << "the rest of the record is kept";
+    EXPECT_EQ(d.userWealthDataList.size(), c.wealthEntries);
+    EXPECT_EQ(run.user->wealth.GetQuantity_Func(WealthType::Gold), c.gold);
+    if (*c.logged) {
+        EXPECT_TRUE(log.Contains(c.logged)) << log.Text();
+    } else {
+        EXPECT_FALSE(log.Contains("out of range")) << log.Text();
+    }
+    EXPECT_FALSE(Store().HasKey(Key() + ".unreadable")) << "a value set into range is no unreadable record";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Game, OutOfRangeRecord,
+    ::testing::Values(OutOfRangeCase{"negative_try_count",
+                                     R"({"userCommonData": {"isTutorialDone": true, "tryCount": -3, "bestStage": 4}})",
+                                     0, 4, 0, 0, "userCommonData.tryCount -3"},
+                      OutOfRangeCase{"negative_best_stage",
+                                     R"({"userCommonData": {"isTutorialDone": true, "tryCount": 6, "bestStage": -2}})",
+                                     6, 1, 0, 0, "userCommonData.bestStage -2"},
+                      OutOfRangeCase{"best_stage_zero",
+                                     R"({"userCommonData": {"isTutorialDone": true, "tryCount": 6, "bestStage": 0}})",
+                                     6, 1, 0, 0, "userCommonData.bestStage 0"},
+                      OutOfRangeCase{"negative_gold",
+                                     R"({"userCommonData": {"isTutorialDone": true},
+                           "userWealthDataList": [{"wealthType": 2, "quantity": 3}, {"wealthType": 1, "quantity": -1000}]})",
+                                     0, 1, 0, 2, "userWealthDataList[1].quantity -1000"},
+                      OutOfRangeCase{"unknown_wealth_type",
+                                     R"({"userCommonData": {"isTutorialDone": true},
+                           "userWealthDataList": [{"wealthType": 7, "quantity": 5}, {"wealthType": 1, "quantity": 40}]})",
+                                     0, 1, 40, 1, "unknown wealthType 7"},
+                      OutOfRangeCase{
+                          "largest_try_count_is_kept",
+                          R"({"userCommonData": {"isTutorialDone": true, "tryCount": 2147483647, "bestStage": 21}})",
+                          2147483647, 21, 0, 0, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The counts saturate at the largest int instead of wrapping (the sanitizer's overflow).
+TEST_F(GameServicesTest, CountsAtTheLargestIntStayThere) {
+    Store().SetString(Key(), R"({"userCommonData": {"tryCount": 2147483647},
+                                 "userWealthDataList": [{"wealthType": 1, "quantity": 2147483600}]})");
+    GameRun run;
+    run.user->common.AddTryCount_Func();
+    EXPECT_EQ(run.user->common.GetTryCount_Func(), 2147483647);
+    EXPECT_TRUE(run.user->wealth.TryGetWealthControl_Func(Brindle::FrameWork::UserSystem_Manager::WealthControl::Earn,
+                                                          WealthType::Gold, 100, false, false, false));
+    EXPECT_EQ(run.user->wealth.GetQuantity_Func(WealthType::Gold), 2147483647);
+    run.save->OnApplicationEvent_Func();
+    EXPECT_EQ(Json::parse(Store().GetString(Key()))["userCommonData"]["tryCount"], 2147483647);
+}
+
 struct CorruptCase {
     const char* name;
     std::string text;
