@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "game/services/GameEvents.h"
+#include "game/services/UserSystem_Manager.h"
 #include "platform/loop/Time.h"
 
 namespace brindle_app {
@@ -96,10 +97,16 @@ void GameRecorder::Hear(const std::string& type, const json& fields) {
 json GameRecorder::Summary() const {
     double end = gameEndTime_ >= 0 && !underWay_ ? gameEndTime_ : Time::GameTimePrecise();
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart_).count();
+    // The record's counters while the game's user system stands; the last game end's otherwise.
+    json bestStage = last_.value("bestStage", json(0)), tryCount = last_.value("tryCount", json(0));
+    if (::UserSystem_Manager* user = ::UserSystem_Manager::Instance.Get(); user && user->userData) {
+        bestStage = user->common.GetBestStage_Func();
+        tryCount = user->common.GetTryCount_Func();
+    }
     return json{{"result", result_},
                 {"stage", last_.value("stage", json(0))},
-                {"bestStage", last_.value("bestStage", json(0))},
-                {"tryCount", last_.value("tryCount", json(0))},
+                {"bestStage", bestStage},
+                {"tryCount", tryCount},
                 {"gold", last_.value("gold", json(0))},
                 {"kills", kills_},
                 {"hitsTaken", hitsTaken_},

@@ -135,14 +135,17 @@ void SaveSystem_Manager::OnSave_Func() {
                              std::string(SaveKey) + "\") is left as it is.");
         return;
     }
+    bool written = false;
     try {
         engine::SettingsStore& store = engine::SettingsStore::Main();
         store.SetString(SaveKey, record->dump());
+        written = true;
         engine::Log::Note("saved the user record to " + store.File().string());
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("Save: cannot write the user record (key \"") + std::string(SaveKey) +
                            "\"): " + e.what());
     }
+    if (written) OnSaved_Func(*record);
 }
 
 }  // namespace Brindle::SaveSystem

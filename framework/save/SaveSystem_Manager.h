@@ -58,6 +58,8 @@ public:
 
 protected:
     virtual void OnSave_Func();
+    // After the record has reached the store (deferred and immediate saves alike).
+    virtual void OnSaved_Func(const nlohmann::json& _record) { (void)_record; }
 
 private:
     int applicationToken_ = 0;

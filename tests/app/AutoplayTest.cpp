@@ -314,6 +314,11 @@ TEST(Autoplay, ARunStoppedMidGameSummarizesItAsRunning) {
     std::vector<json> lines = JsonLines(r.out);
     ASSERT_EQ(lines.size(), 1u) << r.out;
     EXPECT_EQ(lines[0]["result"], "running");
+    // The record's counters of the game under way (a fresh data folder: the first try, stage 1).
+    EXPECT_EQ(lines[0]["tryCount"], 1);
+    EXPECT_EQ(lines[0]["bestStage"], 1);
+    // A normal start makes its services as designed: no singleton warning.
+    EXPECT_EQ(r.err.find("싱글턴"), std::string::npos) << r.err;
     EXPECT_GT(lines[0]["gameSeconds"].get<double>(), 1);
     EXPECT_NEAR(lines[0]["unscaledSeconds"].get<double>(), 8, 0.02);
 }

@@ -9,6 +9,7 @@
 #include "framework/save/Application_C.h"
 #include "framework/time/TimeSystem_Manager.h"
 #include "platform/core/World.h"
+#include "game/services/GameEvents.h"
 #include "tests/game/GameServicesFixture.h"
 
 using namespace engine;
@@ -88,6 +89,30 @@ TEST_F(GameServicesTest, AStartedGameReachesTheStoreWithinOneSaveInterval) {
     EXPECT_EQ(stored(), 0);
     run.loop.StepSeconds(2.1);
     EXPECT_EQ(stored(), 1);
+}
+
+// Each record written tells the game's notices (the trace's "save"), deferred
+// saves as well as the immediate one at quit; a save only asked for tells nothing.
+TEST_F(GameServicesTest, EveryRecordWrittenIsToldAsASave) {
+    std::vector<Json> saves;
+    const int listener = GameEvents::Listen([&](const std::string& type, const Json& fields) {
+        if (type == "save") saves.push_back(fields);
+    });
+    {
+        GameRun run;
+        run.loop.Step();
+        ASSERT_EQ(saves.size(), 1u) << "the start-up stamp";
+        run.loop.StepSeconds(1);
+        run.user->common.AddTryCount_Func();
+        run.loop.StepSeconds(1);
+        EXPECT_EQ(saves.size(), 1u) << "still waiting for the interval";
+        run.loop.StepSeconds(1.1);
+        ASSERT_EQ(saves.size(), 2u);
+        EXPECT_EQ(saves[1], Json::parse(R"({"tryCount": 1, "bestStage": 1})"));
+        Brindle::FrameWork::Application_C::NotifyQuit();
+        EXPECT_EQ(saves.size(), 3u);
+    }
+    GameEvents::Unlisten(listener);
 }
 
 TEST_F(GameServicesTest, ASaveStillWaitingIsWrittenWhenTheSceneGoes) {
