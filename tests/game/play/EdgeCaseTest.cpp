@@ -1,6 +1,7 @@
 // The edge cases of play that matter, each on a fresh copy of the small scene.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cctype>
 #include <functional>
 
@@ -9,6 +10,7 @@
 #include "game/enemies/Enemy_Script.h"
 #include "game/party/HeroController_Script.h"
 #include "game/party/Player_Manager.h"
+#include "game/presentation/DamagePrintSystem_Manager.h"
 #include "game/shared/Shell_Script.h"
 #include "platform/input/InputSystem.h"
 #include "platform/loop/Time.h"
@@ -276,6 +278,27 @@ const EdgeCase kCases[] = {
          EXPECT_FLOAT_EQ(now.x, f.p.moveAreaX_Max - 10);
          EXPECT_FLOAT_EQ(now.y, f.p.moveAreaY_Min - 5);
      }},
+    {"a hit prints its damage, truncated, where the hero stands, and a fever hit prints 0",
+     [](PlaySceneTest&) {
+         ClearTheField();
+         Player_Manager& p = *Player_Manager::Instance;
+         DamagePrintSystem_Manager& printer = *DamagePrintSystem_Manager::Instance;
+         auto printedAt = [&](const std::string& text, Vector3 at) {
+             for (const auto& dp : printer.dpList) {
+                 if (dp && dp->IsBusy() && dp->damageText->GetText() == text &&
+                     dp->damageText->GetColor() == printer.printColor) {
+                     Vector2 o = dp->Origin();
+                     if (std::abs(o.x - at.x) < 1 && std::abs(o.y - at.y) < 1) return true;
+                 }
+             }
+             return false;
+         };
+         p.warriorClass->Damaged_Func(9.7f, 0);
+         EXPECT_TRUE(printedAt("9", p.warriorClass->transform()->Position()));
+         p.healerClass->SetFeverState_Func(true);
+         p.healerClass->Damaged_Func(30, 0);
+         EXPECT_TRUE(printedAt("0", p.healerClass->transform()->Position()));
+     }},
     {"spending more gold than is held raises and changes nothing",
      [](PlaySceneTest&) {
          Player_Manager& p = *Player_Manager::Instance;
@@ -309,3 +332,37 @@ INSTANTIATE_TEST_SUITE_P(Play, PlayEdgeCase, ::testing::ValuesIn(kCases), [](con
     for (const char* c = info.param.name; *c; ++c) n += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
     return n;
 });
+
+namespace {
+
+// A level-up shortens the wait between two spawns of a kind, down to its floor
+// (here 3 s, 1 s less a level, never below 1.5 s).
+struct SpawnGapCase {
+    int levelUps;
+    double gap;  // game seconds between two spawns
+};
+
+class SpawnGap : public PlaySceneTest, public ::testing::WithParamInterface<SpawnGapCase> {};
+
+TEST_P(SpawnGap, ShrinksWithEachLevelUpToItsFloor) {
+    Load(Fixture("OneKill"));
+    StartAndSpawnHeroes();
+    ClearTheField();
+    EnemySpawn_Manager& esm = *EnemySpawn_Manager::Instance;
+    EnemySpawn_Script& spawner = *esm.GetEnemySpawnClass_Func(MonsterType::Normal);
+    spawner.spawnInterval_Calc = 3;
+    spawner.spawnInterval_DecreaseTime = 1;
+    spawner.spawnInterval_MaxDecreaseTime = 1.5f;
+    for (int i = 0; i < GetParam().levelUps; ++i) esm.LevelUp_Func();
+    spawner.spawnLevel = esm.stageLevel;
+    auto spawned = [&] { return spawner.GetEnemyClassArr_Func().size(); };
+    ASSERT_TRUE(StepUntil([&] { return spawned() == 1; }, 2));
+    const double first = Time::GameTimePrecise();
+    ASSERT_TRUE(StepUntil([&] { return spawned() == 2; }, 5));
+    EXPECT_NEAR(Time::GameTimePrecise() - first, GetParam().gap, 0.05) << GetParam().levelUps << " level-ups";
+}
+
+INSTANTIATE_TEST_SUITE_P(Play, SpawnGap,
+                         ::testing::Values(SpawnGapCase{0, 3}, SpawnGapCase{1, 2}, SpawnGapCase{3, 1.5}));
+
+}  // namespace
