@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/data/DataBase_Manager.h"
+#include "framework/util/Extention_C.h"
 #include "framework/util/Random_C.h"
 #include "platform/core/SceneObject.h"
 #include "platform/loop/Time.h"
@@ -31,6 +32,13 @@ std::string VectorText(float x, float y) {
 void CameraSystem_Manager::Init_Func(int _layer) {
     if (_layer != 0) return;
     Instance = this;
+    // The helpers place UI at this camera's screen positions while it stands.
+    screenPosOwner_ = this;
+    engine::Ref<CameraSystem_Manager> self(this);
+    Extention_C::SetScreenPosDel_Func([self](engine::Vector3 _worldPos, bool _isAdjustResolution) {
+        const CameraSystem_Manager* cam = self.Get();
+        return cam ? cam->GetScreenPos_Func({_worldPos.x, _worldPos.y}, _isAdjustResolution) : engine::Vector2{};
+    });
     if (mainCanvasRtrf) {
         adjustResolutionRate = {0, 0};
         engine::StopSequence(resolutionCor_);
@@ -74,6 +82,10 @@ void CameraSystem_Manager::Deactivate_Func(bool) {
 }
 
 void CameraSystem_Manager::OnDestroy() {
+    if (screenPosOwner_ == this) {
+        Extention_C::SetScreenPosDel_Func({});
+        screenPosOwner_ = nullptr;
+    }
     Deactivate_Func(false);
     zoomTween_.Kill();
 }

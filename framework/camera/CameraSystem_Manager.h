@@ -46,8 +46,8 @@ public:
     engine::Vector2 adjustResolutionRate{};
     float defaultZoom = 0;
 
-    // Layer 0: instance, resolution rate (0.1 s later with a canvas), starting
-    // zoom, then Deactivate_Func(true).
+    // Layer 0: instance, the helpers' screen-position hook, resolution rate
+    // (0.1 s later with a canvas), starting zoom, then Deactivate_Func(true).
     void Init_Func(int _layer) override;
     // The camera at camera_follow_Offset under the rig; following starts.
     virtual void Activate_Func();
@@ -94,6 +94,8 @@ private:
     engine::Sequence Unsubscribe_Cor(engine::Ref<engine::Transform> _target, float _duration);
     engine::Tween zoomTween_;
     engine::SequenceHandle resolutionCor_;
+    // The manager whose screen positions the helpers use; compared, never followed.
+    inline static const CameraSystem_Manager* screenPosOwner_ = nullptr;
 };
 
 }  // namespace Brindle

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "framework/camera/CameraSystem_Manager.h"
+#include "framework/util/Extention_C.h"
 #include "platform/core/ResourcePath.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/runtime/Log.h"
@@ -219,6 +220,26 @@ TEST_F(CameraTest, WithoutACanvasScreenPositionsAreNotScaled) {
     Start();
     EXPECT_EQ(cam->adjustResolutionRate, (Vector2{1, 1}));
     EXPECT_EQ(cam->GetScreenPos_Func({960, 540}, true), cam->GetScreenPos_Func({960, 540}, false));
+}
+
+// The helpers' screen placement goes through the camera that stands, and
+// stops with it (a marker keeps its place once the camera is gone).
+TEST_F(CameraTest, TheHelpersPlaceUiAtThisCamerasScreenPositionsWhileItStands) {
+    engine::Viewport::SetWindowSize(960, 540);
+    SceneObject* canvas = world.CreateObject("Canvas", nullptr, true);
+    engine::RectTransform* marker = world.CreateObject("Marker", canvas->transform(), true)->rectTransform();
+    marker->SetAnchoredPosition({7, 7});
+    Start();
+    const Vector3 at{1240, 700, 0};
+    Brindle::Extention_C::SetScreenPos_Func(marker, at, false);
+    EXPECT_EQ(marker->AnchoredPosition(), cam->GetScreenPos_Func({at.x, at.y}, false));
+    EXPECT_NE(marker->AnchoredPosition(), (Vector2{7, 7}));
+
+    world.Destroy(cam->gameObject());
+    loop.Step();
+    marker->SetAnchoredPosition({7, 7});
+    Brindle::Extention_C::SetScreenPos_Func(marker, at, false);
+    EXPECT_EQ(marker->AnchoredPosition(), (Vector2{7, 7}));
 }
 
 }  // namespace
