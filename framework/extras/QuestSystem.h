@@ -13,6 +13,7 @@
 #include "framework/extras/QuestStackType.h"
 #include "framework/time/Observer_Manager.h"
 #include "platform/core/Component.h"
+#include "platform/core/SceneObject.h"
 #include "platform/runtime/Log.h"
 
 namespace Brindle::Extras {
@@ -47,7 +48,8 @@ public:
     using ProgressObs = Observer_Action<bool, ValueType, ValueType>;
 
     std::map<std::string, std::vector<std::shared_ptr<IUesrQuestData>>> questDic;
-    IQuestDataManager* iQuestDataManager = nullptr;
+    // A scene object (a component) implementing the source; null once it is destroyed.
+    engine::Ref<IQuestDataManager> iQuestDataManager;
     Action<ValueType> additionResultDel;
     // (goal reached, new value, goal value); made with the system.
     std::unique_ptr<ProgressObs> progressObs = std::make_unique<ProgressObs>();
@@ -56,7 +58,13 @@ public:
         questDic.clear();
         Deactivate_Func(true);
     }
-    void Activate_Func(IQuestDataManager* _iQuestDataManager) { iQuestDataManager = _iQuestDataManager; }
+    // The source must be an engine object, so that its end is seen; another one is refused.
+    void Activate_Func(IQuestDataManager* _iQuestDataManager) {
+        iQuestDataManager = _iQuestDataManager;
+        if (_iQuestDataManager && !iQuestDataManager)
+            engine::Log::Error("QuestSystem on '" + gameObject()->name +
+                               "': the definition source is not a scene object (a component); it is not used");
+    }
 
     // A quest registered twice is in the list twice.
     void SetQuest_Func(const std::string& _conditionType, std::shared_ptr<IUesrQuestData> _iQuest) {
@@ -71,12 +79,12 @@ public:
         const std::vector<std::shared_ptr<IUesrQuestData>> quests = it->second;
         for (const auto& quest : quests) {
             if (!quest) continue;
-            IQuestData* data =
-                iQuestDataManager ? iQuestDataManager->GetQuestData_Func(quest->GetQuestDataKey()) : nullptr;
+            IQuestDataManager* source = iQuestDataManager.Get();
+            IQuestData* data = source ? source->GetQuestData_Func(quest->GetQuestDataKey()) : nullptr;
             if (!data) {
                 engine::Log::Error("QuestSystem: quest '" + quest->GetQuestDataKey() + "' under condition '" +
                                    _conditionType + "' has no definition" +
-                                   (iQuestDataManager ? "" : " (no definition source is active)") +
+                                   (source ? "" : " (no definition source is active, or it is gone)") +
                                    "; its progress is skipped");
                 continue;
             }

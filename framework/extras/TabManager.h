@@ -2,10 +2,12 @@
 // Tab panels: each tab pairs a panel with its button; pressing a button shows
 // its panel and hides the one shown before. TabType is any key type.
 #include <map>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
 
+#include "framework/extras/TabManagerLink.h"
 #include "framework/extras/UI_Tab_Script.h"
 #include "framework/extras/WhichOne.h"
 #include "platform/runtime/Log.h"
@@ -47,6 +49,31 @@ public:
     std::vector<TabContainer<TabType>> tabContainerClassArr;
     TabType defaultType{};
 
+    TabManager() = default;
+    // A copy selects the same tab of its own containers; the panels and buttons
+    // stay with the manager that initialized them until the copy initializes.
+    TabManager(const TabManager& _other) { *this = _other; }
+    TabManager& operator=(const TabManager& _other) {
+        if (this == &_other) return *this;
+        tabContainerClassArr = _other.tabContainerClassArr;
+        defaultType = _other.defaultType;
+        tabClassDic = _other.tabClassDic;
+        whichOneClass = WhichOne<TabContainer<TabType>>{};
+        const TabContainer<TabType>* selected = _other.whichOneClass.GetWhichOne_Func();
+        for (size_t i = 0; selected && i < _other.tabContainerClassArr.size(); ++i) {
+            if (&_other.tabContainerClassArr[i] == selected && i < tabContainerClassArr.size())
+                whichOneClass.SetWhichOne_Func(&tabContainerClassArr[i]);
+        }
+        return *this;
+    }
+
+    // The handle the panels and buttons keep; it dies with this manager.
+    TabManagerLink<TabType>* Link() {
+        if (!link_) link_ = std::make_unique<TabManagerLink<TabType>>(this);
+        return link_.get();
+    }
+
+    // The containers are the scene's: they are not added to after this.
     void Init_Func() {
         whichOneClass = WhichOne<TabContainer<TabType>>{};
         tabClassDic.clear();
@@ -57,8 +84,8 @@ public:
                 engine::Log::Warning("TabManager: tab " + std::to_string(i) + " has no panel; it is left out");
                 continue;
             }
-            tabClassDic.emplace(tab->GetTabType(), &c);
-            tab->tabContainer = this;
+            tabClassDic.emplace(tab->GetTabType(), i);
+            tab->tabContainer = Link();
             for (int layer = 0; layer < 3; ++layer) tab->Init_Func(layer);
             if (auto* b = c.GetTabBtnClass()) b->Init_Func(this, tab->GetTabType());
         }
@@ -71,9 +98,10 @@ public:
     void Deactivate_Func(bool) { whichOneClass.SelectCancel_Func(); }
 
     TabContainer<TabType>* GetSelected_Func() const { return whichOneClass.GetWhichOne_Func(); }
-    TabContainer<TabType>* GetContainer_Func(TabType _type) const {
+    TabContainer<TabType>* GetContainer_Func(TabType _type) {
         auto it = tabClassDic.find(_type);
-        return it == tabClassDic.end() ? nullptr : it->second;
+        return it == tabClassDic.end() || it->second >= tabContainerClassArr.size() ? nullptr
+                                                                                    : &tabContainerClassArr[it->second];
     }
 
     template <class V>
@@ -84,7 +112,9 @@ public:
 
 private:
     WhichOne<TabContainer<TabType>> whichOneClass;
-    std::map<TabType, TabContainer<TabType>*> tabClassDic;
+    // Tab type -> index of its container: the map holds no pointer a copy could share.
+    std::map<TabType, size_t> tabClassDic;
+    std::unique_ptr<TabManagerLink<TabType>> link_;
 
     static std::string KeyText(const TabType& _type) {
         if constexpr (std::is_enum_v<TabType> || std::is_integral_v<TabType>) {

@@ -1,5 +1,6 @@
 #pragma once
 // A tab's panel (a panel base) and its button; a project supplies both.
+#include "framework/extras/TabManagerLink.h"
 #include "framework/ui/UI_Script.h"
 #include "platform/runtime/Log.h"
 
@@ -12,7 +13,12 @@ template <class TabType>
 class UI_Tab_Script : public UI::UI_Script {
     BRINDLE_COMPONENT(UI_Tab_Script, UI::UI_Script)
 public:
-    TabManager<TabType>* tabContainer = nullptr;  // the manager, set when it initializes
+    // The manager, set when it initializes; null once that manager is gone.
+    engine::Ref<TabManagerLink<TabType>> tabContainer;
+    TabManager<TabType>* GetTabManager() const {
+        const TabManagerLink<TabType>* link = tabContainer.Get();
+        return link ? link->manager : nullptr;
+    }
     virtual TabType GetTabType() const = 0;
 };
 
@@ -21,12 +27,13 @@ class UI_TabBtn_Script : public engine::Component {
     BRINDLE_COMPONENT(UI_TabBtn_Script, engine::Component)
 public:
     TabType GetTabType() const { return tabType; }
-    TabManager<TabType>* GetTabManager() const { return tabContainer; }
-
-    virtual void Init_Func(TabManager<TabType>* _tabContainer, TabType _tabType) {
-        tabContainer = _tabContainer;
-        tabType = _tabType;
+    // Null before its manager initialized it and once that manager is gone.
+    TabManager<TabType>* GetTabManager() const {
+        const TabManagerLink<TabType>* link = tabContainer.Get();
+        return link ? link->manager : nullptr;
     }
+
+    virtual void Init_Func(TabManager<TabType>* _tabContainer, TabType _tabType);
     // Shows the button as selected, or as not selected.
     virtual void Activate_Func() = 0;
     virtual void Deactivate_Func(bool _isInit) = 0;
@@ -39,7 +46,7 @@ public:
     }
 
 protected:
-    TabManager<TabType>* tabContainer = nullptr;
+    engine::Ref<TabManagerLink<TabType>> tabContainer;
     TabType tabType{};
 };
 
@@ -50,12 +57,18 @@ protected:
 namespace Brindle::FrameWork::Extras {
 
 template <class TabType>
+void UI_TabBtn_Script<TabType>::Init_Func(TabManager<TabType>* _tabContainer, TabType _tabType) {
+    tabContainer = _tabContainer ? _tabContainer->Link() : nullptr;
+    tabType = _tabType;
+}
+
+template <class TabType>
 void UI_TabBtn_Script<TabType>::CallBtn_Func() {
-    if (tabContainer) {
-        tabContainer->OnSelect_Func(this);
+    if (TabManager<TabType>* manager = GetTabManager()) {
+        manager->OnSelect_Func(this);
     } else {
         engine::Log::Warning("UI_TabBtn_Script on '" + gameObject()->name +
-                             "': pressed before its tab manager initialized it");
+                             "': pressed while no tab manager holds it (not initialized yet, or the manager is gone)");
     }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // Remembers which one of several selectable things is selected and tells the
 // old one and the new one.
+#include "platform/core/Object.h"
+
 namespace Brindle::FrameWork::Extras {
 
 class IWhichOne {
@@ -17,34 +19,44 @@ public:
     // the selection is then forgotten (without telling it to cancel) and that
     // counts as a change.
     void Selected_Func(T* _whichOne, bool _isCancelWhenTwiceSelected, bool& _isChange) {
-        if (_whichOne && _whichOne == whichOne) {
+        T* current = GetWhichOne_Func();
+        if (_whichOne && _whichOne == current) {
             _whichOne->Selected_Func(true);
             _isChange = _isCancelWhenTwiceSelected;
-            if (_isCancelWhenTwiceSelected) whichOne = nullptr;
+            if (_isCancelWhenTwiceSelected) Set(nullptr);
             return;
         }
         _isChange = true;
-        if (whichOne) whichOne->SelectCancel_Func();
-        whichOne = _whichOne;
-        if (whichOne) whichOne->Selected_Func(false);
+        if (current) current->SelectCancel_Func();
+        Set(_whichOne);
+        if (_whichOne) _whichOne->Selected_Func(false);
     }
     void Selected_Func(T* _whichOne, bool _isCancelWhenTwiceSelected) {
         bool ignored = false;
         Selected_Func(_whichOne, _isCancelWhenTwiceSelected, ignored);
     }
     void SelectCancel_Func() {
-        T* old = whichOne;
-        whichOne = nullptr;
+        T* old = GetWhichOne_Func();
+        Set(nullptr);
         if (old) old->SelectCancel_Func();
     }
-    T* GetWhichOne_Func() const { return whichOne; }
-    void SetWhichOne_Func(T* _whichOne) { whichOne = _whichOne; }
-    bool Compare_Func(const T* _whichOne) const { return whichOne == _whichOne; }
-    bool HasWhichOne_Func() const { return whichOne != nullptr; }
-    void ClearWhichOne_Func() { whichOne = nullptr; }
+    // Null once a selected engine object has been destroyed.
+    T* GetWhichOne_Func() const { return ref_.WasSet() ? ref_.Get() : whichOne_; }
+    void SetWhichOne_Func(T* _whichOne) { Set(_whichOne); }
+    bool Compare_Func(const T* _whichOne) const { return GetWhichOne_Func() == _whichOne; }
+    bool HasWhichOne_Func() const { return GetWhichOne_Func() != nullptr; }
+    void ClearWhichOne_Func() { Set(nullptr); }
 
 private:
-    T* whichOne = nullptr;
+    // An engine object is held by its Ref; anything else by its address, which
+    // its owner keeps alive (a tab manager its containers).
+    void Set(T* _whichOne) {
+        ref_ = engine::Ref<T>::Cast(_whichOne);
+        whichOne_ = ref_.WasSet() ? nullptr : _whichOne;
+    }
+
+    engine::Ref<T> ref_;
+    T* whichOne_ = nullptr;
 };
 
 }  // namespace Brindle::FrameWork::Extras

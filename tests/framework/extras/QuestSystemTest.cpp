@@ -37,7 +37,9 @@ struct Definition : IntQuests::IQuestData {
     QuestStackType GetQuestStackType() const override { return stack; }
 };
 
-struct Definitions : IntQuests::IQuestDataManager {
+class Definitions : public engine::Component, public IntQuests::IQuestDataManager {
+    BRINDLE_COMPONENT(Definitions, engine::Component)
+public:
     std::map<std::string, std::unique_ptr<Definition>> byKey;
     IntQuests::IQuestData* GetQuestData_Func(const std::string& key) override {
         auto it = byKey.find(key);
@@ -61,7 +63,7 @@ struct UserQuest : IntQuests::IUesrQuestData {
 struct QuestTest : ::testing::Test {
     engine::World world;
     IntQuests* quests = world.CreateObject("Quests")->AddComponent<IntQuests>();
-    Definitions definitions;
+    Definitions& definitions = *world.CreateObject("Definitions")->AddComponent<Definitions>();
     std::vector<std::tuple<bool, int, int>> heard;
 
     QuestTest() {
@@ -160,6 +162,27 @@ TEST_F(QuestTest, DeactivatingForgetsQuestsAndListenersButNotConditions) {
     quests->OnProgress_Func("kill", 1);
     EXPECT_EQ(again->current, 1);
     EXPECT_EQ(heard.size(), 1u);  // the listeners went with the deactivation
+}
+
+// The definition source goes before the system: progress is skipped and named,
+// never read from the freed source; a source that is no scene object is refused.
+TEST_F(QuestTest, ADefinitionSourceGoneFirstIsNoLongerRead) {
+    auto q = Take("kill", "kill10", 3);
+    world.Destroy(definitions.gameObject());
+    world.RunEndOfFrame();
+    engine::LogCapture log;
+    engine::Log::SetQuiet(true);
+    quests->OnProgress_Func("kill", 2);
+    struct Plain : IntQuests::IQuestDataManager {
+        IntQuests::IQuestData* GetQuestData_Func(const std::string&) override { return nullptr; }
+    } plain;
+    quests->Activate_Func(&plain);
+    engine::Log::SetQuiet(false);
+    EXPECT_EQ(q->current, 3);
+    EXPECT_TRUE(heard.empty());
+    EXPECT_TRUE(log.Contains("no definition source is active, or it is gone")) << log.Text();
+    EXPECT_TRUE(log.Contains("'Quests': the definition source is not a scene object")) << log.Text();
+    EXPECT_EQ(quests->iQuestDataManager.Get(), nullptr);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -160,7 +161,70 @@ TEST_F(TabFixture, ADuplicateTypeAndAMissingTabAreHarmless) {
     EXPECT_EQ(Open(), "A") << "the first container of the type opens";
     TestTabBtn* loose = world.CreateObject("Loose", nullptr, true)->AddComponent<TestTabBtn>();
     loose->CallBtn_Func();
-    EXPECT_TRUE(log.Contains("'Loose': pressed before its tab manager initialized it"));
+    EXPECT_TRUE(log.Contains("'Loose': pressed while no tab manager holds it"));
+}
+
+// The manager goes before its panels and buttons (its owner destroyed first):
+// they see no manager any more and a press says so; a copy made before selects
+// among its own containers and takes the buttons over when it initializes.
+TEST_F(TabFixture, AManagerGoneFirstOrCopiedLeavesNoHandleToFreedMemory) {
+    Add(Tab::A);
+    Add(Tab::B);
+    tabs.defaultType = Tab::A;
+    auto owned = std::make_unique<X::TabManager<Tab>>(tabs);
+    owned->Init_Func();
+    owned->Activate_Func();
+    X::TabManager<Tab> copy = *owned;
+    ASSERT_EQ(Open(), "A");
+    EXPECT_EQ(btns[1]->GetTabManager(), owned.get());
+    EXPECT_EQ(panels[1]->GetTabManager(), owned.get());
+
+    owned.reset();
+    EXPECT_EQ(btns[1]->GetTabManager(), nullptr);
+    EXPECT_EQ(panels[1]->GetTabManager(), nullptr);
+    engine::LogCapture log;
+    btns[1]->CallBtn_Func();
+    EXPECT_EQ(Open(), "A");
+    EXPECT_TRUE(log.Contains("'Btn': pressed while no tab manager holds it")) << log.Text();
+
+    ASSERT_EQ(copy.GetSelected_Func(), &copy.tabContainerClassArr[0]);
+    EXPECT_EQ(copy.GetContainer_Func(Tab::B), &copy.tabContainerClassArr[1]);
+    copy.Deactivate_Func(false);
+    EXPECT_EQ(Open(), "");
+    copy.Init_Func();
+    btns[1]->CallBtn_Func();
+    EXPECT_EQ(Open(), "B");
+}
+
+// A selected scene component that is destroyed is no selection any more: the
+// next selection tells nobody gone.
+class PickComponent : public engine::Component, public X::IWhichOne {
+    BRINDLE_COMPONENT(PickComponent, engine::Component)
+public:
+    std::vector<std::string>* log = nullptr;
+    void Selected_Func(bool repeat) override { log->push_back(gameObject()->name + (repeat ? ".again" : ".on")); }
+    void SelectCancel_Func() override { log->push_back(gameObject()->name + ".off"); }
+};
+
+TEST(WhichOne, ADestroyedSelectionReadsAsNone) {
+    engine::World world;
+    engine::FrameLoop loop{world};
+    std::vector<std::string> log;
+    auto make = [&](const char* name) {
+        auto* p = world.CreateObject(name)->AddComponent<PickComponent>();
+        p->log = &log;
+        return p;
+    };
+    PickComponent* a = make("a");
+    PickComponent* b = make("b");
+    X::WhichOne<X::IWhichOne> which;
+    which.Selected_Func(a, false);
+    world.Destroy(a->gameObject());
+    loop.Step();
+    EXPECT_FALSE(which.HasWhichOne_Func());
+    which.Selected_Func(b, false);
+    EXPECT_EQ(log, (std::vector<std::string>{"a.on", "b.on"}));
+    EXPECT_TRUE(which.Compare_Func(b));
 }
 
 class TestFocus : public X::UI_Focus_Manager {
