@@ -5,6 +5,8 @@
 #include "framework/pooling/PoolingSystem_Manager.h"
 #include "framework/sound/SoundSystem_Manager.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/World.h"
+#include "platform/core/WorldSystem.h"
 #include "platform/runtime/Log.h"
 
 namespace Brindle::Effect {
@@ -12,6 +14,18 @@ namespace Brindle::Effect {
 Effect_Script::~Effect_Script() = default;
 
 namespace {
+// The activations of one world; an effect destroyed leaves the list.
+struct EffectList : engine::WorldSystem {
+    explicit EffectList(engine::World&) {}
+    void OnComponentDestroyed(engine::Component& c) override {
+        if (!dynamic_cast<Effect_Script*>(&c)) return;
+        std::erase_if(list, [&c](const engine::Ref<Effect_Script>& e) { return e.Get() == &c || !e; });
+    }
+    std::vector<engine::Ref<Effect_Script>> list;
+};
+
+std::vector<engine::Ref<Effect_Script>>& ListOf(engine::World& _world) { return _world.GetSystem<EffectList>().list; }
+
 Effect_Script* SpawnEffect(const std::string& _poolKey) {
     FrameWork::PoolingSystem_Manager* pool = FrameWork::PoolingSystem_Manager::Instance.Get();
     if (!pool) {
@@ -51,13 +65,18 @@ Effect_Script* Effect_Script::Activate_Func(const std::string& _effectKeyStr, en
     return e;
 }
 
+std::vector<engine::Ref<Effect_Script>>& Effect_Script::EffectClassList() { return ListOf(engine::World::Current()); }
+
 void Effect_Script::DeactivateAll_Func() {
-    std::vector<engine::Ref<Effect_Script>> list = std::move(EffectClassList);
-    EffectClassList.clear();
+    engine::World* world = engine::World::TryCurrent();
+    if (!world) return;
+    std::vector<engine::Ref<Effect_Script>>& current = ListOf(*world);
+    std::vector<engine::Ref<Effect_Script>> list = std::move(current);
+    current.clear();
     for (auto& e : list) {
         if (e) e->Deactivate_Func(false, false);
     }
-    EffectClassList.clear();
+    current.clear();
 }
 
 void Effect_Script::Init_Func() {
@@ -81,7 +100,7 @@ void Effect_Script::ActivateDone_Func() {
             sound->PlaySfx_Func(sfxType);
         }
     }
-    EffectClassList.emplace_back(this);
+    ListOf(world()).emplace_back(this);
 }
 
 void Effect_Script::Activate_Func(ITargetByEffect* _target) {
@@ -188,9 +207,10 @@ void Effect_Script::Deactivate_Func(bool _isInit, bool _isOutList) {
             pool->Despawn_Func(GetPoolingKey(), this, isPoolDespawn_NotSetParent);
         }
         if (_isOutList) {
-            auto it = std::find_if(EffectClassList.begin(), EffectClassList.end(),
+            std::vector<engine::Ref<Effect_Script>>& list = ListOf(world());
+            auto it = std::find_if(list.begin(), list.end(),
                                    [this](const engine::Ref<Effect_Script>& e) { return e.Get() == this; });
-            if (it != EffectClassList.end()) EffectClassList.erase(it);
+            if (it != list.end()) list.erase(it);
         }
     }
     gameObject()->SetActive(false);

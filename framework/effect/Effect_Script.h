@@ -51,8 +51,9 @@ public:
     engine::Ref<ITargetByEffect> iTarget;
     engine::Ref<engine::Transform> targetTrf;
 
-    // Every activation, in order; an effect activated twice is listed twice.
-    inline static std::vector<engine::Ref<Effect_Script>> EffectClassList;
+    // The running world's activations, in order; an effect activated twice is
+    // listed twice. Each world has its own list, which goes with it.
+    static std::vector<engine::Ref<Effect_Script>>& EffectClassList();
 
     ~Effect_Script() override = 0;
 

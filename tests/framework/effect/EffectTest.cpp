@@ -51,20 +51,11 @@ public:
     bool GetLookDir_Func() override { return facesRight; }
 };
 
-struct EffectTest : ::testing::Test {
+// A world with a pooling system, where effect templates are made and pooled.
+struct EffectWorld {
     engine::World world;
     engine::FrameLoop loop{world};
-    PoolingSystem_Manager* pool = nullptr;
-
-    EffectTest() {
-        engine::Log::SetQuiet(true);  // the sequence runner is made on first use, with a warning
-        Effect_Script::EffectClassList.clear();
-        pool = world.CreateObject("Pools")->AddComponent<PoolingSystem_Manager>();
-    }
-    ~EffectTest() override {
-        Effect_Script::EffectClassList.clear();
-        engine::Log::SetQuiet(false);
-    }
+    PoolingSystem_Manager* pool = world.CreateObject("Pools")->AddComponent<PoolingSystem_Manager>();
 
     // An inactive effect template with a world placer and `manual` hand-finished elements.
     template <class Kind>
@@ -93,11 +84,16 @@ struct EffectTest : ::testing::Test {
     }
     int Waiting(int key) { return pool->GetLoadNum_Func(EffectKey::ToString_Func(key)); }
     static bool Listed(Effect_Script* fx) {
-        for (auto& e : Effect_Script::EffectClassList) {
+        for (auto& e : Effect_Script::EffectClassList()) {
             if (e.Get() == fx) return true;
         }
         return false;
     }
+};
+
+struct EffectTest : ::testing::Test, EffectWorld {
+    EffectTest() { engine::Log::SetQuiet(true); }  // the errors the cases provoke
+    ~EffectTest() override { engine::Log::SetQuiet(false); }
 };
 
 TEST(EffectKeyText, IsTheTypeNameFollowedByTheNumber) {
@@ -200,12 +196,12 @@ TEST_F(EffectTest, AWaitCallEffectEndsOnlyByACall) {
     EXPECT_TRUE(a->gameObject()->ActiveSelf());
     a->Deactivate_Func(false, true);
     EXPECT_FALSE(a->gameObject()->ActiveSelf());
-    EXPECT_EQ(Effect_Script::EffectClassList.size(), 1u);
+    EXPECT_EQ(Effect_Script::EffectClassList().size(), 1u);
 
     Effect_Script* c = Effect_Script::Activate_Func(EffectKey(4), Vector2{0, 0});
     EXPECT_EQ(c, a);
     Effect_Script::DeactivateAll_Func();
-    EXPECT_TRUE(Effect_Script::EffectClassList.empty());
+    EXPECT_TRUE(Effect_Script::EffectClassList().empty());
     EXPECT_FALSE(b->gameObject()->ActiveSelf());
     EXPECT_FALSE(c->gameObject()->ActiveSelf());
     EXPECT_EQ(Waiting(4), 2);
@@ -332,6 +328,29 @@ TEST_F(EffectTest, AnEffectWithASoundAsksTheSoundSystemForIt) {
     engine::LogCapture log;
     Effect_Script::Activate_Func(EffectKey(9), Vector2{0, 0});
     EXPECT_TRUE(log.Contains("no effect record for the key 77 (PlaySfx_Func)"));  // asked, but there is no record here
+}
+
+// Each world lists only its own activations: a new world starts with an empty
+// list (none of the last world's effects left in it) and a destroyed effect leaves.
+TEST(EffectLists, EachWorldListsOnlyItsOwnLiveActivations) {
+    engine::Log::SetQuiet(true);
+    for (int round = 0; round < 5; ++round) {
+        EffectWorld w;
+        EXPECT_TRUE(Effect_Script::EffectClassList().empty()) << "round " << round;
+        auto* tmpl = w.Template<Effect_WaitCall_Script>(3, 1);
+        w.Register(tmpl, 3);
+        w.Start();
+        std::vector<Effect_Script*> shown;
+        for (int i = 0; i < 3; ++i) shown.push_back(Effect_Script::Activate_Func(EffectKey(3), Vector2{0, 0}));
+        EXPECT_EQ(Effect_Script::EffectClassList().size(), 3u) << "round " << round;
+        if (round == 4) {
+            w.world.Destroy(shown[1]->gameObject());
+            w.loop.Step();
+            EXPECT_EQ(Effect_Script::EffectClassList().size(), 2u);
+            for (auto& e : Effect_Script::EffectClassList()) EXPECT_TRUE(e) << "a dead entry";
+        }
+    }
+    engine::Log::SetQuiet(false);
 }
 
 }  // namespace
