@@ -567,12 +567,16 @@ Vast Vast::Multiplication(const Vast& a, int b) {
 }
 
 Vast Vast::Division(const Vast& a, int b) {
-    // As the divisor taken as a number, so the dividend's thousandths are divided too.
     if (b <= 0) {
         a.Vals();  // a missing number still throws
         return VastSystemManager::Spawn();
     }
-    return Division(a, Vast(b), true);
+    // The divisor in thousandths, as dividing by the int as a number does, so
+    // the dividend's thousandths are divided too; but every group of the
+    // dividend, not only the top ones, and the divisor whole.
+    Vast r = VastSystemManager::Spawn();
+    LongDivision(r.Vals(), a.Vals(), 1, static_cast<std::int64_t>(b) * 1000, false);
+    return r;
 }
 
 Vast operator+(const Vast& a, const Vast& b) { return Vast::Addition(a, b, true); }

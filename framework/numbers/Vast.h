@@ -138,6 +138,8 @@ public:
     static Vast Subtraction(const Vast& a, int b);
     static Vast Subtraction(const Vast& a, float b);
     static Vast Multiplication(const Vast& a, int b);
+    // Long division on every group, thousandths included (not only the top
+    // ones): within one thousandth of the exact quotient. 0 for an int of 0 or less.
     static Vast Division(const Vast& a, int b);
 
     // ---- equality

@@ -5,6 +5,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -65,14 +66,80 @@ TEST_F(VastTest, Arithmetic) {
     for (const ArithmeticCase& c : kArithmetic) EXPECT_EQ(Full(c.op()), c.full) << c.name;
 }
 
+// The value in thousandths, exactly: the reference the divisions are held to.
+__extension__ typedef unsigned __int128 Exact;
+
+Exact Thousandths(const Vast& v) {
+    Exact sum = 0, scale = 1;
+    for (int g : v.Values()) {
+        sum += scale * static_cast<unsigned>(g);
+        scale *= 1000;
+    }
+    return sum;
+}
+
+Exact ParseThousandths(std::string_view text) {
+    Exact whole = 0, decimals = 0;
+    int places = -1;
+    for (char c : text) {
+        if (c == ',') continue;
+        if (c == '.') {
+            places = 0;
+        } else if (places < 0) {
+            whole = whole * 10 + static_cast<unsigned>(c - '0');
+        } else {
+            decimals = decimals * 10 + static_cast<unsigned>(c - '0');
+            ++places;
+        }
+    }
+    for (; places < 3; ++places) decimals *= 10;
+    return whole * 1000 + decimals;
+}
+
+std::string Text(Exact v) {
+    std::string s;
+    do {
+        s.insert(s.begin(), static_cast<char>('0' + static_cast<int>(v % 10)));
+        v /= 10;
+    } while (v > 0);
+    return s;
+}
+
 TEST_F(VastTest, DivisionByAnIntKeepsTheDecimals) {
     numbers_test::ExpectIntDivisions<Vast>(V, numbers_test::kIntDivisions);
-    const numbers_test::IntDivisionCase large[] = {
-        {"1,000.5", 4, "250.125"},
-        {"123,456", 9, "13,717.333"},
-        {"123,456,789,012", 9, "13,717,421,000"},  // the fast form works on the top groups
+    numbers_test::ExpectIntDivisions<Vast>(
+        V, std::vector<numbers_test::IntDivisionCase>{{"1,000.5", 4, "250.125"}, {"123,456", 9, "13,717.333"}});
+    // Against exact arithmetic: the quotient keeps every group and its
+    // thousandths, within one thousandth of the exact one (its last place is
+    // truncated or rounded up), for dividends of every size the 128-bit
+    // reference holds.
+    struct Case {
+        const char* dividend;
+        int divisor;
     };
-    numbers_test::ExpectIntDivisions<Vast>(V, large);
+    const Case cases[] = {
+        {"1,914,595,261,430,684.674", 30091},
+        {"1,000,000,000", 3},
+        {"123,456,789,012", 9},
+        {"999,999,999,999,999,999,999,999,999,999,999.999", 7},
+        {"2,147,483,646.999", 2147483647},
+        {"1,000,000,000,000", 2147483647},
+        {"0.001", 3},
+        {"5,000,000,000,000,000,000,000", 1},
+        {"987,654,321,987,654,321.5", 1000},
+        {"31,415,926,535,897,932", 271828},
+    };
+    for (const Case& c : cases) {
+        const Exact a = ParseThousandths(c.dividend);
+        const Exact b = static_cast<unsigned>(c.divisor);
+        const Exact got = Thousandths(V(c.dividend) / c.divisor);
+        const Exact floor = a / b;
+        EXPECT_TRUE(got == floor || got == floor + 1)
+            << c.dividend << " / " << c.divisor << ": " << Text(got) << " thousandths, exact " << Text(floor) << "."
+            << Text(a % b * 1000 / b);
+    }
+    EXPECT_EQ(Full(V("1,914,595,261,430,684.674") / 30091), "63,626,840,631.108");
+    EXPECT_EQ(Full(V("1,000,000,000") / 3), "333,333,333.333");
     EXPECT_EQ(Full(V("2,469,135,780") / 1234567890), "2");
 }
 
