@@ -23,22 +23,28 @@ public:
 
     // An instance that belongs to another world than the running one (a test's
     // earlier world, say) counts as empty.
-    static T* Instance() {
-        if (!instance || &instance->world() != engine::World::TryCurrent()) Generate_Func();
+    static T* Instance() { return Instance(true); }
+    // _isWarnWhenCreated false: for a singleton whose own code initializes it
+    // as it is made (the framework's services), creating it is no misuse and
+    // is not warned about.
+    static T* Instance(bool _isWarnWhenCreated) {
+        if (!instance || &instance->world() != engine::World::TryCurrent())
+            Generate_Func(engine::World::Current().template FindObjectOfType<T>(), _isWarnWhenCreated);
         return instance.Get();
     }
 
     static void Generate_Func() { Generate_Func(engine::World::Current().template FindObjectOfType<T>()); }
 
-    static void Generate_Func(T* _existenceComonent) {
+    static void Generate_Func(T* _existenceComonent, bool _isWarnWhenCreated = true) {
         engine::SceneObject* target = nullptr;
         if (_existenceComonent) {
             instance = _existenceComonent;
             target = _existenceComonent->gameObject();
         } else {
             const std::string typeName = detail::FullTypeName(typeid(T));
-            engine::Log::Warning(
-                "싱글턴 객체를 동적 생성하였습니다. 따라서 Data Initialize를 고려해주시기 바랍니다. - " + typeName);
+            if (_isWarnWhenCreated)
+                engine::Log::Warning(
+                    "싱글턴 객체를 동적 생성하였습니다. 따라서 Data Initialize를 고려해주시기 바랍니다. - " + typeName);
             target = engine::World::Current().CreateObject("(Singleton)" + typeName);
             instance = target->AddComponent<T>();
         }

@@ -29,7 +29,8 @@ using SequenceRunner_C = Sequence_C::SequenceRunner_C;
 BRINDLE_REGISTER(SequenceRunner_C)
 
 Sequence_C::SequenceRunner_C* Sequence_C::GetRunner() {
-    SequenceRunner_C* runner = SequenceRunner_C::Instance();
+    // The framework's own runner, made on first use and initialized here: no misuse to warn about.
+    SequenceRunner_C* runner = SequenceRunner_C::Instance(false);
     if (!runner->isInitialize) runner->Init_Func();
     return runner;
 }

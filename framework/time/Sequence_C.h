@@ -24,7 +24,7 @@ public:
         void Init_Func() override;
     };
 
-    // The runner, created (with the singleton warning) when missing.
+    // The runner, created and initialized when missing (the framework's own: no singleton warning).
     static SequenceRunner_C* GetRunner();
 
     // The shared waits for one physics step and for the end of the frame.

@@ -51,7 +51,7 @@ struct CurveWorld {
 };
 
 struct QuietLog {
-    QuietLog() { engine::Log::SetQuiet(true); }  // the sequence runner is made with a warning
+    QuietLog() { engine::Log::SetQuiet(true); }
     ~QuietLog() { engine::Log::SetQuiet(false); }
 };
 

@@ -31,7 +31,7 @@ TEST_F(SequenceFixture, RunnerIsOnePersistentSingleton) {
     Sequence_C::SequenceRunner_C* runner = Sequence_C::GetRunner();
     EXPECT_EQ(Sequence_C::GetRunner(), runner);
     EXPECT_TRUE(runner->isInitialize);
-    EXPECT_EQ(capture.Count("싱글턴 객체를 동적 생성하였습니다."), 1);
+    EXPECT_EQ(capture.Count("싱글턴 객체를 동적 생성하였습니다."), 0) << "the framework's own runner is no misuse";
     EXPECT_EQ(runner->gameObject()->SceneId(), 0);  // kept across scene loads
 }
 

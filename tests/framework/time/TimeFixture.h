@@ -13,7 +13,7 @@ struct TimeFixture : ::testing::Test {
     engine::FrameLoop loop{world};
 
     TimeFixture() {
-        engine::Log::SetQuiet(true);  // the runner is made on first use, with a warning
+        engine::Log::SetQuiet(true);  // the failed fetches and the warnings the cases provoke
         // Nothing listens on the discard port: fetches fail at once.
         Brindle::TimeSystem_Manager::SetNetworkTimeSettings(engine::NetworkTimeSettings{{"127.0.0.1:9"}, 0.2, 0, 5.0});
     }
