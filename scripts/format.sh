@@ -45,7 +45,15 @@ if ! command -v "$tool" >/dev/null 2>&1; then
 fi
 
 # What git tracks, and new files it does not ignore (the build trees are ignored).
-mapfile -d '' files < <(git ls-files -z --cached --others --exclude-standard -- '*.h' '*.cpp')
+# Outside a git checkout (a source tarball, git archive, no git at all): the
+# tree's own files, leaving out the build trees and caches that .gitignore names.
+if command -v git >/dev/null 2>&1 && git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  mapfile -d '' files < <(git ls-files -z --cached --others --exclude-standard -- '*.h' '*.cpp')
+else
+  echo "format: $root is not a git checkout; formatting the tree's .h and .cpp files outside build*/, cmake-build-*/ and .cache/"
+  mapfile -d '' files < <(find . \( -path './build*' -o -path './cmake-build-*' -o -path './.cache' -o -path './.git' \) -prune \
+    -o -type f \( -name '*.h' -o -name '*.cpp' \) -printf '%P\0' | sort -z)
+fi
 if ((${#files[@]} == 0)); then
   echo "format: no C++ files found under $root" >&2
   exit 1
