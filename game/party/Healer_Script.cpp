@@ -52,7 +52,8 @@ void Healer_Script::Heal_Func() {
 Sequence Healer_Script::Heal_Cor() {
     while (isHealState) {
         Player_Manager* pm = Player_Manager::Instance.Get();
-        if (pm && !GameContext::Current().IsGameOver() && pm->mana_Recent > 0 && pm->healthPoint_Recent < pm->healthPoint_Max) {
+        if (pm && !GameContext::Current().IsGameOver() && pm->mana_Recent > 0 &&
+            pm->healthPoint_Recent < pm->healthPoint_Max) {
             float granted = pm->Heal_Func(healValue, healCost);
             GameEvents::Tell("heal", {{"amount", granted}, {"hp", pm->healthPoint_Recent}, {"mana", pm->mana_Recent}});
             GameContext::Current().print.Send(
