@@ -2,6 +2,9 @@
 
 #include "game/enemies/BossSpawn_Manager.h"
 #include "game/enemies/EnemySpawn_Manager.h"
+#include "game/services/GameEvents.h"
+#include "game/services/UI_Toast_Manager.h"
+#include "game/shared/GameContext.h"
 #include "game/shared/Shell_Script.h"
 #include "game/services/SoundSystem_Manager.h"
 #include "game/util/Brindle_Library.h"
@@ -17,6 +20,7 @@ void BossEnemy_Script::CheckSceneData_Func(SceneCheck& check) {
     check.Require(!(attackInterval <= 0), "attackInterval", "must be above 0: every boss attacks");
     check.Require(moveSpeed > 0, "moveSpeed", "must be above 0");
     check.Require(goldValue >= 0, "goldValue", "must not be negative");
+    check.Require(lineWarningSeconds >= 0, "lineWarningSeconds", "must not be negative");
     if (Image* bar = hpImage.Get()) {
         bool filled = bar->type == Image::Type::Filled || dynamic_cast<SlicedFilledImage*>(bar) != nullptr;
         check.Require(filled, "hpImage", "must be a filled image (imageType 3) or a SlicedFilledImage");
@@ -29,6 +33,22 @@ void BossEnemy_Script::Spawn_Func() {
     healthPoint_Max = healthPoint;
     hpTween_.Kill();
     if (Image* bar = hpImage.Get()) bar->SetFillAmount(1);
+    StartSequence(this, LineWarning_Cor());
+}
+
+Sequence BossEnemy_Script::LineWarning_Cor() {
+    while (transform()->Position().x > kLimitX + moveSpeed * lineWarningSeconds) co_await Wait::NextFrame();
+    if (isDying || GameContext::Current().IsGameOver()) co_return;
+    GameEvents::Tell("bossWarning", {{"x", transform()->Position().x}});
+    if (SoundSystem_Manager* s = SoundSystem_Manager::Instance.Get()) s->PlaySfx_Func(SoundType::Sfx_StoneWarnning);
+    if (auto* toasts = UI_Toast_Manager::Instance.Get())
+        toasts->Activate_WithLcz_Func("Toast_BossNearLine", nullptr, false);
+    constexpr Color kWarned(1, 0.45f, 0.45f, 1);
+    for (bool red = true; !isDying; red = !red) {
+        if (Image* body = bodyImage.Get()) body->SetColor(red ? kWarned : Color(1, 1, 1, 1));
+        co_await Wait::Seconds(0.3f);
+    }
+    if (Image* body = bodyImage.Get()) body->SetColor({1, 1, 1, 1});
 }
 
 void BossEnemy_Script::Damaged_Func(float _damageValue, float _pushPower) {

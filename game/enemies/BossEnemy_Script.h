@@ -23,6 +23,9 @@ public:
     // True: the shots pass through and hit every hero they touch.
     bool isCollideDisable = false;
     engine::Ref<engine::Image> hpImage;
+    // Seconds of walking left before the line at which the boss is announced:
+    // a warning sound, a toast, and its body blinking red until it dies.
+    float lineWarningSeconds = 12;
 
     template <class V>
     void Reflect(V& v) {
@@ -35,6 +38,7 @@ public:
         v.Field("shellTime", shellTime);
         v.Field("isCollideDisable", isCollideDisable);
         v.Field("hpImage", hpImage);
+        v.Field("lineWarningSeconds", lineWarningSeconds);
     }
     void CheckSceneData_Func(SceneCheck& check);
 
@@ -54,6 +58,8 @@ protected:
     virtual engine::Sequence AttackShell_Cor();
     // The attack pose: stops, shows the attack frames, walks again.
     virtual engine::Sequence Attack_Cor();
+    // Waits until the boss is lineWarningSeconds of walking from the line, then warns.
+    engine::Sequence LineWarning_Cor();
     // One of the boss's shots from a point: group, shellSpeed, attack damage,
     // no push, isCollideDisable, the shared shot parent, shellTime.
     Shell_Script* FireShellAt_Func(engine::Transform* _firePos, bool _isCollideDisable);

@@ -126,8 +126,13 @@ void EnemySpawn_Manager::EnemyDie_Func(Enemy_Script* _enemy, bool _isReached) {
         // After the end a crossing still bursts, but hurts no one and is no hit.
         bool isOver = game.IsGameOver();
         if (party && !isOver) {
+            bool boss = _enemy->monsterType == MonsterType::Boss;
+            if (boss) GameEvents::Tell("bossAtLine", {{"stage", stageLevel}, {"hp", party->HealthPoint()}});
             party->TakeDamage(damage);
-            GameEvents::Tell("hit", {{"damage", damage}, {"hp", party->HealthPoint()}, {"source", "cross"}});
+            GameEvents::Tell("hit", {{"damage", damage},
+                                     {"hp", party->HealthPoint()},
+                                     {"maxHp", party->HealthPointMax()},
+                                     {"source", boss ? "bossAtLine" : "cross"}});
         }
         game.print.Send(DamagePrintDef::Burst(at.XY(), "퍼엉-"));
         if (IFeverGauge* fever = game.fever.Get(); fever && !isOver) fever->LineCrossed();

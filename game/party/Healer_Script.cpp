@@ -55,7 +55,10 @@ Sequence Healer_Script::Heal_Cor() {
         if (pm && !GameContext::Current().IsGameOver() && pm->mana_Recent > 0 &&
             pm->healthPoint_Recent < pm->healthPoint_Max) {
             float granted = pm->Heal_Func(healValue, healCost);
-            GameEvents::Tell("heal", {{"amount", granted}, {"hp", pm->healthPoint_Recent}, {"mana", pm->mana_Recent}});
+            GameEvents::Tell("heal", {{"amount", granted},
+                                      {"hp", pm->healthPoint_Recent},
+                                      {"maxHp", pm->healthPoint_Max},
+                                      {"mana", pm->mana_Recent}});
             GameContext::Current().print.Send(
                 DamagePrintDef::Number(transform()->Position().XY(), granted, kHealPrintColor));
             if (Image* img = bodyImage.Get()) Brindle_Library::SetNativeSize(img, healSprite);

@@ -34,8 +34,10 @@ void Hero_Script::Damaged_Func(float _damageValue, float) {
     }
     float damage = isFeverState ? 0.0f : _damageValue;
     if (Player_Manager* pm = Player_Manager::Instance.Get()) pm->Damaged_Func(damage);
+    Player_Manager* party = Player_Manager::Instance.Get();
     GameEvents::Tell("hit", {{"damage", damage},
-                             {"hp", Player_Manager::Instance ? Player_Manager::Instance->healthPoint_Recent : 0.0f},
+                             {"hp", party ? party->healthPoint_Recent : 0.0f},
+                             {"maxHp", party ? party->healthPoint_Max : 0.0f},
                              {"source", hitSource}});
     hitSource = "enemy";
     GameContext::Current().print.Send(DamagePrintDef::Number(transform()->Position().XY(), damage));

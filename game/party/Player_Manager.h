@@ -85,6 +85,7 @@ public:
     void AddGold(float _gold) override { AddGold_Func(_gold); }
     void TakeDamage(float _damage) override { Damaged_Func(_damage); }
     float HealthPoint() const override { return healthPoint_Recent; }
+    float HealthPointMax() const override { return healthPoint_Max; }
     float Mana() const override { return mana_Recent; }
     float CollectMana() override { return ManaUp_Func(); }
     std::optional<engine::Vector3> HealerPosition() const override;

@@ -15,6 +15,7 @@ public:
     virtual void AddGold(float gold) = 0;
     virtual void TakeDamage(float damage) = 0;
     virtual float HealthPoint() const = 0;
+    virtual float HealthPointMax() const = 0;
     virtual float Mana() const = 0;
     // Adds one orb's mana; answers what was gained.
     virtual float CollectMana() = 0;

@@ -98,11 +98,33 @@ TEST_F(BossSceneTest, ABossThatCrossesTheLineLosesTheGameWithoutCountingAKill) {
     ASSERT_TRUE(StepUntil([&] { return Game().gameState != GameState::Play; }, 5));
     EXPECT_EQ(Game().gameState, GameState::Defeat);
     EXPECT_EQ(Player_Manager::Instance->healthPoint_Recent, 0);
-    EXPECT_EQ(Count("hit", "source", "cross"), 1);
+    // Told apart from an enemy's crossing, and announced with the stage it reached.
+    EXPECT_EQ(Count("hit", "source", "bossAtLine"), 1);
+    EXPECT_EQ(Count("hit", "source", "cross"), 0);
+    EXPECT_EQ(Count("bossAtLine"), 1);
     EXPECT_EQ(Bosses().BossKillCount(), 0);
     EXPECT_EQ(Count("kill"), 0);
     EXPECT_FALSE(EnemySpawn_Manager::Instance->isBossArrive);
     EXPECT_TRUE(boss->IsDying());
+}
+
+// A boss walking to the line is announced once, while the Warrior still has
+// the warning's seconds to stand in its way.
+TEST_F(BossSceneTest, ABossNearingTheLineIsAnnouncedEarlyEnoughToStopIt) {
+    LoadBossScene();
+    StartAndSpawnHeroes();
+    ParkHeroes();
+    BossEnemy_Script* boss = SpawnBoss(0, {Enemy_Script::kLimitX + 900, 500});
+    const float warnAt = Enemy_Script::kLimitX + boss->moveSpeed * boss->lineWarningSeconds;
+    ASSERT_GT(boss->lineWarningSeconds, 5) << "a warning a hand can act on";
+    ASSERT_TRUE(StepUntil([&] { return Count("bossWarning") > 0; }, 60));
+    EXPECT_LE(boss->transform()->Position().x, warnAt + 1);
+    EXPECT_GE(boss->transform()->Position().x, warnAt - boss->moveSpeed * 0.1f) << "told as soon as it was due";
+    double warned = Time::GameTimePrecise();
+    ASSERT_TRUE(StepUntil([&] { return Count("bossAtLine") > 0; }, 60));
+    EXPECT_GE(Time::GameTimePrecise() - warned, boss->lineWarningSeconds - 0.1);
+    EXPECT_EQ(Count("bossWarning"), 1);
+    EXPECT_EQ(Game().gameState, GameState::Defeat);
 }
 
 // The traps of a kill: a boss killed close to the line dies once and does not
@@ -116,6 +138,7 @@ TEST_F(BossSceneTest, AKillNearTheLineIsOneDeathAndAGameLostMeanwhileGetsNoPanel
     Kill(boss);
     loop->StepSeconds(1.5);  // the whole fade, drifting toward the line
     EXPECT_EQ(Count("hit", "source", "cross"), 0);
+    EXPECT_EQ(Count("bossAtLine"), 0);
     EXPECT_EQ(Count("kill", "kind", "Boss"), 1);
     EXPECT_EQ(Bosses().BossKillCount(), 1);
     EXPECT_EQ(
