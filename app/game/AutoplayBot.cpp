@@ -38,8 +38,7 @@ using engine::Vector2;
 
 namespace {
 
-constexpr int kDecideFrames = 6;      // ten decisions a second at 60 frames a second
-constexpr float kFingerSpeed = 1800;  // canvas pixels a second: a brisk hand
+constexpr int kDecideFrames = 6;  // ten decisions a second at 60 frames a second
 constexpr int kTapFinger = 12;
 constexpr double kTapGap = 0.35;      // unscaled seconds between two taps on screens
 constexpr double kEndShownFor = 2.0;  // the result is read for a moment before restarting
@@ -52,6 +51,7 @@ constexpr float kShotSight = 900;   // a shot this far ahead on the row is worth
 constexpr float kShotRow = 115;     // a shot this close in height hits (half a hero and half a shot)
 constexpr float kEnemyReach = 230;  // an enemy this close is about to touch
 constexpr float kLaneRow = 150;     // a stone this close in height hits
+constexpr float kBossFirst = 500;   // a boss is fought before enemies up to this much nearer the line
 
 // Where an object shows on the canvas: a canvas rect's middle, else its position through the camera.
 Vector2 Middle(const engine::SceneObject* o) {
@@ -102,8 +102,14 @@ Vector2 ClampToArea(Vector2 p, const Player_Manager& party, Vector2 grab) {
 
 }  // namespace
 
-AutoplayBot::AutoplayBot(engine::World& world, Autoplay mode, unsigned seed, std::set<Upgrade> buys)
-    : world_(world), input_(engine::InputSystem::Of(world)), mode_(mode), buys_(std::move(buys)), rng_(seed) {}
+AutoplayBot::AutoplayBot(engine::World& world, Autoplay mode, unsigned seed, std::set<Upgrade> buys, bool fever)
+    : world_(world),
+      input_(engine::InputSystem::Of(world)),
+      mode_(mode),
+      skill_(PlayerSkill::Of(mode)),
+      buys_(std::move(buys)),
+      fever_(fever),
+      rng_(seed) {}
 
 void AutoplayBot::Tick() {
     if (frame_++ % kDecideFrames == 0) Decide();
@@ -116,12 +122,39 @@ void AutoplayBot::Decide() {
     if (!game || !game->IsReady()) return;
     if (PressScreenButtons()) return ReleaseAll();
     bool playing = game->gameState == GameState::Play && !game->IsPaused() && engine::Time::TimeScale() > 0;
-    if (!playing || mode_ != Autoplay::Bot) return ReleaseAll();
+    if (!playing || !Plays(mode_)) return ReleaseAll();
     SeeField();
+    if (LookingAway()) return ReleaseAll();
+    // A decision let pass: the fingers go on where they were going.
+    if (std::uniform_real_distribution<float>(0, 1)(rng_) < skill_.missChance) return;
     PlayWarrior();
     PlayHealer();
     PressFever();
     BuyUpgrades();
+}
+
+bool AutoplayBot::LookingAway() {
+    if (skill_.lapseEvery <= 0) return false;
+    double now = engine::Time::GameTimePrecise();
+    if (lapseFrom_ < 0 || now >= lapseUntil_) {
+        if (lapseFrom_ >= 0 || lapseUntil_ < 0) {
+            // The next lapse: after a spell of attention of random length.
+            lapseFrom_ = now + std::exponential_distribution<double>(1 / skill_.lapseEvery)(rng_);
+            lapseUntil_ = lapseFrom_ + std::uniform_real_distribution<double>(skill_.lapseMin, skill_.lapseMax)(rng_);
+        }
+    }
+    return now >= lapseFrom_ && now < lapseUntil_;
+}
+
+Vector2 AutoplayBot::Aim(Finger& f, Vector2 goal) {
+    if (skill_.aimNoise <= 0) return goal;
+    double now = engine::Time::GameTimePrecise();
+    if (now >= f.missUntil) {
+        std::normal_distribution<float> off(0, skill_.aimNoise);
+        f.miss = {off(rng_), off(rng_)};
+        f.missUntil = now + std::uniform_real_distribution<double>(0.5, 1.5)(rng_);
+    }
+    return {goal.x + f.miss.x, goal.y + f.miss.y};
 }
 
 // The buttons that lead on: start, the tutorial's pages, and for the full bot
@@ -140,7 +173,7 @@ bool AutoplayBot::PressScreenButtons() {
         engine::SceneObject* start = title ? title->btnObj.Get() : Named("StartButton");
         return Pressable(start) && Tap(start);
     }
-    if (mode_ != Autoplay::Bot) return false;
+    if (!Plays(mode_)) return false;
     // An ad's card: closed once its close button shows (headless runs close it by themselves).
     if (engine::AdCard* card = engine::AdsNetwork::Of(world_).Card(); card && !card->Dismissed()) {
         engine::Button* close = card->CloseButton();
@@ -175,23 +208,27 @@ Vector2 AutoplayBot::At(const engine::Transform& t) const {
 // The field as the bot sees it this decision: enemies (bosses included) that are
 // alive and on screen, and the enemy shots in flight.
 void AutoplayBot::SeeField() {
-    enemies_.clear();
-    threats_.clear();
+    View view;
+    view.at = engine::Time::GameTimePrecise();
+    std::vector<Seen>& enemies = view.enemies;
+    std::vector<Threat>& threats = view.threats;
     Player_Manager* party = Player_Manager::Instance.Get();
     Warrior_Script* warrior = party ? party->warriorClass.Get() : nullptr;
     fieldOnCanvas_ = warrior && warrior->gameObject()->GetComponentInParent<engine::Canvas>();
     EnemySpawn_Manager* spawns = EnemySpawn_Manager::Instance.Get();
-    if (!spawns) return;
     auto take = [&](Enemy_Script* e) {
         if (!e || !Shown(e->gameObject()) || e->IsDying() || e->charState != CharacterState::alive) return;
         Vector2 p = At(*e->transform());
         if (p.x > kOnField) return;
-        enemies_.push_back({e, p});
-        if (e->GetMonsterType_Func() != MonsterType::Stone) threats_.push_back({Threat::Kind::Enemy, p});
+        bool stone = e->GetMonsterType_Func() == MonsterType::Stone;
+        enemies.push_back({stone, e->GetMonsterType_Func() == MonsterType::Boss, p});
+        if (!stone) threats.push_back({Threat::Kind::Enemy, p});
     };
-    for (Enemy_Script* e : spawns->GetEnemyClassAll_Func()) take(e);
-    if (EnemySpawn_Script* bosses = spawns->GetEnemySpawnClass_Func(MonsterType::Boss)) {
-        for (Enemy_Script* e : bosses->GetEnemyClassArr_Func()) take(e);
+    if (spawns) {
+        for (Enemy_Script* e : spawns->GetEnemyClassAll_Func()) take(e);
+        if (EnemySpawn_Script* bosses = spawns->GetEnemySpawnClass_Func(MonsterType::Boss)) {
+            for (Enemy_Script* e : bosses->GetEnemyClassArr_Func()) take(e);
+        }
     }
     // A lane whose alarm runs, or whose stone rolls: its row is no place to stand.
     if (StoneSystem_Manager* stones = StoneSystem_Manager::Instance.Get()) {
@@ -203,7 +240,7 @@ void AutoplayBot::SeeField() {
             if (!lane->isStone && !rolling) continue;
             engine::Transform* start = lane->stoneSpawnTrf.Get();
             Vector2 p = rolling ? At(*stone->transform()) : start ? At(*start) : Vector2{};
-            if (rolling || start) threats_.push_back({Threat::Kind::Lane, p});
+            if (rolling || start) threats.push_back({Threat::Kind::Lane, p});
         }
     }
     GameSystem_Manager* game = GameSystem_Manager::Instance.Get();
@@ -211,9 +248,17 @@ void AutoplayBot::SeeField() {
         for (engine::Transform* t : shells->Children()) {
             Shell_Script* shot = t->gameObject()->GetComponent<Shell_Script>();
             if (shot && shot->ShellGroup() == CharGroupType::Enemy && Shown(t->gameObject()))
-                threats_.push_back({Threat::Kind::Shot, At(*t)});
+                threats.push_back({Threat::Kind::Shot, At(*t)});
         }
     }
+    // Act on the latest view at least a reaction time old.
+    seen_.push_back(std::move(view));
+    double due = seen_.back().at - skill_.reaction;
+    size_t use = 0;
+    while (use + 1 < seen_.size() && seen_[use + 1].at <= due + 1e-6) ++use;
+    seen_.erase(seen_.begin(), seen_.begin() + static_cast<std::ptrdiff_t>(use));
+    enemies_ = seen_.front().enemies;
+    threats_ = seen_.front().threats;
 }
 
 float AutoplayBot::Danger(Vector2 p, bool enemiesToo) const {
@@ -272,16 +317,16 @@ void AutoplayBot::PlayWarrior() {
     if (!control) return;
     Vector2 hero = At(*warrior->transform());
     // The enemy nearest the party's line, a little before one far from the Warrior's row.
-    const Enemy_Script* target = nullptr;
     float best = std::numeric_limits<float>::max();
     Vector2 targetAt;
-    for (const auto& [e, p] : enemies_) {
-        if (e->GetMonsterType_Func() == MonsterType::Stone) continue;  // stones roll through: dodged, not fought
-        float score = p.x + 0.3f * std::fabs(p.y - hero.y);
+    bool target = false;
+    for (const Seen& e : enemies_) {
+        if (e.stone) continue;
+        float score = e.at.x + 0.3f * std::fabs(e.at.y - hero.y) - (e.boss ? kBossFirst : 0.0f);
         if (score < best) {
             best = score;
-            target = e;
-            targetAt = p;
+            target = true;
+            targetAt = e.at;
         }
     }
     Vector2 grab = (warrior_.down ? warrior_.at : At(*control->transform())) - hero;
@@ -309,7 +354,7 @@ void AutoplayBot::PlayWarrior() {
         return;
     }
     // The finger keeps its grab offset: steer the hero, not the finger.
-    warrior_.goal = goal + (warrior_.at - hero);
+    warrior_.goal = Aim(warrior_, goal + (warrior_.at - hero));
 }
 
 void AutoplayBot::PlayHealer() {
@@ -341,7 +386,7 @@ void AutoplayBot::PlayHealer() {
     if (healerTask_ == HealerTask::Magnet) {
         // Let go once it is full (the orbs come in), or when the party needs a heal.
         bool full = healer->magneticCast_Calc >= healer->magneticCastTime;
-        if (full || (hp < 0.4f && canHeal) || now - taskSince_ > 5.0) {
+        if (full || healing || now - taskSince_ > 5.0) {
             healerTask_ = HealerTask::None;
         } else {
             // Meanwhile toward the nearest orb, out of the way of shots.
@@ -356,7 +401,7 @@ void AutoplayBot::PlayHealer() {
             }
             goal = ClampToArea(goal, *party, grab);
             if (Danger(goal, true) > 1) goal = SafeSpot(goal, goal.x, true, grab);
-            healer_.goal = goal + (healer_.at - hero);
+            healer_.goal = Aim(healer_, goal + (healer_.at - hero));
         }
     } else if (healerTask_ == HealerTask::Move) {
         Vector2 left{healer_.goal.x - healer_.at.x, healer_.goal.y - healer_.at.y};
@@ -369,13 +414,15 @@ void AutoplayBot::PlayHealer() {
         std::uniform_real_distribution<float> chance(0, 1);
         HealerTask task = HealerTask::None;
         Vector2 spot = hero;
-        // A heal needs the Healer to stand still for its cast: while it heals, only
-        // a shot about to land or a stone's lane moves it.
-        if (here > (healing ? 1.5f : 0.8f)) {
+        // A heal needs the Healer to stand still for its cast (a drag or a hit
+        // starts it over): while it heals, only a shot about to land or a
+        // stone's lane moves it.
+        if (here > (healing ? 2.5f : 1.2f)) {
             // In the way of a shot or an enemy: step aside, back toward the line.
             spot = SafeSpot(hero, homeX, true, grab);
             if (Danger(spot, true) < here - 0.5f) task = HealerTask::Move;
-        } else if (orbs.size() >= 3 && !healing && chance(rng_) < 0.5f) {
+        } else if (orbs.size() >= 3 && !healing && here < 0.3f && chance(rng_) < 0.5f) {
+            // The magnet while it is safe: nothing near, no heal wanted.
             task = HealerTask::Magnet;
         } else if (std::fabs(hero.x - homeX) > 60 && !healing) {
             spot = SafeSpot(hero, homeX, true, grab);  // back home, behind the Warrior
@@ -385,7 +432,7 @@ void AutoplayBot::PlayHealer() {
             healerTask_ = task;
             taskSince_ = now;
             Press(healer_, At(*control->transform()));
-            if (task == HealerTask::Move) healer_.goal = spot + grab;
+            if (task == HealerTask::Move) healer_.goal = Aim(healer_, spot + grab);
             return;
         }
     }
@@ -394,7 +441,7 @@ void AutoplayBot::PlayHealer() {
 
 void AutoplayBot::PressFever() {
     double now = engine::Time::UnscaledTimePrecise();
-    if (now < nextFeverTime_) return;
+    if (!fever_ || now < nextFeverTime_) return;
     // Only a ready fever: a touch before that only flashes the fail icon.
     const FeverSystem_Manager* fever = FeverSystem_Manager::Instace.Get();
     if (fever && fever->feverState != FeverSystem_Manager::FeverState::Ready) return;
@@ -443,7 +490,7 @@ void AutoplayBot::BuyUpgrades() {
     }
     if (!pick) return;
     Tap(pick->gameObject());
-    std::uniform_real_distribution<double> pause(0.4, 1.2);
+    std::uniform_real_distribution<double> pause(skill_.shopPauseMin, skill_.shopPauseMax);
     nextPurchaseTime_ = now + pause(rng_);
 }
 
@@ -492,7 +539,7 @@ void AutoplayBot::Glide(Finger& f) {
     Vector2 d{f.goal.x - f.at.x, f.goal.y - f.at.y};
     float len = std::hypot(d.x, d.y);
     if (len < 0.5f) return;
-    float step = kFingerSpeed / 60.0f;
+    float step = skill_.fingerSpeed / 60.0f;
     f.at = len <= step ? f.goal : Vector2{f.at.x + d.x * step / len, f.at.y + d.y * step / len};
     input_.Move(f.id, f.at);
 }

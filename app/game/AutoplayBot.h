@@ -6,7 +6,8 @@
 // times a second with its own generator, so a seed repeats a game.
 //
 // Idle (--autoplay=idle) presses start, pages through the tutorial and then
-// does nothing. The full bot drags the Warrior onto the enemy nearest the line,
+// does nothing. The playing grades (expert, casual, novice) play the same way
+// within their human limits (PlayerSkill), drawn from the same generator. The bot drags the Warrior onto the enemy nearest the line,
 // leaves the Healer standing to heal when the party is hurt, drags the Healer to
 // charge the magnet when orbs are out and lets go once it is full, presses the
 // fever button when it is ready, buys upgrades spread over the store (only the
@@ -18,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "PlayerSkill.h"
 #include "RunnerOptions.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
@@ -37,7 +39,9 @@ namespace brindle_app {
 class AutoplayBot {
 public:
     // `buys`: the upgrades it may buy; it leaves the others alone.
-    AutoplayBot(engine::World& world, Autoplay mode, unsigned seed, std::set<Upgrade> buys = AllUpgrades());
+    // `fever`: false for a player who never presses the fever button.
+    AutoplayBot(engine::World& world, Autoplay mode, unsigned seed, std::set<Upgrade> buys = AllUpgrades(),
+                bool fever = true);
     // Before each frame: what the bot queues now reaches the game in that frame's input.
     void Tick();
 
@@ -51,6 +55,8 @@ private:
         bool down = false;
         engine::Vector2 at{};
         engine::Vector2 goal{};
+        engine::Vector2 miss{};  // where its aim falls off, drawn afresh now and then
+        double missUntil = -1;
     };
     // What the Healer's finger is doing.
     enum class HealerTask { None, Magnet, Move };
@@ -58,8 +64,23 @@ private:
         enum class Kind { Enemy, Shot, Lane } kind;
         engine::Vector2 at;  // a lane: the row of its stone, and how far left the stone has come
     };
+    struct Seen {
+        bool stone;  // stones roll through: dodged, not fought
+        bool boss;   // a boss that reaches the line loses the game: fought first
+        engine::Vector2 at;
+    };
+    // The field at one moment; the bot acts on the one a reaction time old.
+    struct View {
+        double at = 0;  // game time
+        std::vector<Seen> enemies;
+        std::vector<Threat> threats;
+    };
 
     void Decide();
+    // True while the player looks away (it lifts its fingers and does nothing on the field).
+    bool LookingAway();
+    // The goal a finger is steered to, off by the player's aim.
+    engine::Vector2 Aim(Finger& f, engine::Vector2 goal);
     bool FreeToPress(const HeroController_Script& control, const Finger& other) const;
     void SeeField();
     engine::Vector2 At(const engine::Transform& t) const;
@@ -85,7 +106,9 @@ private:
     engine::World& world_;
     engine::InputSystem& input_;
     Autoplay mode_;
+    PlayerSkill skill_;
     std::set<Upgrade> buys_;
+    bool fever_;
     std::mt19937 rng_;
     long long frame_ = 0;
     int taps_ = 0;
@@ -95,8 +118,10 @@ private:
     double nextFeverTime_ = 0;     // unscaled
     double taskSince_ = -1;        // game time the Healer's task began
     HealerTask healerTask_ = HealerTask::None;
-    std::vector<Threat> threats_;
-    std::vector<std::pair<Enemy_Script*, engine::Vector2>> enemies_;
+    std::vector<Threat> threats_;  // of the view acted on
+    std::vector<Seen> enemies_;
+    std::vector<View> seen_;                   // recent views, oldest first
+    double lapseFrom_ = -1, lapseUntil_ = -1;  // game time
     bool fieldOnCanvas_ = true;
     struct Lookup {
         engine::Ref<engine::SceneObject> object;

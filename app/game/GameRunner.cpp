@@ -264,7 +264,7 @@ int RunGame(const RunnerOptions& o) {
         std::unique_ptr<AutoplayBot> bot;
         if (o.autoplay != Autoplay::Off)
             bot = std::make_unique<AutoplayBot>(world, o.autoplay, o.seed.value_or(std::random_device{}()),
-                                                o.autoplayBuys);
+                                                o.autoplayBuys, o.autoplayFever);
 
         // After the last game, its end stays on screen for a moment before the run ends.
         constexpr double kEndShownSeconds = 3.0;

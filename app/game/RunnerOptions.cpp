@@ -69,7 +69,10 @@ const char* RunnerUsage() {
            "                        wins (a headless run without --data-dir starts without a record)\n"
            "  --size WxH            window (or headless frame) size in pixels\n"
            "  --fullscreen          start fullscreen (F11 or Alt+Enter toggles it; M mutes)\n"
-           "  --autoplay[=idle]     a bot plays through the input (idle: it only starts the game)\n"
+           "  --autoplay[=MODE]     a bot plays through the input: expert (the default), casual, novice\n"
+           "                        (the same play with slower, less careful hands, seeded by --seed),\n"
+           "                        or idle (it only starts the game)\n"
+           "  --autoplay-no-fever   the bot never presses the fever button\n"
            "  --autoplay-buys LIST  what the bot buys, comma-separated: attack,hp,heal,gold,bomb (default: all), or "
            "none\n"
            "  --trace FILE.jsonl    write every game event as one JSON line\n"
@@ -112,9 +115,13 @@ bool ParseRunnerOptions(const std::vector<std::string>& args, RunnerOptions& o, 
             o.autoplay = Autoplay::Bot;
         } else if (a.rfind("--autoplay=", 0) == 0) {
             std::string mode = a.substr(11);
-            if (mode == "bot") o.autoplay = Autoplay::Bot;
+            if (mode == "bot" || mode == "expert") o.autoplay = Autoplay::Bot;
+            else if (mode == "casual") o.autoplay = Autoplay::Casual;
+            else if (mode == "novice") o.autoplay = Autoplay::Novice;
             else if (mode == "idle") o.autoplay = Autoplay::Idle;
-            else return error = "--autoplay: '" + mode + "' is not bot or idle", false;
+            else return error = "--autoplay: '" + mode + "' is not expert, casual, novice or idle", false;
+        } else if (a == "--autoplay-no-fever") {
+            o.autoplayFever = false;
         } else if (a == "--autoplay-buys") {
             if (!value(v)) return false;
             if (!ParseUpgrades(v, o.autoplayBuys, error)) return false;

@@ -12,7 +12,11 @@ struct ScreenshotRequest {
     std::string file;
 };
 
-enum class Autoplay { Off, Bot, Idle };
+// Bot is the best player the bot can be (--autoplay, --autoplay=expert); Novice
+// and Casual play the same way with slower, less careful human limits.
+enum class Autoplay { Off, Bot, Idle, Novice, Casual };
+// The modes that play the game (not only start it).
+inline bool Plays(Autoplay a) { return a == Autoplay::Bot || a == Autoplay::Novice || a == Autoplay::Casual; }
 // The store's upgrades, as --autoplay-buys names them: attack, hp, heal, gold, bomb.
 enum class Upgrade { Attack, HitPoints, Heal, Gold, Bomb };
 inline std::set<Upgrade> AllUpgrades() {
@@ -37,6 +41,7 @@ struct RunnerOptions {
     Autoplay autoplay = Autoplay::Off;
     // What the bot may buy (default: the whole store).
     std::set<Upgrade> autoplayBuys = AllUpgrades();
+    bool autoplayFever = true;  // false: the bot never presses the fever button
     std::string tracePath;
     bool summary = false;
     int games = 0;  // 0: no limit

@@ -85,7 +85,7 @@ const ExitCase kExitCases[] = {
      {"Showcase", "--headless", "--until-seconds", "0.1"},
      3,
      "did you mean scenes/Showcase?"},
-    {"unknown autoplay mode", {"--autoplay=fast"}, 2, "--autoplay: 'fast' is not bot or idle"},
+    {"unknown autoplay mode", {"--autoplay=fast"}, 2, "--autoplay: 'fast' is not expert, casual, novice or idle"},
     {"unknown upgrade to buy",
      {"--autoplay", "--autoplay-buys", "attack,speed"},
      2,

@@ -1,12 +1,24 @@
 #!/usr/bin/env bash
-# The balance report: plays GAMES autoplay games headless in parallel (one seed
-# each, seeds 1..GAMES), plus a few games of the idle player, and writes
-# OUT/index.html with plots made from their --summary lines and --trace files.
+# The balance report: plays the ladder of players headless in parallel, every
+# rung on the same seeds, and writes OUT/index.html with plots made from their
+# --summary lines and --trace files.
 #   tools/balance/report.sh [GAMES] [OUT]
-# GAMES defaults to 50, OUT to build/balance. Environment:
+# GAMES (default 50) games per rung, seeds BALANCE_SEED .. BALANCE_SEED+GAMES-1;
+# OUT defaults to build/balance. The rungs:
+#   idle     --autoplay=idle (starts the game, then does nothing)
+#   novice   --autoplay=novice
+#   casual   --autoplay=casual
+#   expert   --autoplay (the best the bot can be)
+#   nofever  --autoplay --autoplay-no-fever (the expert who never presses fever)
+#   blind    tools/balance/blind.py: a player who never looks (fixed sweeps of the
+#            Warrior, the store and fever tapped on a clock), over --autoplay=idle
+# Environment:
 #   BRINDLE_GAME    the game program (default: build/app/brindle-game)
+#   BALANCE_RUNGS   the rungs to play (default: "idle novice casual expert nofever blind")
+#   BALANCE_SEED    the first seed (default: 10001, outside every seed range the README quotes)
 #   BALANCE_JOBS    games at once (default: the number of cores, at most 4)
-#   BALANCE_IDLE    idle games for the do-nothing figure (default: 5; 0: none)
+#   BALANCE_IDLE    idle games (default: GAMES; 0: none)
+#   BALANCE_SWEEP   seconds of the blind player's sweep (default: 1.5)
 #   BALANCE_LIMIT   game seconds after which a game is stopped as unfinished (default: 3600)
 #   BALANCE_ARGS    more runner options for every game, split at spaces
 #                   (e.g. "--autoplay-buys attack,hp,heal")
@@ -17,7 +29,10 @@ out="${2:-$root/build/balance}"
 game="${BRINDLE_GAME:-$root/build/app/brindle-game}"
 cores="$(nproc 2>/dev/null || echo 2)"
 jobs="${BALANCE_JOBS:-$((cores < 4 ? cores : 4))}"
-idle="${BALANCE_IDLE:-5}"
+rungs="${BALANCE_RUNGS:-idle novice casual expert nofever blind}"
+seed0="${BALANCE_SEED:-10001}"
+idle="${BALANCE_IDLE:-$games}"
+sweep="${BALANCE_SWEEP:-1.5}"
 limit="${BALANCE_LIMIT:-3600}"
 extra="${BALANCE_ARGS:-}"
 python=/usr/bin/python3  # the distribution's python, with the distribution's matplotlib
@@ -25,10 +40,21 @@ python=/usr/bin/python3  # the distribution's python, with the distribution's ma
 number() { [[ "$2" =~ ^[0-9]+$ ]] || { echo "report: $1 '$2' is not a whole number" >&2; exit 2; }; }
 number GAMES "$games"
 number BALANCE_JOBS "$jobs"
+number BALANCE_SEED "$seed0"
 number BALANCE_IDLE "$idle"
 number BALANCE_LIMIT "$limit"
+[[ "$sweep" =~ ^[0-9]+(\.[0-9]+)?$ ]] && [[ "$sweep" != 0 ]] ||
+  { echo "report: BALANCE_SWEEP '$sweep' is not a number of seconds above 0" >&2; exit 2; }
 ((games >= 1)) || { echo "report: GAMES must be at least 1" >&2; exit 2; }
 ((jobs >= 1)) || jobs=1
+read -ra rung_list <<<"$rungs"
+((${#rung_list[@]} >= 1)) || { echo "report: BALANCE_RUNGS is empty" >&2; exit 2; }
+for r in "${rung_list[@]}"; do
+  case "$r" in
+    idle | novice | casual | expert | nofever | blind) ;;
+    *) echo "report: '$r' in BALANCE_RUNGS is not a rung (idle novice casual expert nofever blind)" >&2; exit 2 ;;
+  esac
+done
 [[ -x "$game" ]] || { echo "report: no game program at $game (build first, or set BRINDLE_GAME)" >&2; exit 2; }
 # Options the game refuses would fail every game: the game reads them once here and says what is wrong.
 read -ra extra_words <<<"$extra"
@@ -48,30 +74,41 @@ fi
 
 rm -rf "$out/runs"
 mkdir -p "$out/runs"
-# One game: its summary line, its trace and its log, named by kind and seed.
+blind="$out/runs/blind_input.json"
+"$python" "$root/tools/balance/blind.py" --sweep "$sweep" >"$blind"
+# One game: its summary line, its trace and its log, named by rung and seed.
 play() {
-  local kind="$1" seed="$2" mode
-  mode=$([[ "$kind" == idle ]] && echo "--autoplay=idle" || echo "--autoplay")
-  local base="$out/runs/${kind}_$seed" more
+  local rung="$1" seed="$2" mode=()
+  case "$rung" in
+    idle) mode=(--autoplay=idle) ;;
+    novice | casual) mode=("--autoplay=$rung") ;;
+    expert) mode=(--autoplay) ;;
+    nofever) mode=(--autoplay --autoplay-no-fever) ;;
+    blind) mode=(--autoplay=idle --input "$blind") ;;
+  esac
+  local base="$out/runs/${rung}_$seed" more
   read -ra more <<<"$extra"
-  if ! "$game" --headless "$mode" --seed "$seed" --games 1 --summary --until-seconds "$limit" \
+  if ! "$game" --headless "${mode[@]}" --seed "$seed" --games 1 --summary --until-seconds "$limit" \
        --trace "$base.jsonl" "${more[@]}" >"$base.summary" 2>"$base.log"; then
-    echo "report: $kind game with seed $seed failed (see $base.log)" >&2
+    echo "report: $rung game with seed $seed failed (see $base.log)" >&2
     return 1
   fi
 }
 export -f play
-export game out limit extra
+export game out limit extra blind
 
-echo "report: $games autoplay games and $idle idle games, $jobs at a time, into $out${extra:+ (with $extra)}"
+echo "report: rungs ${rung_list[*]}, seeds $seed0-$((seed0 + games - 1)), $jobs at a time, into $out${extra:+ (with $extra)}"
 start=$(date +%s.%N)
 {
-  for ((s = 1; s <= games; s++)); do echo "bot $s"; done
-  for ((s = 1; s <= idle; s++)); do echo "idle $s"; done
+  for r in "${rung_list[@]}"; do
+    n=$games
+    [[ "$r" == idle ]] && n=$idle
+    for ((s = seed0; s < seed0 + n; s++)); do echo "$r $s"; done
+  done
 } | xargs -P "$jobs" -n 2 bash -c 'play "$0" "$1"' || echo "report: some games failed; the report covers the others" >&2
 end=$(date +%s.%N)
 wall=$(awk -v a="$start" -v b="$end" 'BEGIN { printf "%.1f", b - a }')
 echo "report: games played in $wall s"
 
-"$python" "$root/tools/balance/plot.py" "$out" --wall "$wall" --jobs "$jobs"
+"$python" "$root/tools/balance/plot.py" "$out" --wall "$wall" --jobs "$jobs" --seeds "$seed0-$((seed0 + games - 1))"
 echo "report: $out/index.html"

@@ -4,10 +4,10 @@
 # alone (with and without the survival basics, max hit points and heal), and
 # nothing at all, one markdown table line per shopping list.
 #   tools/balance/store.sh [GAMES] [OUT]
-# GAMES (default 50) games a list, seeds 1..GAMES, the same seeds for every list;
+# GAMES (default 50) games a list, the same seeds for every list (BALANCE_SEED on);
 # OUT (default build/balance/store) holds one report folder per list. The
-# environment of report.sh applies (BALANCE_JOBS, BALANCE_LIMIT, BRINDLE_GAME);
-# no idle games are played. Each line shows on stderr as its list is done; the
+# environment of report.sh applies (BALANCE_SEED, BALANCE_JOBS, BALANCE_LIMIT, BRINDLE_GAME);
+# only the expert plays. Each line shows on stderr as its list is done; the
 # whole table goes to stdout at the end.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
@@ -37,13 +37,13 @@ lines=()
 for v in "${variants[@]}"; do
   label="${v%%:*}" list="${v#*:}"
   dir="$out/${list//,/-}"
-  BALANCE_IDLE=0 BALANCE_ARGS="--autoplay-buys $list" "$root/tools/balance/report.sh" "$games" "$dir" >"$out/${list//,/-}.log" 2>&1 ||
+  BALANCE_RUNGS=expert BALANCE_ARGS="--autoplay-buys $list" "$root/tools/balance/report.sh" "$games" "$dir" >"$out/${list//,/-}.log" 2>&1 ||
     { echo "store: the report for '$list' failed (see $out/${list//,/-}.log)" >&2; exit 1; }
   lines+=("$(/usr/bin/python3 - "$dir" "$label" "$list" <<'EOF'
 import glob, json, os, statistics, sys
 out, label, buys = sys.argv[1:4]
 games = []
-for path in glob.glob(os.path.join(out, "runs", "bot_*.summary")):
+for path in glob.glob(os.path.join(out, "runs", "expert_*.summary")):
     with open(path) as f:
         first = f.readline().strip()
     if first:
