@@ -149,6 +149,8 @@ int RunGame(const RunnerOptions& o) {
     std::unique_ptr<RunDataFolder> data;
     try {
         data = std::make_unique<RunDataFolder>(o.dataDir, o.headless, o.keepData);
+    } catch (const engine::DataFolderInUse& e) {
+        return Fail(kExitFailure, e.what());
     } catch (const std::exception& e) {
         return Fail(o.dataDir.empty() ? kExitFailure : kExitUsage, "--data-dir: " + std::string(e.what()));
     }

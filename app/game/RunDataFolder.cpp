@@ -11,13 +11,12 @@
 namespace brindle_app {
 
 RunDataFolder::RunDataFolder(const std::string& given, bool headless, bool keep) : keep_(keep) {
-    if (!given.empty()) {
-        engine::SettingsStore::SetDataDir(given);
+    if (!given.empty() || !headless) {
+        // Before anything in it is read (SetDataDir only makes the folder), so
+        // a second run on the same folder is refused with nothing touched.
+        if (!given.empty()) engine::SettingsStore::SetDataDir(given);
         path_ = engine::SettingsStore::DataDir();
-        return;
-    }
-    if (!headless) {
-        path_ = engine::SettingsStore::DataDir();
+        lock_ = std::make_unique<engine::DataFolderLock>(path_);
         return;
     }
     std::string pattern = (std::filesystem::temp_directory_path() / "brindle-run-XXXXXX").string();
@@ -26,6 +25,7 @@ RunDataFolder::RunDataFolder(const std::string& given, bool headless, bool keep)
     }
     path_ = pattern;
     temporary_ = true;
+    lock_ = std::make_unique<engine::DataFolderLock>(path_);
     engine::SettingsStore::SetDataDir(path_);
 }
 

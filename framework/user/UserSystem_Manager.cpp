@@ -6,6 +6,8 @@
 #include "framework/time/TimeSystem_Manager.h"
 #include "framework/user/ProjectRemocon.h"
 #include "framework/util/Brindle_Library.h"
+#include "platform/core/JsonSalvage.h"
+#include "platform/core/JsonText.h"
 #include "platform/core/ResourcePath.h"
 #include "platform/core/World.h"
 #include "platform/device/Device.h"
@@ -95,8 +97,11 @@ void UserSystem_Manager::Save_Func(bool _isImmediately) {
 
 bool UserSystem_Manager::TryParseUserData_Func(const std::string& _text, UserData_C& _record, std::string& _error) {
     nlohmann::json json;
+    // A value JSON cannot hold (1e400, NaN, nesting past the limit) reads as
+    // missing: that member alone takes its default.
+    std::vector<std::string> dropped;
     try {
-        json = engine::JsonText::Parse(_text);
+        json = engine::JsonSalvage::Parse(_text, dropped);
     } catch (const engine::JsonTextError& e) {
         _error = std::string("the text is not JSON (") + e.what() + ")";
         return false;
@@ -113,6 +118,7 @@ bool UserSystem_Manager::TryParseUserData_Func(const std::string& _text, UserDat
         return false;
     }
     _error.clear();
+    for (const std::string& e : dropped) _error += (_error.empty() ? "" : "; ") + e;
     for (const std::string& e : errors.Errors()) _error += (_error.empty() ? "" : "; ") + e;
     return true;
 }

@@ -11,8 +11,10 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <random>
 #include <stdexcept>
+#include <vector>
 
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Log.h"
@@ -104,6 +106,44 @@ bool Readable(int fd) {
     return ::poll(&p, 1, 0) > 0;
 }
 
+// One request to the asynchronous resolver; its texts must live as long as it runs.
+struct Lookup {
+    std::string host, port;
+    addrinfo hints{};
+    gaicb cb{};
+    ~Lookup() {
+        if (cb.ar_result) freeaddrinfo(cb.ar_result);
+    }
+};
+
+// Lookups given up while the resolver still works on them (it cannot cancel a
+// request it has started). They are held here until it is done with them and
+// freed then, by the next lookup or the end of a service. Never destroyed: a
+// lookup may still run when the process exits.
+class AbandonedLookups {
+public:
+    static AbandonedLookups& Get() {
+        static auto* lookups = new AbandonedLookups;
+        return *lookups;
+    }
+
+    void Add(std::unique_ptr<Lookup> lookup) {
+        std::lock_guard lock(mutex_);
+        lookups_.push_back(std::move(lookup));
+    }
+
+    // Frees those the resolver is done with; returns how many it still runs.
+    std::size_t Reap() {
+        std::lock_guard lock(mutex_);
+        std::erase_if(lookups_, [](const std::unique_ptr<Lookup>& l) { return gai_error(&l->cb) != EAI_INPROGRESS; });
+        return lookups_.size();
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<std::unique_ptr<Lookup>> lookups_;
+};
+
 // Name lookup that gives up at once when stopFd turns readable. Numeric
 // addresses resolve in place; names go through the asynchronous resolver.
 AddrList Resolve(const std::string& host, const std::string& port, int stopFd, std::string& error) {
@@ -120,12 +160,7 @@ AddrList Resolve(const std::string& host, const std::string& port, int stopFd, s
         return nullptr;
     }
 
-    // The request must outlive a lookup that cannot be cancelled any more.
-    struct Lookup {
-        std::string host, port;
-        addrinfo hints{};
-        gaicb cb{};
-    };
+    AbandonedLookups::Get().Reap();
     auto lookup = std::make_unique<Lookup>();
     lookup->host = host;
     lookup->port = port;
@@ -147,10 +182,8 @@ AddrList Resolve(const std::string& host, const std::string& port, int stopFd, s
         if (rc != EAI_INPROGRESS) break;
         if (Readable(stopFd)) {
             error = "stopped";
-            if (gai_cancel(&lookup->cb) != EAI_CANCELED) {
-                // The resolver still owns the request; it is released with the process.
-                (void)lookup.release();
-            }
+            // A request the resolver has started runs on; it is freed once it ends.
+            if (gai_cancel(&lookup->cb) != EAI_CANCELED) AbandonedLookups::Get().Add(std::move(lookup));
             return nullptr;
         }
     }
@@ -158,7 +191,9 @@ AddrList Resolve(const std::string& host, const std::string& port, int stopFd, s
         error = std::string("cannot resolve: ") + gai_strerror(rc);
         return nullptr;
     }
-    return AddrList(lookup->cb.ar_result);
+    AddrList result(lookup->cb.ar_result);
+    lookup->cb.ar_result = nullptr;
+    return result;
 }
 
 std::uint32_t ReadU32(const unsigned char* p) {
@@ -298,7 +333,10 @@ void NetworkTimeService::Stop() {
         [[maybe_unused]] auto written = ::write(wakePipe_[1], &byte, 1);
     }
     if (worker_.joinable() && worker_.get_id() != std::this_thread::get_id()) worker_.join();
+    AbandonedLookups::Get().Reap();
 }
+
+std::size_t NetworkTimeService::UnfinishedLookups() { return AbandonedLookups::Get().Reap(); }
 
 void NetworkTimeService::Run() {
     std::unique_lock lock(mutex_);

@@ -4,6 +4,7 @@
 // the time between fetches is carried forward by the monotonic clock.
 #include <atomic>
 #include <condition_variable>
+#include <cstddef>
 #include <cstdint>
 #include <mutex>
 #include <optional>
@@ -51,6 +52,10 @@ public:
     void Stop();
 
     const NetworkTimeSettings& Settings() const { return settings_; }
+
+    // Name lookups given up by stopped services that the system resolver is
+    // still running; each is freed once it ends (this call frees those that have).
+    static std::size_t UnfinishedLookups();
 
     // One SNTP exchange with one server spec: the UTC time at the moment the
     // reply arrived (and the monotonic seconds then), or nullopt with `error`

@@ -1,9 +1,13 @@
 #include "platform/runtime/Log.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <mutex>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -16,6 +20,9 @@ struct LogState {
     std::recursive_mutex dispatch;
     std::mutex mutex;
     std::FILE* file = nullptr;
+    std::string path;
+    long size = 0;
+    bool keepsNotes = false;
     bool quiet = false;
     int nextToken = 1;
     std::vector<std::pair<int, Log::Listener>> listeners;
@@ -48,45 +55,86 @@ const char* LocalTimestamp(char* out, std::size_t size) {
     return out;
 }
 
-}  // namespace
+// The file is rotated before a line would take it past this size; the older
+// files are "<path>.1" (the newest) to "<path>.3".
+constexpr long kFileMaxBytes = 2 * 1024 * 1024;
+constexpr int kFileOldCopies = 3;
 
-void Log::Info(std::string_view line) { Write(LogLevel::Info, line); }
-void Log::Warning(std::string_view line) { Write(LogLevel::Warning, line); }
-void Log::Error(std::string_view line) { Write(LogLevel::Error, line); }
+std::string Numbered(const std::string& path, int n) { return path + "." + std::to_string(n); }
 
-void Log::Note(std::string_view line) { Emit(LogLevel::Info, line, false); }
+// Moves the full file aside as "<path>.1" (shifting older copies up, the
+// oldest goes) and starts a new one. Called with the state's lock held.
+void Rotate(LogState& s) {
+    std::fclose(s.file);
+    std::remove(Numbered(s.path, kFileOldCopies).c_str());
+    for (int n = kFileOldCopies - 1; n >= 1; --n) {
+        std::rename(Numbered(s.path, n).c_str(), Numbered(s.path, n + 1).c_str());
+    }
+    std::rename(s.path.c_str(), Numbered(s.path, 1).c_str());
+    s.file = std::fopen(s.path.c_str(), "a");
+    s.size = 0;
+}
 
-void Log::Write(LogLevel level, std::string_view line) { Emit(level, line, true); }
+// Routine lines go to the file only when BRINDLE_LOG_LEVEL asks for them.
+bool FileKeepsNotes() {
+    const char* level = std::getenv("BRINDLE_LOG_LEVEL");
+    return level && std::string_view(level) == "debug";
+}
 
-void Log::Emit(LogLevel level, std::string_view line, bool toStderr) {
+// One line to stderr (when asked), the file and the listeners.
+void EmitLine(LogLevel level, std::string_view line, bool toStderr, bool routine) {
     auto& s = State();
     std::lock_guard calling(s.dispatch);
-    std::vector<Listener> listeners;
+    std::vector<Log::Listener> listeners;
     {
         std::lock_guard lock(s.mutex);
         const char* prefix = Prefix(level);
         if (toStderr && !s.quiet) {
             std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(line.size()), line.data());
         }
-        if (s.file) {
+        if (s.file && (!routine || s.keepsNotes)) {
             char stamp[40];
-            std::fprintf(s.file, "%s %s%.*s\n", LocalTimestamp(stamp, sizeof stamp), prefix,
-                         static_cast<int>(line.size()), line.data());
-            std::fflush(s.file);
+            LocalTimestamp(stamp, sizeof stamp);
+            long bytes = static_cast<long>(std::strlen(stamp) + 1 + std::strlen(prefix) + line.size() + 1);
+            if (s.size > 0 && s.size + bytes > kFileMaxBytes) Rotate(s);
+            if (s.file) {
+                std::fprintf(s.file, "%s %s%.*s\n", stamp, prefix, static_cast<int>(line.size()), line.data());
+                std::fflush(s.file);
+                s.size += bytes;
+            }
         }
         for (auto& [token, l] : s.listeners) listeners.push_back(l);
     }
     for (auto& l : listeners) l(level, line);
 }
 
+}  // namespace
+
+void Log::Info(std::string_view line) { Write(LogLevel::Info, line); }
+void Log::Warning(std::string_view line) { Write(LogLevel::Warning, line); }
+void Log::Error(std::string_view line) { Write(LogLevel::Error, line); }
+
+void Log::Note(std::string_view line) { EmitLine(LogLevel::Info, line, false, true); }
+
+void Log::Write(LogLevel level, std::string_view line) { Emit(level, line, true); }
+
+void Log::Emit(LogLevel level, std::string_view line, bool toStderr) { EmitLine(level, line, toStderr, false); }
+
 void Log::SetFile(const std::string& path) {
     auto& s = State();
     std::lock_guard lock(s.mutex);
     if (s.file) std::fclose(s.file);
     s.file = nullptr;
+    s.path = path;
+    s.size = 0;
+    s.keepsNotes = FileKeepsNotes();
     if (!path.empty()) {
         s.file = std::fopen(path.c_str(), "a");
-        if (!s.file) std::fprintf(stderr, "warning: cannot open log file %s\n", path.c_str());
+        if (!s.file) {
+            std::fprintf(stderr, "warning: cannot open log file %s\n", path.c_str());
+        } else if (std::fseek(s.file, 0, SEEK_END) == 0) {
+            s.size = std::max(0L, std::ftell(s.file));
+        }
     }
 }
 

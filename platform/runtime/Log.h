@@ -1,6 +1,6 @@
 #pragma once
-// Log lines go to stderr and, once a data folder is known, to brindle.log in it,
-// where each line starts with its local date and time.
+// Log lines go to stderr and, once a data folder is known, to brindle.log in it
+// (each line starts with its local date and time; rotated at 2 MB, 3 kept).
 #include <functional>
 #include <mutex>
 #include <string>
@@ -16,11 +16,11 @@ public:
     static void Warning(std::string_view line);
     static void Error(std::string_view line);
     static void Write(LogLevel level, std::string_view line);
-    // A line for the log file (and listeners) only: routine records, such as
-    // each save, that would crowd a terminal.
+    // A routine line (each save): for listeners, and for the file only when
+    // BRINDLE_LOG_LEVEL=debug; never for the terminal.
     static void Note(std::string_view line);
 
-    // Appends every later line to this file as well (empty: stop).
+    // Appends later lines to this file, "<path>.1" ... ".3" the older (empty: stop).
     static void SetFile(const std::string& path);
     // Lets tests see log lines; returns a token for RemoveListener. Listeners are
     // called on the thread that logs, one line at a time.

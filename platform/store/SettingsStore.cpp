@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <sqlite3.h>
 
+#include <cctype>
 #include <charconv>
 #include <ctime>
 #include <system_error>
@@ -114,11 +115,30 @@ fs::path CopyAside(const fs::path& file) {
     return target;
 }
 
-// Every row of a database opened read-only; empty when it cannot be read.
-std::vector<std::pair<std::string, std::string>> ReadRows(const fs::path& file) {
-    std::vector<std::pair<std::string, std::string>> rows;
+using Rows = std::vector<std::pair<std::string, std::string>>;
+
+// "file:" URI of a path, every byte outside the unreserved set escaped.
+std::string FileUri(const fs::path& file) {
+    static const char* kHex = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (unsigned char c : fs::absolute(file).string()) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += kHex[c >> 4];
+            uri += kHex[c & 15];
+        }
+    }
+    return uri;
+}
+
+// Every row of a database opened read-only through `name`; nothing when it cannot be read.
+std::optional<Rows> TryReadRows(const std::string& name, int flags) {
+    std::optional<Rows> result;
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    if (sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READONLY | flags, nullptr) == SQLITE_OK) {
+        Rows rows;
         sqlite3_stmt* select = nullptr;
         if (sqlite3_prepare_v2(db, "SELECT key, value FROM settings", -1, &select, nullptr) == SQLITE_OK) {
             int rc;
@@ -130,12 +150,45 @@ std::vector<std::pair<std::string, std::string>> ReadRows(const fs::path& file) 
                 };
                 rows.emplace_back(text(0), text(1));
             }
-            if (rc != SQLITE_DONE) rows.clear();
+            if (rc == SQLITE_DONE) result = std::move(rows);
         }
         sqlite3_finalize(select);
     }
     sqlite3_close_v2(db);
-    return rows;
+    return result;
+}
+
+// Every row that can be read; empty when none can. A write-ahead log that
+// cannot be opened (a folder in its place) still leaves the main file: read
+// as it is, without the log and without taking a lock.
+Rows ReadRows(const fs::path& file) {
+    if (auto rows = TryReadRows(file.string(), 0)) return std::move(*rows);
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) return {};
+    if (auto rows = TryReadRows(FileUri(file) + "?immutable=1", SQLITE_OPEN_URI)) return std::move(*rows);
+    return {};
+}
+
+// Keeps the last written row of each key the table holds more than once (the
+// highest rowid: an insert under a key the index missed always comes after
+// the row it missed), in a rebuilt table. Returns the keys that had extra rows.
+std::vector<std::string> KeepNewestRows(SqliteDb& db) {
+    std::vector<std::string> keys;
+    {
+        SqliteStatement twice(db, "SELECT key, count(*) FROM settings NOT INDEXED GROUP BY key HAVING count(*) > 1");
+        while (twice.Step()) keys.push_back(twice.Text(0) + " (" + std::to_string(twice.Int(1)) + " rows)");
+    }
+    if (keys.empty()) return keys;
+    SqliteTransaction t(db);
+    db.Exec("DROP TABLE IF EXISTS settings_rebuilt");
+    db.Exec("CREATE TABLE settings_rebuilt (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)");
+    db.Exec(
+        "INSERT INTO settings_rebuilt (key, value) SELECT key, value FROM settings NOT INDEXED "
+        "WHERE rowid IN (SELECT max(rowid) FROM settings NOT INDEXED GROUP BY key)");
+    db.Exec("DROP TABLE settings");
+    db.Exec("ALTER TABLE settings_rebuilt RENAME TO settings");
+    t.Commit();
+    return keys;
 }
 
 // The per-user folder SDL picks for this product (created by SDL).
@@ -180,9 +233,16 @@ std::unique_ptr<SettingsStore::Connection> SettingsStore::Connect(const fs::path
 }
 
 void SettingsStore::OpenOrRecover() {
+    std::error_code ec;
+    const bool wasEmpty = fs::is_regular_file(file_, ec) && fs::file_size(file_, ec) == 0 && !ec;
     try {
         connection_ = Connect(file_);
         saves_ = true;
+        // SQLite takes a file of no bytes for a new database; what it held is gone.
+        if (wasEmpty && !SqliteStatement(connection_->db, "SELECT 1 FROM settings LIMIT 1").Step()) {
+            Log::Error("settings database " + file_.string() +
+                       " was empty (0 bytes): no saved value could be read; started a new one");
+        }
         return;
     } catch (const StoreError& e) {
         if (IsAccess(e.Code())) return OpenInMemory(e);
@@ -204,23 +264,32 @@ void SettingsStore::OpenOrRecover() {
 
 bool SettingsStore::RepairIndex(const StoreError& fault) {
     fs::path copy = CopyAside(file_);
+    std::vector<std::string> doubled;
     try {
         {
             SqliteDb db(file_);
-            db.Exec("REINDEX");
+            try {
+                db.Exec("REINDEX");
+            } catch (const StoreError& e) {
+                // Two rows under one key (saved while the index missed the first).
+                if ((e.Code() & 0xff) != SQLITE_CONSTRAINT) throw;
+                doubled = KeepNewestRows(db);
+                if (doubled.empty()) throw;
+            }
         }
         connection_ = Connect(file_);
         saves_ = true;
     } catch (const StoreError& e) {
-        // Rows the index cannot hold (two under one key): the file goes aside whole.
         Log::Error("settings database " + file_.string() + ": " + fault.what() + "; rebuilding the index failed (" +
                    e.what() + "); a copy is at " + copy.string());
         return false;
     }
-    Log::Error("settings database " + file_.string() + ": " + fault.what() +
-               "; rebuilt the index from the table, no row lost; "
-               "the damaged file is kept at " +
-               copy.string());
+    std::string kept;
+    for (const std::string& key : doubled) kept += (kept.empty() ? "" : ", ") + Quoted(key);
+    Log::Error("settings database " + file_.string() + ": " + fault.what() + "; rebuilt the index from the table, " +
+               (doubled.empty() ? std::string("no row lost")
+                                : "keeping only the last written row of each key held twice: " + kept) +
+               "; the damaged file is kept at " + copy.string());
     return true;
 }
 

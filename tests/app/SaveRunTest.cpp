@@ -60,4 +60,52 @@ TEST(SaveRun, ATerminateOrHangUpSignalSavesAtOnce) {
     }
 }
 
+struct SharedFolderCase {
+    const char* name;
+    bool firstThroughLink;  // which run names the folder through a symbolic link
+    int endFirst;           // how the first run ends
+};
+
+class SaveRunSharedFolder : public ::testing::TestWithParam<SharedFolderCase> {};
+
+// Two runs on one data folder would each write their whole record over the
+// other's: the second is refused while the first runs, whichever name each
+// gives the folder, and the first's end (a crash included) frees the folder.
+TEST_P(SaveRunSharedFolder, ASecondRunIsRefusedUntilTheFirstEnds) {
+    const SharedFolderCase& c = GetParam();
+    DataDir data;
+    const std::filesystem::path link = TempPath("savedata-link");
+    std::filesystem::remove(link);
+    std::filesystem::create_directory_symlink(data.dir, link);
+    const std::string first = (c.firstThroughLink ? link : data.dir).string();
+    const std::string second = (c.firstThroughLink ? data.dir : link).string();
+    Json seeded = Json::parse(R"({"userCommonData": {"bestStage": 6, "tryCount": 77}})");
+    data.Write(seeded);
+
+    GameProcess running({"scenes/FrameworkSmoke", "--headless", "--size", "64x36", "--data-dir", first});
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (ReadAll(data.dir / "brindle.log").find("running scenes/FrameworkSmoke") == std::string::npos &&
+           std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    RunResult refused = RunGame({"scenes/FrameworkSmoke", "--headless", "--until-seconds", "1", "--data-dir", second});
+    EXPECT_EQ(refused.exitCode, 1) << refused.err;
+    EXPECT_NE(refused.err.find("is in use by another Brindle run (process "), std::string::npos) << refused.err;
+    EXPECT_NE(refused.err.find(second), std::string::npos) << refused.err;
+
+    running.Signal(c.endFirst);
+    RunResult ended = running.Wait(20);
+    EXPECT_EQ(ended.exitCode, c.endFirst == SIGTERM ? 0 : -1) << ended.err;
+    EXPECT_EQ(data.Record()["userCommonData"]["tryCount"], 77);
+
+    RunResult after = RunGame({"scenes/FrameworkSmoke", "--headless", "--until-seconds", "0.5", "--data-dir", second});
+    EXPECT_EQ(after.exitCode, 0) << after.err;
+    std::filesystem::remove(link);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, SaveRunSharedFolder,
+                         ::testing::Values(SharedFolderCase{"LinkSecondFirstQuits", false, SIGTERM},
+                                           SharedFolderCase{"LinkFirstFirstCrashes", true, SIGKILL}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

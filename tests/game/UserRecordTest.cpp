@@ -201,6 +201,47 @@ TEST_F(GameServicesTest, CountsAtTheLargestIntStayThere) {
     EXPECT_EQ(Json::parse(Store().GetString(Key()))["userCommonData"]["tryCount"], 2147483647);
 }
 
+struct BadValueCase {
+    const char* name;
+    std::string members;  // the record's members beside userCommonData (tryCount 77, bestStage 6)
+    int gold;
+    const char* logged;  // the member path the log names
+};
+
+class BadValueInRecord : public GameServicesTest, public ::testing::WithParamInterface<BadValueCase> {};
+
+// A value JSON cannot hold costs only its own member: the counters and the
+// other members are read as saved, and the text is kept as it was.
+TEST_P(BadValueInRecord, OnlyThatMemberTakesItsDefault) {
+    const BadValueCase& c = GetParam();
+    const std::string text =
+        R"({"userCommonData": {"bestStage": 6, "tryCount": 77}, "isBgmOn": false, )" + c.members + "}";
+    Store().SetString(Key(), text);
+    LogCapture log;
+    GameRun run{game_test::kQuietStart};
+    const UserData& d = *run.user->userData;
+    EXPECT_EQ(d.userCommonData.tryCount, 77);
+    EXPECT_EQ(d.userCommonData.bestStage, 6);
+    EXPECT_FALSE(d.isBgmOn);
+    EXPECT_EQ(run.user->wealth.GetQuantity_Func(WealthType::Gold), c.gold);
+    EXPECT_EQ(Store().GetString(Key() + ".unreadable"), text);
+    EXPECT_TRUE(log.Contains(c.logged)) << log.Text();
+    EXPECT_TRUE(log.Contains("every other member is kept")) << log.Text();
+}
+
+const std::string kGold50 = R"("userWealthDataList": [{"wealthType": 1, "quantity": 50}])";
+
+INSTANTIATE_TEST_SUITE_P(
+    Game, BadValueInRecord,
+    ::testing::Values(
+        BadValueCase{"playtime_out_of_range", R"("playtime": 1e400, )" + kGold50, 50, "playtime: '1e400'"},
+        BadValueCase{"nan_gold", R"("playtime": 9, "userWealthDataList": [{"wealthType": 1, "quantity": NaN}])", 0,
+                     "userWealthDataList[0].quantity: 'NaN'"},
+        BadValueCase{"unknown_member_nested_too_deep",
+                     R"("future": )" + std::string(300, '[') + std::string(300, ']') + ", " + kGold50, 50,
+                     "future[0]"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct CorruptCase {
     const char* name;
     std::string text;
@@ -242,10 +283,12 @@ INSTANTIATE_TEST_SUITE_P(
         CorruptCase{"wrong_kind", R"({"userCommonData": {"tryCount": "many"}})", "userCommonData.tryCount", false},
         CorruptCase{"tick_out_of_range", R"({"lastOffTime": {"tick": -5}})", "lastOffTime.tick", false},
         CorruptCase{"overflowing_int", R"({"playtime": 99999999999})", "playtime", false},
-        CorruptCase{"number_overflow", R"({"playtime": 1e400})", "1e400"},
+        CorruptCase{"number_overflow", R"({"playtime": 1e400})", "playtime: '1e400' is out of range", false},
+        CorruptCase{"nan_token", R"({"playtime": NaN})", "playtime: 'NaN' is not a JSON value", false},
         CorruptCase{"deep_member",
                     R"({"userCommonData": {"tryCount": )" + std::string(47000, '[') + std::string(47000, ']') + "}}",
-                    "nested deeper than"},
+                    "nested deeper than", false},
+        CorruptCase{"bad_value_and_broken_text", R"({"playtime": 1e400, "tryCount": 3)", "not JSON"},
         CorruptCase{"deep_but_allowed",
                     R"({"userCommonData": {"tryCount": )" + std::string(200, '[') + std::string(200, ']') + "}}",
                     "userCommonData.tryCount", false}),

@@ -250,6 +250,24 @@ TEST_F(NetworkTime, StopEndsAFetchWithoutWaitingForItsTimeOut) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
 }
 
+// A service stopped during a name lookup leaves the lookup to the resolver;
+// once the resolver ends it, its memory is freed (the leak checker of the
+// sanitizer build fails this program otherwise).
+TEST_F(NetworkTime, ANameLookupGivenUpAtStopIsFreedWhenTheResolverEndsIt) {
+    for (int i = 0; i < 8; ++i) {
+        NetworkTimeService service(Fast({"brindle-lookup-" + std::to_string(i) + ".invalid"}));
+        service.Fetch();
+        std::this_thread::sleep_for(std::chrono::milliseconds(i));
+        service.Stop();
+    }
+    // The resolver gives up on a name by its own time-outs (seconds at most).
+    auto until = std::chrono::steady_clock::now() + 120s;
+    while (NetworkTimeService::UnfinishedLookups() > 0 && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(10ms);
+    }
+    EXPECT_EQ(NetworkTimeService::UnfinishedLookups(), 0u);
+}
+
 TEST_F(NetworkTime, FetchesAfterAFailureWaitForTheRetryInterval) {
     Responder responder(served_);
     responder.SetReply(Reply::Silent);

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -95,31 +96,78 @@ TEST_F(QuietLog, AListenerMayLogAndRemoveItself) {
     EXPECT_EQ(log.Count("said inside a listener"), 1);
 }
 
-// The log file is for a person reading it later: every line says when; notes
-// go there (and to listeners) but not to the terminal.
-TEST(LogFile, LinesStartWithTheirLocalTimeAndNotesStayOutOfStderr) {
-    std::filesystem::path file =
-        std::filesystem::path(::testing::TempDir()) / ("log-" + std::to_string(::getpid()) + ".log");
-    std::filesystem::remove(file);
-    Log::SetFile(file.string());
-    LogCapture capture;
-    ::testing::internal::CaptureStderr();
-    Log::Warning("first line");
-    Log::Note("a routine note");
-    std::string err = ::testing::internal::GetCapturedStderr();
-    Log::SetFile("");
+std::vector<std::string> Lines(const std::filesystem::path& file) {
     std::ifstream in(file);
     std::vector<std::string> lines;
     for (std::string l; std::getline(in, l);) lines.push_back(l);
-    std::filesystem::remove(file);
-    ASSERT_EQ(lines.size(), 2u);
-    const std::regex stamp(R"(^\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}\.\d{3} )");
-    EXPECT_TRUE(std::regex_search(lines[0], stamp)) << lines[0];
-    EXPECT_NE(lines[0].find(" warning: first line"), std::string::npos) << lines[0];
-    EXPECT_TRUE(std::regex_search(lines[1], stamp)) << lines[1];
-    EXPECT_NE(err.find("first line"), std::string::npos);
-    EXPECT_EQ(err.find("a routine note"), std::string::npos) << err;
-    EXPECT_TRUE(capture.Contains("a routine note"));
+    return lines;
+}
+
+// The log file is for a person reading it later: every line says when. Notes
+// (routine lines) reach listeners, never the terminal, and the file only when
+// BRINDLE_LOG_LEVEL=debug asks for them.
+TEST(LogFile, LinesStartWithTheirLocalTimeAndNotesReachTheFileOnlyWhenAsked) {
+    for (bool debug : {false, true}) {
+        std::filesystem::path file =
+            std::filesystem::path(::testing::TempDir()) / ("log-" + std::to_string(::getpid()) + ".log");
+        std::filesystem::remove(file);
+        if (debug) ::setenv("BRINDLE_LOG_LEVEL", "debug", 1);
+        Log::SetFile(file.string());
+        ::unsetenv("BRINDLE_LOG_LEVEL");
+        LogCapture capture;
+        ::testing::internal::CaptureStderr();
+        Log::Warning("first line");
+        Log::Note("a routine note");
+        std::string err = ::testing::internal::GetCapturedStderr();
+        Log::SetFile("");
+        std::vector<std::string> lines = Lines(file);
+        std::filesystem::remove(file);
+        ASSERT_EQ(lines.size(), debug ? 2u : 1u);
+        const std::regex stamp(R"(^\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}\.\d{3} )");
+        EXPECT_TRUE(std::regex_search(lines[0], stamp)) << lines[0];
+        EXPECT_NE(lines[0].find(" warning: first line"), std::string::npos) << lines[0];
+        if (debug) {
+            EXPECT_TRUE(std::regex_search(lines[1], stamp)) << lines[1];
+            EXPECT_NE(lines[1].find("a routine note"), std::string::npos) << lines[1];
+        }
+        EXPECT_NE(err.find("first line"), std::string::npos);
+        EXPECT_EQ(err.find("a routine note"), std::string::npos) << err;
+        EXPECT_TRUE(capture.Contains("a routine note"));
+    }
+}
+
+// A long run keeps a few files of a bounded size (2 MB): the newest lines in
+// the file itself, those before them in ".1" to ".3", nothing older, and no
+// line lost between the files kept, also across runs appending to the file.
+TEST(LogFile, RotatesAtItsSizeKeepingTheNewestLinesInOrder) {
+    std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / ("rot-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const std::string file = (dir / "brindle.log").string();
+    const std::string padding(1000, '.');
+    Log::SetQuiet(true);
+    int written = 0;
+    for (int run = 0; run < 2; ++run) {  // a second run appends, then rotates what the first left
+        Log::SetFile(file);
+        for (int i = 0; i < 5000; ++i) Log::Warning(padding + " " + std::to_string(written++));
+        Log::SetFile("");
+    }
+    Log::SetQuiet(false);
+
+    EXPECT_FALSE(std::filesystem::exists(file + ".4"));
+    std::vector<int> numbers;
+    for (std::string name : {file + ".3", file + ".2", file + ".1", file}) {
+        ASSERT_TRUE(std::filesystem::exists(name)) << name;
+        EXPECT_LE(std::filesystem::file_size(name), 2u * 1024 * 1024) << name;
+        if (name != file) {
+            EXPECT_GT(std::filesystem::file_size(name), 2u * 1024 * 1024 - 1100) << name;
+        }
+        for (const std::string& l : Lines(name)) numbers.push_back(std::stoi(l.substr(l.rfind(' ') + 1)));
+    }
+    ASSERT_FALSE(numbers.empty());
+    EXPECT_EQ(numbers.back(), written - 1);
+    for (std::size_t i = 1; i < numbers.size(); ++i) ASSERT_EQ(numbers[i], numbers[i - 1] + 1) << i;
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -262,6 +262,69 @@ INSTANTIATE_TEST_SUITE_P(Files, SettingsStoreIndexDamage,
                              IndexDamageCase{"LastByteCut", [](std::string& b) { b.pop_back(); }}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// What an earlier release did with a damaged key index: the save missed the
+// record's row and added a second one under the same key.
+TEST(SettingsStore, TwoRowsUnderOneKeyKeepTheLastWrittenAndTheRestIsKept) {
+    test::TempDir dir;
+    fs::path file = dir / "settings.db";
+    std::string bytes = StoreWithRecord(file);
+    bytes[bytes.rfind(kRecordKey) + 3] ^= 0x01;  // the index entry of the record
+    WriteAll(file, bytes);
+    const std::string newer = R"({"userCommonData":{"bestStage":38,"tryCount":4712}})";
+    {
+        SqliteDb db(file);
+        SqliteStatement set(db,
+                            "INSERT INTO settings (key, value) VALUES (?1, ?2) "
+                            "ON CONFLICT (key) DO UPDATE SET value = excluded.value");
+        set.Bind(1, kRecordKey).Bind(2, newer).Run();
+        db.Checkpoint();
+    }
+    ASSERT_EQ(RowsUnderKey(file, kRecordKey), 2);
+    bytes = ReadAll(file);
+
+    LogCapture log;
+    Log::SetQuiet(true);
+    auto store = SettingsStore::Open(dir.Path());
+    Log::SetQuiet(false);
+    ASSERT_TRUE(store->Saves());
+    EXPECT_EQ(store->GetString(kRecordKey), newer);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(store->GetString("key" + std::to_string(i)), "v" + std::to_string(i));
+    store->SetString(kRecordKey, "saved again");
+    store.reset();
+    EXPECT_EQ(RowsUnderKey(file, kRecordKey), 1);
+    EXPECT_EQ(SettingsStore::Open(dir.Path())->GetString(kRecordKey), "saved again");
+    EXPECT_TRUE(log.Contains("'" + kRecordKey + " (2 rows)'")) << log.Text();
+    EXPECT_TRUE(log.Contains("the damaged file is kept at")) << log.Text();
+    int copies = 0;
+    for (const auto& entry : fs::directory_iterator(dir.Path())) {
+        if (entry.path().filename().string().starts_with("settings.db.corrupt-") &&
+            !entry.path().string().ends_with("-wal")) {
+            ++copies;
+            EXPECT_EQ(ReadAll(entry.path()), bytes);
+        }
+    }
+    EXPECT_EQ(copies, 1);
+}
+
+// SQLite takes a file of no bytes for a new database: the loss is said, the
+// first start in a new folder is not.
+TEST(SettingsStore, AnEmptyFileIsReportedAndANewFolderIsNot) {
+    for (bool emptyFile : {false, true}) {
+        test::TempDir dir;
+        fs::path file = dir / "settings.db";
+        if (emptyFile) WriteAll(file, "");
+        LogCapture log;
+        Log::SetQuiet(true);
+        auto store = SettingsStore::Open(dir.Path());
+        Log::SetQuiet(false);
+        store->SetString("after", "works");
+        EXPECT_EQ(log.Contains("error: settings database " + file.string() + " was empty (0 bytes)"), emptyFile)
+            << log.Text();
+        store.reset();
+        EXPECT_EQ(SettingsStore::Open(dir.Path())->GetString("after"), "works");
+    }
+}
+
 struct AccessCase {
     const char* name;
     bool asRootToo;                       // root ignores file modes
@@ -305,7 +368,7 @@ INSTANTIATE_TEST_SUITE_P(
     Files, SettingsStoreAccess,
     ::testing::Values(
         AccessCase{"WalBlockedByAFolder", true, [](const fs::path& f) { fs::create_directory(f.string() + "-wal"); },
-                   [](const fs::path& f) { fs::remove(f.string() + "-wal"); }, false},
+                   [](const fs::path& f) { fs::remove(f.string() + "-wal"); }, true},
         AccessCase{"ReadOnlyFile", false, [](const fs::path& f) { fs::permissions(f, fs::perms::owner_read); },
                    [](const fs::path& f) { fs::permissions(f, fs::perms::owner_read | fs::perms::owner_write); }, true},
         AccessCase{"UnreadableFile", false, [](const fs::path& f) { fs::permissions(f, fs::perms::none); },
