@@ -325,6 +325,12 @@ int RunGame(const RunnerOptions& o) {
             code = kExitFailure;
         }
         render.SetTarget(nullptr);
+        // Writes still on their way reach the file (and their reports the log) before the run ends.
+        try {
+            SettingsStore::Main().WaitForWrites();
+        } catch (const std::exception& e) {
+            Log::Warning(std::string("settings store: ") + e.what());
+        }
     }
     Log::SetFile("");
     SDL_Quit();

@@ -11,12 +11,24 @@ namespace Brindle::SaveSystem {
 
 using FrameWork::DataBase_Manager;
 
+namespace {
+// Set while the reserve system runs a deferred save (on the main thread).
+thread_local bool isDeferredSave = false;
+}  // namespace
+
 void SaveSystem_Manager::Init_Func(int _layer) {
     if (_layer != 0) return;
     Instance = this;
     if (reserveSystem) reserveSystem->Deactivate_Func();
+    // A deferred save goes to the store's writer thread: the frame never waits for the disk.
     reserveSystem = std::make_unique<ReserveSystem::ReserveSystem>(
-        GetSaveInterval(), [this] { OnSave_Func(); }, this);
+        GetSaveInterval(),
+        [this] {
+            isDeferredSave = true;
+            OnSave_Func();
+            isDeferredSave = false;
+        },
+        this);
     reserveSystem->Activate_Func();
     quitObs = std::make_unique<Observer_Action<>>();
     if (applicationToken_ == 0) {
@@ -47,10 +59,11 @@ std::optional<nlohmann::json> SaveSystem_Manager::GetUserData() {
 }
 
 void SaveSystem_Manager::Save_Func(bool _isImmediately) {
-    if (reserveSystem) {
-        reserveSystem->OnReserve_Func(_isImmediately);
-    } else if (_isImmediately) {
+    // An immediate save is written before this returns (the reserve system's callback is the deferred one).
+    if (_isImmediately) {
         OnSave_Func();
+    } else if (reserveSystem) {
+        reserveSystem->OnReserve_Func(false);
     }
 }
 
@@ -138,6 +151,20 @@ void SaveSystem_Manager::OnSave_Func() {
     bool written = false;
     try {
         engine::SettingsStore& store = engine::SettingsStore::Main();
+        if (isDeferredSave) {
+            // Reported once on disk, from the writer thread.
+            store.SetStringInBackground(SaveKey, record->dump(), [file = store.File()](const engine::StoreError* e) {
+                if (e) {
+                    engine::Log::Error(std::string("Save: cannot write the user record (key \"") +
+                                       std::string(SaveKey) + "\"): " + e->what());
+                } else {
+                    engine::Log::Note("saved the user record to " + file.string());
+                }
+            });
+            // The game hears of it now, on its own thread; the log line above waits for the disk.
+            OnSaved_Func(*record);
+            return;
+        }
         store.SetString(SaveKey, record->dump());
         written = true;
         engine::Log::Note("saved the user record to " + store.File().string());

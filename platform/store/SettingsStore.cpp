@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <cctype>
+#include <algorithm>
 #include <charconv>
 #include <ctime>
 #include <system_error>
@@ -214,7 +215,7 @@ std::unique_ptr<SettingsStore> SettingsStore::Open(const fs::path& dir) {
 
 SettingsStore::SettingsStore(const fs::path& file) : file_(file) { OpenOrRecover(); }
 
-SettingsStore::~SettingsStore() = default;
+SettingsStore::~SettingsStore() { StopWriter(); }
 
 std::unique_ptr<SettingsStore::Connection> SettingsStore::Connect(const fs::path& file) {
     auto c = std::make_unique<Connection>(file);
@@ -317,6 +318,7 @@ bool SettingsStore::Saves() const {
 }
 
 void SettingsStore::Reopen(const fs::path& file) {
+    WaitForWrites();
     std::lock_guard lock(mutex_);
     fs::path old = file_;
     file_ = file;
@@ -349,7 +351,17 @@ auto WithStatement(SqliteStatement& statement, Body body) {
 
 }  // namespace
 
+std::optional<std::string> SettingsStore::Handed(std::string_view key) const {
+    std::lock_guard lock(queueMutex_);
+    for (auto it = queue_.rbegin(); it != queue_.rend(); ++it) {
+        if (it->key == key) return it->value;
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> SettingsStore::Find(std::string_view key) const {
+    // A write still on its way is what the key holds.
+    if (auto value = Handed(key)) return value;
     std::lock_guard lock(mutex_);
     try {
         return WithStatement(*connection_->get, [&](SqliteStatement& get) {
@@ -368,8 +380,81 @@ std::string SettingsStore::GetString(std::string_view key, std::string_view defa
 }
 
 void SettingsStore::SetString(std::string_view key, std::string_view value) {
-    std::lock_guard lock(mutex_);
     if (key.empty()) throw StoreError("settings store " + file_.string() + ": cannot write an empty key");
+    WaitForWrites();
+    Write(key, value);
+}
+
+void SettingsStore::SetStringInBackground(std::string_view key, std::string_view value, WriteDone done) {
+    if (key.empty()) throw StoreError("settings store " + file_.string() + ": cannot write an empty key");
+    {
+        std::lock_guard lock(queueMutex_);
+        auto waiting = queue_.begin() + (writing_ ? 1 : 0);
+        auto same = std::find_if(waiting, queue_.end(), [&](const HandedWrite& w) { return w.key == key; });
+        if (same != queue_.end()) {
+            same->value = std::string(value);
+            if (done) same->done.push_back(std::move(done));
+        } else {
+            HandedWrite w{std::string(key), std::string(value), {}};
+            if (done) w.done.push_back(std::move(done));
+            queue_.push_back(std::move(w));
+        }
+        if (!writer_.joinable()) writer_ = std::thread([this] { RunWriter(); });
+    }
+    queueChanged_.notify_all();
+}
+
+void SettingsStore::WaitForWrites() {
+    std::unique_lock lock(queueMutex_);
+    // A report that writes again runs on the writer thread: it must not wait for itself.
+    if (writer_.get_id() == std::this_thread::get_id()) return;
+    queueChanged_.wait(lock, [this] { return queue_.empty(); });
+}
+
+void SettingsStore::RunWriter() {
+    std::unique_lock lock(queueMutex_);
+    while (true) {
+        queueChanged_.wait(lock, [this] { return stopWriter_ || !queue_.empty(); });
+        if (queue_.empty()) return;  // stopping, nothing left
+        writing_ = true;
+        std::string key = queue_.front().key, value = queue_.front().value;
+        lock.unlock();
+        std::optional<StoreError> error;
+        try {
+            Write(key, value);
+        } catch (const StoreError& e) {
+            error = e;
+        }
+        lock.lock();
+        std::vector<WriteDone> done = std::move(queue_.front().done);
+        lock.unlock();
+        if (error && done.empty()) Log::Error(error->what());
+        for (WriteDone& d : done) {
+            try {
+                d(error ? &*error : nullptr);
+            } catch (const std::exception& e) {
+                Log::Error(std::string("settings store ") + file_.string() + ": a write's report failed: " + e.what());
+            }
+        }
+        // Off the queue once reported: WaitForWrites returns after the reports.
+        lock.lock();
+        queue_.pop_front();
+        writing_ = false;
+        queueChanged_.notify_all();
+    }
+}
+
+void SettingsStore::StopWriter() {
+    {
+        std::lock_guard lock(queueMutex_);
+        stopWriter_ = true;
+    }
+    queueChanged_.notify_all();
+    if (writer_.joinable()) writer_.join();
+}
+
+void SettingsStore::Write(std::string_view key, std::string_view value) {
+    std::lock_guard lock(mutex_);
     try {
         WithStatement(*connection_->set, [&](SqliteStatement& set) {
             set.Bind(1, key).Bind(2, value).Run();
@@ -381,6 +466,7 @@ void SettingsStore::SetString(std::string_view key, std::string_view value) {
 }
 
 bool SettingsStore::HasKey(std::string_view key) const {
+    if (Handed(key)) return true;
     std::lock_guard lock(mutex_);
     try {
         return WithStatement(*connection_->has, [&](SqliteStatement& has) { return has.Bind(1, key).Step(); });
@@ -390,6 +476,7 @@ bool SettingsStore::HasKey(std::string_view key) const {
 }
 
 bool SettingsStore::DeleteKey(std::string_view key) {
+    WaitForWrites();
     std::lock_guard lock(mutex_);
     try {
         return WithStatement(*connection_->remove, [&](SqliteStatement& remove) {
@@ -444,6 +531,7 @@ float SettingsStore::GetFloat(std::string_view key, float defaultValue) const {
 void SettingsStore::SetFloat(std::string_view key, float value) { SetString(key, NumberText(value)); }
 
 void SettingsStore::Flush() {
+    WaitForWrites();
     std::lock_guard lock(mutex_);
     connection_->db.Checkpoint();
 }

@@ -1,13 +1,19 @@
 #pragma once
 // The key-value settings store: string values by key in a SQLite database in
-// the user's data folder. Set is atomic and durable when it returns; a process
+// the user's data folder. Set is atomic and durable when it returns; a write
+// handed to the store's writer thread is so when its report comes. A process
 // killed at any moment leaves each key at its old value or its new one.
+#include <condition_variable>
+#include <deque>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
+#include <vector>
 
 #include "platform/store/SqliteDb.h"
 
@@ -48,7 +54,20 @@ public:
 
     std::optional<std::string> Find(std::string_view key) const;
     std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+    // Waits for the writes handed to the writer thread, then writes this one.
     void SetString(std::string_view key, std::string_view value);
+
+    // Hands a write to the store's writer thread and returns at once, so the
+    // caller never waits for the disk. Writes reach the file in the order they
+    // were handed over (and before any later SetString or DeleteKey); `done`
+    // runs on the writer thread once the value is on disk (nullptr) or the
+    // write failed (the error; with no `done` the error is logged). A write of
+    // the same key still waiting is replaced by this one (its `done` then runs
+    // with this one's). Reads see a handed-over value at once.
+    using WriteDone = std::function<void(const StoreError* error)>;
+    void SetStringInBackground(std::string_view key, std::string_view value, WriteDone done = {});
+    // Returns once every write handed over before has ended.
+    void WaitForWrites();
     bool HasKey(std::string_view key) const;
     // True when the key was there.
     bool DeleteKey(std::string_view key);
@@ -76,11 +95,28 @@ private:
     void OpenInMemory(const StoreError& fault);
     void Reopen(const std::filesystem::path& file);
     [[noreturn]] void Fail(const StoreError& error, std::string_view operation, std::string_view key) const;
+    void Write(std::string_view key, std::string_view value);
+    std::optional<std::string> Handed(std::string_view key) const;
+    void RunWriter();
+    void StopWriter();
+
+    struct HandedWrite {
+        std::string key, value;
+        std::vector<WriteDone> done;
+    };
 
     std::filesystem::path file_;
     mutable std::mutex mutex_;
     std::unique_ptr<Connection> connection_;
     bool saves_ = true;
+
+    // The writer thread's queue; its front is being written while writing_.
+    mutable std::mutex queueMutex_;
+    std::condition_variable queueChanged_;
+    std::deque<HandedWrite> queue_;
+    bool writing_ = false;
+    bool stopWriter_ = false;
+    std::thread writer_;
 };
 
 }  // namespace engine

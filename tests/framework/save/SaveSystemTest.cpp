@@ -7,6 +7,7 @@
 
 #include "framework/time/Sequence_C.h"
 #include "platform/runtime/Log.h"
+#include "platform/store/SqliteDb.h"
 #include "tests/framework/save/SaveFixtures.h"
 
 using namespace engine;
@@ -114,6 +115,32 @@ TEST_F(SaveSystemTest, ApplicationEventsTellTheSubscribersNewestFirstThenWriteAt
     // A second quit notice is not a second quit.
     Application_C::NotifyQuit();
     EXPECT_EQ(save->writes.size(), 3u);
+}
+
+// A deferred save never waits for the disk: with the file held by another
+// writer the frame goes on, the record reads back at once, and the quit's save
+// waits for it and writes after it, both on disk when the quit returns.
+TEST_F(SaveSystemTest, ADeferredSaveLeavesTheFrameAndTheQuitWaitsForIt) {
+    const std::filesystem::path file = Store().File();
+    LogCapture log;
+    {
+        SqliteDb other(file);
+        SqliteTransaction holding(other);
+        source->record["value"] = 1;
+        save->Save_Func(false);
+        loop.Step();
+        ASSERT_EQ(save->writes.size(), 1u);
+        EXPECT_EQ(Store().GetString(kKey), source->record.dump());
+        EXPECT_FALSE(log.Contains("saved the user record")) << log.Text();
+    }
+    source->record["value"] = 2;
+    Application_C::NotifyQuit();
+    SqliteDb reader(file);
+    SqliteStatement get(reader, "SELECT value FROM settings WHERE key = ?1");
+    ASSERT_TRUE(get.Bind(1, kKey).Step());
+    EXPECT_EQ(nlohmann::json::parse(get.Text(0))["value"], 2);
+    EXPECT_EQ(log.Count("saved the user record"), 2) << log.Text();
+    EXPECT_FALSE(log.Contains("cannot write")) << log.Text();
 }
 
 TEST_F(SaveSystemTest, UnsubscribedQuitActionsAreNotCalled) {

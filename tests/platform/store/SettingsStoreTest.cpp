@@ -8,6 +8,10 @@
 
 #include <fstream>
 #include <iterator>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
 
 #include "platform/runtime/Log.h"
 #include "tests/platform/store/TempDir.h"
@@ -323,6 +327,65 @@ TEST(SettingsStore, AnEmptyFileIsReportedAndANewFolderIsNot) {
         store.reset();
         EXPECT_EQ(SettingsStore::Open(dir.Path())->GetString("after"), "works");
     }
+}
+
+// What another process reads from the file: what is on disk.
+std::optional<std::string> OnDisk(const fs::path& file, const std::string& key) {
+    SqliteDb db(file);
+    SqliteStatement get(db, "SELECT value FROM settings WHERE key = ?1");
+    if (!get.Bind(1, key).Step()) return std::nullopt;
+    return get.Text(0);
+}
+
+// A write handed to the writer thread: the caller goes on while the file is
+// locked by another process, reads see the value at once, the report comes
+// only once the value is on disk, and later writes keep their order.
+TEST(SettingsStoreBackground, WritesReportOnceOnDiskAndKeepTheirOrder) {
+    test::TempDir dir;
+    fs::path file = dir / "settings.db";
+    auto store = SettingsStore::Open(dir.Path());
+    store->SetString("k", "0");
+
+    std::mutex mutex;
+    std::vector<std::string> reports;  // what was on disk when each report came
+    std::thread::id reporter;
+    auto report = [&](const char* name) {
+        return [&, name](const StoreError* e) {
+            std::lock_guard lock(mutex);
+            reporter = std::this_thread::get_id();
+            reports.push_back(std::string(name) + (e ? " failed" : " " + OnDisk(file, "k").value_or("-")));
+        };
+    };
+    {
+        // Another writer holds the file: a write on this thread would wait here.
+        SqliteDb other(file);
+        SqliteTransaction holding(other);
+        store->SetStringInBackground("k", "1", report("first"));
+        store->SetStringInBackground("k", "2", report("second"));  // replaces the first while it waits, or follows it
+        EXPECT_EQ(store->GetString("k"), "2");
+        EXPECT_TRUE(store->HasKey("k"));
+        std::lock_guard lock(mutex);
+        EXPECT_TRUE(reports.empty());
+    }
+    store->SetString("k", "3");  // waits for the two, then writes
+    EXPECT_EQ(OnDisk(file, "k"), "3");
+    std::lock_guard lock(mutex);
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_NE(reporter, std::this_thread::get_id());
+    // Each report saw its own value (or the newer one that replaced it) on disk.
+    EXPECT_TRUE(reports[0] == "first 1" || reports[0] == "first 2") << reports[0];
+    EXPECT_EQ(reports[1], "second 2");
+}
+
+// The store's end (and a re-pointed data folder) waits for handed-over writes.
+TEST(SettingsStoreBackground, WritesStillWaitingReachTheFileBeforeTheStoreCloses) {
+    test::TempDir dir;
+    {
+        auto store = SettingsStore::Open(dir.Path());
+        for (int i = 0; i < 50; ++i) store->SetStringInBackground("key" + std::to_string(i % 7), std::to_string(i));
+    }
+    auto store = SettingsStore::Open(dir.Path());
+    for (int i = 43; i < 50; ++i) EXPECT_EQ(store->GetString("key" + std::to_string(i % 7)), std::to_string(i)) << i;
 }
 
 struct AccessCase {
