@@ -94,6 +94,7 @@ function(brindle_test name folder)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
   set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;BRINDLE_TEST=1"
+    # Tests share one sprite and sound cache in the build tree, never the user's.
+    ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;BRINDLE_TEST=1;BRINDLE_CACHE_DIR=${PROJECT_BINARY_DIR}/test-cache"
     WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
 endfunction()

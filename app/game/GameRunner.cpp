@@ -5,7 +5,6 @@
 
 #include <atomic>
 #include <cerrno>
-#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -13,7 +12,6 @@
 #include <iostream>
 #include <optional>
 #include <random>
-#include <thread>
 
 #include "AssetRoot.h"
 #include "AutoplayBot.h"
@@ -33,6 +31,7 @@
 #include "platform/device/SystemLanguage.h"
 #include "platform/input/InputSystem.h"
 #include "platform/loop/FrameLoop.h"
+#include "platform/loop/FrameStats.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
@@ -220,6 +219,8 @@ int RunGame(const RunnerOptions& o) {
         // The loop (and its clock) exists before the scene, so what the scene's
         // start-up sets (time scale, frame rate) is not reset afterwards.
         FrameLoop loop(world, o.headless);
+        FrameStats frameStats;
+        if (o.frameStats) loop.SetFrameStats(&frameStats);
         std::string scene = o.scene.empty() ? DefaultScene() : o.scene;
         try {
             Log::SetFile((data->Path() / "brindle.log").string());
@@ -259,7 +260,16 @@ int RunGame(const RunnerOptions& o) {
                 stopRequested = true;
                 endReason = "the window was closed";
             }
-            if (!o.headless) controls.OnEvent(e);
+            if (o.headless) return;
+            bool wasPaused = controls.Paused();
+            controls.OnEvent(e);
+            // Paused, the still pause screen is drawn once, then again only when the window needs it.
+            render.SetHeld(controls.Paused());
+            bool exposed =
+                e.type == SDL_WINDOWEVENT &&
+                (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                 e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED);
+            if (controls.Paused() != wasPaused || exposed) render.Redraw();
         });
         if (script) input.PlayScript(std::move(*script));
         // The bot plays through the same input as a person; a seed repeats its game.
@@ -294,7 +304,8 @@ int RunGame(const RunnerOptions& o) {
             }
             if (o.headless) continue;
             if (controls.Paused()) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(1000 / DesktopControls::kPausedFps));
+                // Woken at once by an event (focus coming back), else a few frames a second for what runs on real time.
+                SDL_WaitEventTimeout(nullptr, 1000 / DesktopControls::kPausedFps);
             } else {
                 loop.WaitForNextFrame();
             }
@@ -311,6 +322,7 @@ int RunGame(const RunnerOptions& o) {
         if (recorder && o.summary && (recorder->GameUnderWay() || recorder->GamesEnded() == 0)) {
             std::cout << recorder->Summary().dump() << std::endl;
         }
+        if (o.frameStats) std::cout << nlohmann::ordered_json{{"frameStats", frameStats.ToJson()}}.dump() << std::endl;
         Log::Info("run ends: " + endReason + " at " + std::to_string(Time::UnscaledTimePrecise()) + " s");
         // The run ends (window closed, a signal, the time limit): the game hears
         // it while its world still stands, and saves.

@@ -78,6 +78,7 @@ const char* RunnerUsage() {
            "  --trace FILE.jsonl    write every game event as one JSON line\n"
            "  --summary             print one JSON line per game (and at exit) on stdout\n"
            "  --games N             end the run once N games have ended\n"
+           "  --frame-stats         print at exit one JSON line of frame times (processor time per frame)\n"
            "  --version             the version and build\n"
            "  --help                this text\n"
            "exit codes: 0 normal end, 1 run failure (e.g. a screenshot not written), 2 usage error\n"
@@ -131,6 +132,8 @@ bool ParseRunnerOptions(const std::vector<std::string>& args, RunnerOptions& o, 
             o.tracePath = v;
         } else if (a == "--summary") {
             o.summary = true;
+        } else if (a == "--frame-stats") {
+            o.frameStats = true;
         } else if (a == "--games") {
             long long n = 0;
             if (!value(v)) return false;

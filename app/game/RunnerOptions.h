@@ -44,6 +44,8 @@ struct RunnerOptions {
     bool autoplayFever = true;  // false: the bot never presses the fever button
     std::string tracePath;
     bool summary = false;
+    // At exit, one JSON line on stdout: the processor time of the frames' work.
+    bool frameStats = false;
     int games = 0;  // 0: no limit
 };
 

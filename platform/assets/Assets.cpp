@@ -9,8 +9,11 @@
 #include <cstdlib>
 #include <map>
 
+#include "platform/assets/PreparedSprites.h"
+#include "platform/assets/SvgRaster.h"
 #include "platform/core/AssetPathField.h"
 #include "platform/core/JsonText.h"
+#include "platform/runtime/DiskCache.h"
 
 namespace engine {
 namespace {
@@ -27,7 +30,8 @@ void EnsureImageInit() {
     done = true;
 }
 
-// Decodes to 32-bit RGBA so that every sprite blends and reads the same way.
+// Decodes to 32-bit RGBA so that every sprite blends and reads the same way
+// (SVG pictures: SvgRaster).
 SDL_Surface* ToRgba(SDL_Surface* s) {
     if (s->format->format == SDL_PIXELFORMAT_RGBA32) return s;
     SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
@@ -128,14 +132,21 @@ SpritePtr Assets::LoadSprite(const std::string& path) {
     if (file.empty())
         throw AssetError("sprite '" + path + "': no " + path + ".svg or .png under " + ResourcePath::Root().string());
     EnsureImageInit();
-    SDL_Surface* s = IMG_Load(file.c_str());
-    if (!s) throw AssetError("sprite '" + path + "': cannot decode " + file.string() + ": " + IMG_GetError());
-    if (s->w <= 0 || s->h <= 0) {
-        SDL_FreeSurface(s);
-        throw AssetError("sprite '" + path + "': " + file.string() + " has no pixels");
+    SDL_Surface* s = nullptr;
+    if (SDL_Surface* prepared = PreparedSprites::Take(path)) {
+        s = prepared;
+    } else if (file.extension() == ".svg") {
+        s = SvgRaster::Load(file, path, DiskCache::User());
+    } else {
+        s = IMG_Load(file.c_str());
+        if (!s) throw AssetError("sprite '" + path + "': cannot decode " + file.string() + ": " + IMG_GetError());
+        if (s->w <= 0 || s->h <= 0) {
+            SDL_FreeSurface(s);
+            throw AssetError("sprite '" + path + "': " + file.string() + " has no pixels");
+        }
+        s = ToRgba(s);
+        if (!s) throw AssetError("sprite '" + path + "': cannot convert " + file.string() + ": " + SDL_GetError());
     }
-    s = ToRgba(s);
-    if (!s) throw AssetError("sprite '" + path + "': cannot convert " + file.string() + ": " + SDL_GetError());
     auto sprite = std::make_shared<Sprite>(path, s);
     std::filesystem::path meta = ResourcePath::TryFind(path, {".sprite.json"});
     if (!meta.empty()) ReadMeta(meta, path, *sprite);

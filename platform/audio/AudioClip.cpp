@@ -11,8 +11,10 @@
 
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/SoundDefinition.h"
+#include "platform/audio/SynthCache.h"
 #include "platform/audio/Synthesizer.h"
 #include "platform/core/ResourcePath.h"
+#include "platform/runtime/DiskCache.h"
 #include "platform/runtime/Log.h"
 
 namespace engine {
@@ -92,9 +94,16 @@ std::shared_ptr<AudioClip> LoadOgg(const std::filesystem::path& file, std::strin
                                        ToSamples(pcm));
 }
 
+// The length is known from the definition; synthesis waits for a need (or a
+// worker, when the device can be heard).
 std::shared_ptr<AudioClip> LoadDefinition(const std::filesystem::path& file, std::string name) {
-    SoundDefinition def = ParseSoundDefinition(ResourcePath::ReadFile(file), file.string());
-    return AudioClip::FromSamples(std::move(name), Synthesizer::kSampleRate, 1, Synthesizer::Render(def));
+    std::string text = ResourcePath::ReadFile(file);
+    auto def = std::make_shared<const SoundDefinition>(ParseSoundDefinition(text, file.string()));
+    auto clip = std::make_shared<AudioClip>(
+        std::move(name), Synthesizer::kSampleRate, 1, Synthesizer::Frames(*def),
+        [def, key = SynthCache::KeyOf(text)] { return SynthCache::Samples(*def, key, DiskCache::User()); });
+    if (!AudioSystem::Get().IsSilent()) clip->MakeAhead();
+    return clip;
 }
 
 void Put16(std::ofstream& out, std::uint16_t v) {
@@ -110,14 +119,85 @@ void Put32(std::ofstream& out, std::uint32_t v) {
 }  // namespace
 
 AudioClip::AudioClip(std::string name, int frequency, int channels, std::vector<std::int16_t> samples)
-    : name_(std::move(name)), frequency_(frequency), channels_(channels), samples_(std::move(samples)) {
+    : name_(std::move(name)), frequency_(frequency), channels_(channels), frames_(0), samples_(std::move(samples)) {
     if (frequency_ <= 0) throw AssetError("clip '" + name_ + "': frequency must be positive");
     if (channels_ < 1 || channels_ > 2) throw AssetError("clip '" + name_ + "': must be mono or stereo");
-    samples_.resize(samples_.size() - samples_.size() % std::size_t(channels_));
+    frames_ = samples_.size() / std::size_t(channels_);
+    samples_.resize(frames_ * std::size_t(channels_));
+    ready_ = true;
+}
+
+AudioClip::AudioClip(std::string name, int frequency, int channels, std::size_t frames, Maker make)
+    : name_(std::move(name)), frequency_(frequency), channels_(channels), frames_(frames), make_(std::move(make)) {
+    if (frequency_ <= 0) throw AssetError("clip '" + name_ + "': frequency must be positive");
+    if (channels_ < 1 || channels_ > 2) throw AssetError("clip '" + name_ + "': must be mono or stereo");
 }
 
 AudioClip::~AudioClip() {
+    WaitForWorker();
     if (chunk_) Mix_FreeChunk(chunk_);
+}
+
+void AudioClip::Make() const {
+    std::call_once(made_, [this] {
+        if (!make_) return;  // given at construction
+        std::vector<std::int16_t> made = make_();
+        // The length told at load holds whatever the maker gave.
+        made.resize(frames_ * std::size_t(channels_));
+        samples_ = std::move(made);
+        make_ = nullptr;
+        ready_ = true;
+    });
+}
+
+void AudioClip::WaitForWorker() const {
+    std::future<void> worker;
+    {
+        std::lock_guard lock(workerMutex_);
+        worker = std::move(worker_);
+    }
+    if (worker.valid()) worker.wait();
+}
+
+const std::vector<std::int16_t>& AudioClip::Samples() const {
+    WaitForWorker();
+    Make();
+    return samples_;
+}
+
+bool AudioClip::HasSamples() const { return ready_; }
+
+void AudioClip::MakeAhead() const {
+    if (ready_) return;
+    std::lock_guard lock(workerMutex_);
+    if (worker_.valid()) return;
+    AudioSystem& audio = AudioSystem::Get();
+    const bool device = audio.HasMixer();
+    const std::uint16_t format = audio.DeviceFormat();
+    const int channels = audio.DeviceChannels(), frequency = audio.DeviceFrequency();
+    const std::uint64_t generation = audio.Generation();
+    try {
+        worker_ = std::async(std::launch::async, [this, device, format, channels, frequency, generation] {
+            Make();
+            std::string error;  // a failure is met again, and told, when the clip first plays
+            if (device) ConvertForDevice(format, channels, frequency, generation, error);
+        });
+    } catch (const std::system_error& e) {
+        Log::Warning("audio: clip '" + name_ + "' is made when it first plays (no worker thread: " + e.what() + ")");
+    }
+}
+
+bool AudioClip::ConvertForDevice(std::uint16_t format, int channels, int frequency, std::uint64_t generation,
+                                 std::string& error) const {
+    Make();
+    mixGeneration_ = 0;
+    if (!Convert(reinterpret_cast<const std::uint8_t*>(samples_.data()), samples_.size() * 2, AUDIO_S16SYS, channels_,
+                 frequency_, format, channels, frequency, mixData_, error)) {
+        mixData_.clear();
+        return false;
+    }
+    mixGeneration_ = generation;
+    return true;
 }
 
 std::shared_ptr<AudioClip> AudioClip::Load(std::string_view path) {
@@ -138,20 +218,25 @@ std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::filesystem::path& file
     throw AssetError(file.string() + ": not an audio clip (.wav, .ogg or a .json sound definition)");
 }
 
-std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, int frequency, int channels,
-                                                  const std::vector<float>& samples) {
+std::vector<std::int16_t> AudioClip::ToPcm(const std::vector<float>& samples) {
     std::vector<std::int16_t> pcm(samples.size());
     for (std::size_t i = 0; i < samples.size(); ++i)
         pcm[i] = std::int16_t(std::lround(std::clamp(samples[i], -1.0f, 1.0f) * 32767.0f));
-    return std::make_shared<AudioClip>(std::move(name), frequency, channels, std::move(pcm));
+    return pcm;
+}
+
+std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, int frequency, int channels,
+                                                  const std::vector<float>& samples) {
+    return std::make_shared<AudioClip>(std::move(name), frequency, channels, ToPcm(samples));
 }
 
 void AudioClip::ClearCache() { Cache().clear(); }
 
 void AudioClip::SaveWav(const std::filesystem::path& file) const {
+    const std::vector<std::int16_t>& samples = Samples();
     std::ofstream out(file, std::ios::binary);
     if (!out) throw AssetError("cannot write " + file.string());
-    std::uint32_t bytes = std::uint32_t(samples_.size() * 2);
+    std::uint32_t bytes = std::uint32_t(samples.size() * 2);
     out.write("RIFF", 4);
     Put32(out, 36 + bytes);
     out.write("WAVEfmt ", 8);
@@ -164,7 +249,7 @@ void AudioClip::SaveWav(const std::filesystem::path& file) const {
     Put16(out, 16);
     out.write("data", 4);
     Put32(out, bytes);
-    for (std::int16_t s : samples_) Put16(out, std::uint16_t(s));
+    for (std::int16_t s : samples) Put16(out, std::uint16_t(s));
     if (!out) throw AssetError("error while writing " + file.string());
 }
 
@@ -172,13 +257,14 @@ Mix_Chunk* AudioClip::Chunk() const {
     AudioSystem& audio = AudioSystem::Get();
     if (!audio.HasMixer()) return nullptr;
     if (chunk_ && chunkGeneration_ == audio.Generation()) return chunk_;
+    WaitForWorker();
     if (chunk_) {
         Mix_FreeChunk(chunk_);
         chunk_ = nullptr;
     }
     std::string error;
-    if (!Convert(reinterpret_cast<const std::uint8_t*>(samples_.data()), samples_.size() * 2, AUDIO_S16SYS, channels_,
-                 frequency_, audio.DeviceFormat(), audio.DeviceChannels(), audio.DeviceFrequency(), mixData_, error)) {
+    if (mixGeneration_ != audio.Generation() && !ConvertForDevice(audio.DeviceFormat(), audio.DeviceChannels(),
+                                                                  audio.DeviceFrequency(), audio.Generation(), error)) {
         Log::Warning("audio: cannot prepare clip '" + name_ + "' for the device (" + error + ")");
         return nullptr;
     }

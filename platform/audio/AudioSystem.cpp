@@ -185,7 +185,7 @@ void AudioSystem::EndOneShot(const OneShotSlot& slot) {
 }
 
 void AudioSystem::PlayOnChannel(int channel, const AudioClip& clip, bool loop, float volume) {
-    if (!mixer_ || channel < 0) return;
+    if (!mixer_ || channel < 0 || (driver_ == "dummy" && !playsOnDummy_)) return;
     Mix_Chunk* chunk = clip.Chunk();
     if (!chunk) return;
     Mix_Volume(channel, MixVolume(volume));

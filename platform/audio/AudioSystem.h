@@ -69,8 +69,12 @@ public:
     bool HoldsOneShot(const OneShotSlot& slot) const;
     void EndOneShot(const OneShotSlot& slot);
 
-    // Mixer operations; without a mixer they do nothing. Volume is 0..1.
+    // Mixer operations; without a mixer they do nothing. Volume is 0..1. On
+    // the dummy driver nothing is played (nobody hears it, and a synthesized
+    // clip is then never made) unless SetPlaysOnDummyDriver(true) asks for it
+    // (tests of what reaches the mixer).
     void PlayOnChannel(int channel, const AudioClip& clip, bool loop, float volume);
+    void SetPlaysOnDummyDriver(bool plays) { playsOnDummy_ = plays; }
     void HaltChannel(int channel);
     void SetChannelVolume(int channel, float volume);
     // Ends a playing channel after this many seconds (a loop that was turned off).
@@ -90,6 +94,7 @@ private:
     bool open_ = false;
     bool mixer_ = false;
     bool masterMuted_ = false;
+    bool playsOnDummy_ = false;
     std::string driver_;
     int frequency_ = kFrequency;
     int channels_ = kChannels;

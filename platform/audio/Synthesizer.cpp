@@ -51,10 +51,19 @@ std::uint32_t Mix(std::uint32_t a, std::uint32_t b) {
     return h;
 }
 
+template <class Definition>
+std::size_t SampleCount(const Definition& d, int sampleRate) {
+    return std::size_t(std::llround(d.Length() * sampleRate));
+}
+
 }  // namespace
 
+std::size_t Synthesizer::Frames(const SoundDefinition& sound, int sampleRate) {
+    return std::visit([&](const auto& s) { return SampleCount(s, sampleRate); }, sound);
+}
+
 std::vector<float> Synthesizer::RenderEffect(const EffectDefinition& effect, int sampleRate) {
-    std::size_t count = std::size_t(std::llround(effect.Length() * sampleRate));
+    std::size_t count = SampleCount(effect, sampleRate);
     std::vector<float> out(count);
     SynthVoice voice(effect.voice, effect.frequency, sampleRate, effect.seed);
     std::vector<double> envelope(count);
@@ -75,7 +84,7 @@ std::vector<float> Synthesizer::RenderEffect(const EffectDefinition& effect, int
 }
 
 std::vector<float> Synthesizer::RenderMusic(const MusicDefinition& music, int sampleRate) {
-    std::size_t count = std::size_t(std::llround(music.Length() * sampleRate));
+    std::size_t count = SampleCount(music, sampleRate);
     std::vector<float> mix(count, 0.0f);
     if (count == 0) return mix;
     double secondsPerBeat = 60.0 / music.tempo;

@@ -2,6 +2,7 @@
 // Renders sound definitions into mono samples in -1..1: effects through one
 // enveloped voice, music through the note sequencer (mastered to kMusicPeak).
 // Pulse waves are centred, so no clip carries a DC offset.
+#include <cstddef>
 #include <vector>
 
 #include "platform/audio/SoundDefinition.h"
@@ -17,6 +18,11 @@ public:
     static std::vector<float> RenderEffect(const EffectDefinition& effect, int sampleRate = kSampleRate);
     static std::vector<float> RenderMusic(const MusicDefinition& music, int sampleRate = kSampleRate);
     static std::vector<float> Render(const SoundDefinition& sound, int sampleRate = kSampleRate);
+    // How many samples Render gives, without rendering.
+    static std::size_t Frames(const SoundDefinition& sound, int sampleRate = kSampleRate);
+    // Changes whenever what Render gives for a definition changes, so that
+    // sounds kept in a cache are made again.
+    static constexpr int kVersion = 1;
 };
 
 }  // namespace engine

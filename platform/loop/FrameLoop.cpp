@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <thread>
 
+#include "platform/loop/FrameStats.h"
+
 namespace engine {
 namespace {
 // Sums of 1/60 s drift below exact multiples of the fixed step; this keeps a
@@ -30,8 +32,13 @@ void FrameLoop::Step() {
 void FrameLoop::Step(double unscaledDelta) {
     first_ = false;
     TimeState& t = Time::State();
+    FrameStats* stats = stats_;
+    auto phaseEnds = [stats](FrameStats::Phase phase) {
+        if (stats) stats->EndPhase(phase);
+    };
     world_.BeginFrame();
     t.frameCount = world_.FrameCount();
+    if (stats) stats->BeginFrame(t.frameCount);
     if (unscaledDelta < 0) unscaledDelta = 0;
     double capped = std::min(unscaledDelta, static_cast<double>(t.maximumDeltaTime));
     double scaled = capped * t.timeScale;
@@ -43,6 +50,7 @@ void FrameLoop::Step(double unscaledDelta) {
     t.gameTime += scaled;
 
     world_.RunPhase(FramePhase::Input);
+    phaseEnds(FrameStats::Phase::Input);
     world_.RunPendingStarts();
 
     t.accumulator += scaled;
@@ -61,16 +69,23 @@ void FrameLoop::Step(double unscaledDelta) {
         t.inFixedStep = false;
         world_.SetInFixedStep(false);
     }
+    phaseEnds(FrameStats::Phase::FixedSteps);
 
     world_.RunPendingStarts();
     world_.RunUpdate();
     world_.RunPhase(FramePhase::AfterUpdate);
+    phaseEnds(FrameStats::Phase::Update);
     world_.RunPhase(FramePhase::Tweens);
+    phaseEnds(FrameStats::Phase::Tweens);
     world_.RunLateUpdate();
     world_.RunPhase(FramePhase::AfterLateUpdate);
+    phaseEnds(FrameStats::Phase::LateUpdate);
     world_.RunPhase(FramePhase::Render);
+    phaseEnds(FrameStats::Phase::Render);
     world_.RunPhase(FramePhase::EndOfFrame);
     world_.RunEndOfFrame();
+    phaseEnds(FrameStats::Phase::EndOfFrame);
+    if (stats) stats->EndFrame();
 }
 
 void FrameLoop::StepFrames(int frames) {

@@ -20,6 +20,8 @@
 
 namespace engine {
 
+class FrameStats;
+
 class FrameLoop {
 public:
     explicit FrameLoop(World& world, bool headless = true);
@@ -35,6 +37,8 @@ public:
     void WaitForNextFrame();
 
     bool Headless() const { return headless_; }
+    // Measures every later frame into `stats` (null: stop); it must outlive the loop's use of it.
+    void SetFrameStats(FrameStats* stats) { stats_ = stats; }
     World& GetWorld() { return world_; }
 
     static constexpr double kHeadlessDelta = 1.0 / 60.0;
@@ -45,6 +49,7 @@ private:
     std::chrono::steady_clock::time_point start_;
     std::chrono::steady_clock::time_point lastFrame_;
     bool first_ = true;
+    FrameStats* stats_ = nullptr;
 };
 
 }  // namespace engine

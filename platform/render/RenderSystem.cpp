@@ -43,10 +43,10 @@ RenderTarget& RenderSystem::UseHeadless(int width, int height) {
 void RenderSystem::OnPhase(FramePhase phase) {
     if (phase != FramePhase::Render || !target_) return;
     double now = Time::UnscaledTimePrecise();
-    if (onlyForShots_ &&
-        std::none_of(shots_.begin(), shots_.end(), [now](const Shot& s) { return now + 1e-9 >= s.seconds; })) {
-        return;
-    }
+    bool shotDue = std::any_of(shots_.begin(), shots_.end(), [now](const Shot& s) { return now + 1e-9 >= s.seconds; });
+    if (onlyForShots_ && !shotDue) return;
+    if (held_ && !redraw_ && !shotDue) return;
+    redraw_ = false;
     Draw();
     if (overlay_) overlay_(*target_);
     ++framesDrawn_;

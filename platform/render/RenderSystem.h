@@ -53,6 +53,12 @@ public:
     // Draw only the frames a screenshot is due at (headless runs, where no one
     // sees the other frames).
     void SetDrawOnlyForScreenshots(bool on) { onlyForShots_ = on; }
+    // While held, no frame is drawn (the window keeps showing the last one)
+    // except one asked for by Redraw() or due for a screenshot: a still pause
+    // screen is drawn when it changes, not every frame.
+    void SetHeld(bool held) { held_ = held; }
+    bool Held() const { return held_; }
+    void Redraw() { redraw_ = true; }
     // Frames drawn since the target was set.
     long long FramesDrawn() const { return framesDrawn_; }
 
@@ -84,6 +90,8 @@ private:
     std::unordered_set<std::string> logged_;
     Stats stats_;
     std::function<void(RenderTarget&)> overlay_;
+    bool held_ = false;
+    bool redraw_ = false;
     bool onlyForShots_ = false;
     long long framesDrawn_ = 0;
     Color tint_ = Color::White();  // of the graphic being drawn (button states)

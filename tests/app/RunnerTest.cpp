@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <nlohmann/json.hpp>
 
 #include "GameProcess.h"
 #include "Screenshot.h"
@@ -230,3 +231,18 @@ TEST(Runner, AScreenshotIsTakenInAWindowAndHeadlessAtTheGivenTime) {
 }
 
 }  // namespace
+
+TEST(Runner, FrameStatsEndTheRunWithOneJsonLineOfEveryFrame) {
+    RunResult r = RunGame({kFixtures + "Tiny.json", "--headless", "--until-seconds", "0.5", "--frame-stats"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    std::string last = r.out.substr(r.out.rfind('\n', r.out.size() - 2) + 1);
+    nlohmann::json j = nlohmann::json::parse(last, nullptr, false);
+    ASSERT_TRUE(j.is_object()) << r.out;
+    const auto& s = j["frameStats"];
+    EXPECT_EQ(s["frames"], 30) << last;  // 0.5 s of 1/60 s frames
+    for (const char* key : {"p50Ms", "p99Ms", "maxMs"}) EXPECT_GE(s[key].get<double>(), 0) << key;
+    EXPECT_LE(s["p50Ms"].get<double>(), s["maxMs"].get<double>());
+    ASSERT_FALSE(s["slowest"].empty());
+    EXPECT_DOUBLE_EQ(s["slowest"][0]["ms"].get<double>(), s["maxMs"].get<double>());
+    EXPECT_TRUE(s["slowest"][0]["phases"].contains("render")) << last;
+}

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/assets/Assets.h"
+#include "platform/assets/PreparedSprites.h"
 #include "platform/device/Device.h"
 #include "platform/loop/Time.h"
 #include "platform/render/RenderSystem.h"
@@ -112,6 +113,8 @@ void AdsNetwork::Initialize(const std::string& gameId, bool testMode, IInitializ
     gameId_ = gameId;
     testMode_ = testMode;
     initFailure_.clear();
+    // The pictures are decoded on workers meanwhile, so no load stalls a frame on them.
+    for (const HouseAd& ad : config_->houseAds) PreparedSprites::Start(ad.picture);
     Queue("OnInitializationComplete", [this, l] {
         if (state_ == State::Initializing) state_ = State::Ready;
         // Loads and shows asked for while initializing go on now (their reports come

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "platform/assets/Assets.h"
+#include "platform/assets/PreparedSprites.h"
 #include "platform/core/World.h"
 #include "BrindleSourceDir.h"
 
@@ -80,6 +81,30 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadSprites,
                                            BadAsset{"sprites/badborder", "four numbers"},
                                            BadAsset{"sprites/badmeta", "unknown member \"pivot\""},
                                            BadAsset{"../sprites/square", "sprites/square"}));
+
+// Pictures decoded ahead on a worker load as the same sprite, and a picture
+// that cannot be decoded fails its load the same way.
+TEST_F(AssetsFixture, APreparedSpriteLoadsTheSameAndItsFailureComesWithItsLoad) {
+    PreparedSprites::Start("sprites/square");
+    PreparedSprites::Start("sprites/square");  // once is enough
+    PreparedSprites::Start("sprites/broken");
+    PreparedSprites::Start("sprites/dot");      // not an SVG: loaded as ever
+    PreparedSprites::Start("sprites/nothing");  // missing: its load says so
+    SpritePtr square = Assets::LoadSprite("sprites/square");
+    EXPECT_EQ(square->NativeSize(), (Vector2{48, 32}));
+    EXPECT_EQ(PixelAt(*square, 5, 5), 0xff0000ffu);
+    EXPECT_EQ(PixelAt(*square, 40, 5), 0x00ff00ffu);
+    EXPECT_EQ(PixelAt(*Assets::LoadSprite("sprites/dot"), 2, 3), 0x0a141effu);
+    EXPECT_EQ(PreparedSprites::Take("sprites/square"), nullptr) << "taken by the load";
+    for (const char* path : {"sprites/broken", "sprites/nothing"}) {
+        try {
+            Assets::LoadSprite(path);
+            FAIL() << path << " loaded";
+        } catch (const AssetError& e) {
+            EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
+        }
+    }
+}
 
 TEST_F(AssetsFixture, JsonDataLoadsAndMalformedDataSaysWhere) {
     EXPECT_EQ(Assets::LoadJson("data/levels")["levels"].size(), 3u);

@@ -23,7 +23,7 @@ protected:
     test::ScratchAssets assets;
 };
 
-TEST_F(Clips, ADefinitionIsSynthesizedAtLoadAndCachedByPath) {
+TEST_F(Clips, ADefinitionLoadsWithItsLengthAndIsCachedByPath) {
     assets.Write("sounds/coin.json", R"({"kind": "effect", "wave": "square", "frequency": 988,
         "arpeggio": [[0.06, 5]], "sustain": 0.1, "decay": 0.2, "volume": 0.4})");
     auto clip = AudioClip::Load("sounds/coin");

@@ -22,15 +22,20 @@ std::shared_ptr<AudioClip> Tone(const std::string& name, double seconds) {
     return AudioClip::FromSamples(name, 44100, 1, s);
 }
 
-// A world and a hand-driven audio clock.
+// A world and a hand-driven audio clock; clips reach the mixer even on the
+// dummy driver the tests run on.
 class Player : public ::testing::Test {
 protected:
     void SetUp() override {
         AudioSystem::Get().SetClock([this] { return now; });
+        AudioSystem::Get().SetPlaysOnDummyDriver(true);
         music = Tone("music", 2.0);
         blip = Tone("blip", 0.25);
     }
-    void TearDown() override { AudioSystem::Get().SetClock(nullptr); }
+    void TearDown() override {
+        AudioSystem::Get().SetClock(nullptr);
+        AudioSystem::Get().SetPlaysOnDummyDriver(false);
+    }
 
     AudioSource* NewSource(const std::string& name = "Player") {
         auto* source = world.CreateObject(name)->AddComponent<AudioSource>();
