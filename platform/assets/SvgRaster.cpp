@@ -76,8 +76,7 @@ std::string RasterizerVersion() {
 }  // namespace
 
 std::string SvgRaster::KeyOf(const std::string& svgText) {
-    static const std::string rasterizer = RasterizerVersion();
-    return "sprite raster 1\n" + rasterizer + "\nRGBA32 at the picture's own size\nsvg " +
+    return "sprite raster 1\n" + RasterizerVersion() + "\nRGBA32 at the picture's own size\nsvg " +
            ContentHash::Hex(ContentHash::Of(svgText)) + " " + std::to_string(svgText.size()) + "\n";
 }
 

@@ -84,8 +84,9 @@ std::filesystem::path DiskCache::UserFolder() {
 }
 
 DiskCache& DiskCache::User() {
-    static DiskCache cache(UserFolder());
-    return cache;
+    // Never destroyed: workers still making an entry while the process exits keep using it.
+    static DiskCache* cache = new DiskCache(UserFolder());
+    return *cache;
 }
 
 std::filesystem::path DiskCache::FileFor(std::string_view key) const {
