@@ -29,18 +29,20 @@ int main() {
         auto* w = slime->AddComponent<game_ident::Wanderer>();
         w->area = {100, 100, 200, 50};
         slime->transform()->SetPosition({200, 120, 0});
-        float travelled = 0;
-        engine::Vector3 last = slime->transform()->Position();
+        // Each leg is at most 206 units at 240 a second, plus a 0.4 s pause: in
+        // 10 s it reaches a new point at least 7 times.
+        int targets = 0;
+        engine::Vector3 target = w->Target();
         for (int frame = 0; frame < 600; ++frame) {
             loop.Step();
             engine::Vector3 p = slime->transform()->Position();
             Check(p.x >= 100 && p.x <= 300 && p.y >= 100 && p.y <= 150,
                   "frame " + std::to_string(frame) + ": (" + std::to_string(p.x) + ", " + std::to_string(p.y) +
                       ") is outside the area");
-            travelled += std::abs(p.x - last.x) + std::abs(p.y - last.y);
-            last = p;
+            if (frame > 0 && (w->Target().x != target.x || w->Target().y != target.y)) ++targets;
+            target = w->Target();
         }
-        Check(travelled > 1000, "it walked only " + std::to_string(travelled) + " units in 10 s");
+        Check(targets >= 5, "it reached only " + std::to_string(targets) + " points in 10 s");
     }
     {
         engine::World world;
