@@ -21,11 +21,55 @@ void InputSystem::OnPhase(FramePhase phase) {
     keysDown_.clear();
     keysDown_.swap(queuedKeys_);
     ApplyFrame();
+    ApplyModal();
     pointers_.Process(world_, touches_);
 }
 
-const Touch* InputSystem::FindTouch(int fingerId) const {
+void InputSystem::SetModal(SceneObject* root) { modal_ = Ref<SceneObject>(root); }
+
+bool InputSystem::ModalActive() const {
+    SceneObject* root = modal_.Get();
+    return root && !root->DestroyPending() && root->ActiveInHierarchy();
+}
+
+void InputSystem::ApplyModal() {
+    const bool active = ModalActive();
+    if (active && !modalActive_) {
+        // What was pressed before the modal came up is cancelled, for the scene and the UI alike.
+        for (Touch& t : touches_) {
+            if (t.phase != TouchPhase::Ended) t.phase = TouchPhase::Canceled;
+        }
+        for (Record& r : records_) {
+            if (r.touch.phase != TouchPhase::Ended) r.touch.phase = TouchPhase::Canceled;
+        }
+        visible_ = touches_;
+        modalActive_ = true;
+        keysDown_.clear();
+        return;
+    }
+    modalActive_ = active;
+    if (active) {
+        keysDown_.clear();
+        for (const Touch& t : touches_) {
+            if (std::find(hidden_.begin(), hidden_.end(), t.fingerId) == hidden_.end()) hidden_.push_back(t.fingerId);
+        }
+    }
+    // A hidden finger is shown again only as a new press, once it has lifted.
+    std::erase_if(hidden_, [&](int finger) {
+        return std::none_of(touches_.begin(), touches_.end(),
+                            [finger](const Touch& t) { return t.fingerId == finger; });
+    });
+    visible_.clear();
     for (const Touch& t : touches_) {
+        if (std::find(hidden_.begin(), hidden_.end(), t.fingerId) != hidden_.end()) continue;
+        Touch v = t;
+        v.index = static_cast<int>(visible_.size());
+        visible_.push_back(v);
+    }
+}
+
+const Touch* InputSystem::FindTouch(int fingerId) const {
+    for (const Touch& t : Touches()) {
         if (t.fingerId == fingerId) return &t;
     }
     return nullptr;

@@ -35,8 +35,8 @@ public:
 
     void OnPhase(FramePhase phase) override;
 
-    // --- this frame's touches
-    const std::vector<Touch>& Touches() const { return touches_; }
+    // --- this frame's touches (none of a finger that the modal root has had)
+    const std::vector<Touch>& Touches() const { return modalActive_ || !hidden_.empty() ? visible_ : touches_; }
     const Touch* FindTouch(int fingerId) const;
     // The first finger that went down while no other was (the mouse on a desktop).
     const Touch* PrimaryTouch() const;
@@ -61,6 +61,16 @@ public:
 
     PointerDispatcher& Pointers() { return pointers_; }
 
+    // --- modal
+    // While `root` lives and is active (and until SetModal(nullptr)), keys and
+    // pointers reach only it: the scene reads no key and no touch, and presses
+    // made before it came up are cancelled. UI pointer events go on as usual,
+    // so the root must catch every pointer itself (a full-screen canvas on top).
+    // A finger that is down at any time while the modal lasts stays hidden
+    // from the scene until it lifts.
+    void SetModal(SceneObject* root);
+    bool ModalActive() const;
+
     // --- keys
     // Keys that went down in this frame, in order.
     const std::vector<KeyCode>& KeysDown() const { return keysDown_; }
@@ -74,6 +84,7 @@ private:
         Vector2 framePosition;  // where the touch was at the end of the previous frame
     };
     void ApplyFrame();
+    void ApplyModal();
     void Deliver(const SDL_Event& e);
     void CancelAll();
     int FingerFor(SDL_TouchID touch, SDL_FingerID finger, bool create);
@@ -81,6 +92,10 @@ private:
     World& world_;
     std::vector<Record> records_;
     std::vector<Touch> touches_;
+    std::vector<Touch> visible_;  // touches_ without the hidden fingers
+    std::vector<int> hidden_;     // fingers the modal root has had
+    Ref<SceneObject> modal_;
+    bool modalActive_ = false;
     std::vector<PointerAction> queued_;
     std::vector<PointerAction> deferred_;
     std::vector<KeyCode> keysDown_, queuedKeys_;  // due, but for the next frame (a finger lifts after its press frame)

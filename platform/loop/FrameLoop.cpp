@@ -41,7 +41,7 @@ void FrameLoop::Step(double unscaledDelta) {
     if (stats) stats->BeginFrame(t.frameCount);
     if (unscaledDelta < 0) unscaledDelta = 0;
     double capped = std::min(unscaledDelta, static_cast<double>(t.maximumDeltaTime));
-    double scaled = capped * t.timeScale;
+    double scaled = capped * Time::EffectiveTimeScale();
     t.unscaledDeltaTime = static_cast<float>(unscaledDelta);
     t.deltaTime = static_cast<float>(scaled);
     t.unscaledTime += unscaledDelta;
@@ -55,7 +55,7 @@ void FrameLoop::Step(double unscaledDelta) {
 
     t.accumulator += scaled;
     double step = t.fixedDeltaTime;
-    while (t.timeScale > 0 && t.accumulator + kStepTolerance >= step) {
+    while (Time::EffectiveTimeScale() > 0 && t.accumulator + kStepTolerance >= step) {
         t.accumulator -= step;
         if (t.accumulator < 0) t.accumulator = 0;
         t.fixedTime += step;

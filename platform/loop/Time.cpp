@@ -34,6 +34,12 @@ void Time::SetTimeScale(float scale) {
     }
     state.timeScale = scale;
 }
+void Time::Hold() { ++state.holds; }
+void Time::Release() {
+    if (state.holds > 0) --state.holds;
+}
+bool Time::Held() { return state.holds > 0; }
+float Time::EffectiveTimeScale() { return Held() ? 0.0f : state.timeScale; }
 int Time::FrameCount() { return state.frameCount; }
 int Time::FixedStepCount() { return state.fixedStepCount; }
 bool Time::InFixedStep() { return state.inFixedStep; }

@@ -19,6 +19,7 @@ struct TimeState {
     int frameCount = 0;
     int fixedStepCount = 0;
     int targetFrameRate = 60;
+    int holds = 0;  // while above 0, scaled time stands still whatever the time scale
     bool inFixedStep = false;
 };
 
@@ -38,6 +39,14 @@ public:
     static float MaximumDeltaTime();
     static float TimeScale();
     static void SetTimeScale(float scale);  // negative values are refused
+    // Holds scaled time (no scaled frame time, no fixed steps) until every Hold
+    // is matched by a Release, leaving the time scale as the game set it: what
+    // covers the whole app (a full-screen ad) stops the game under it.
+    static void Hold();
+    static void Release();
+    static bool Held();
+    // The scale the frame runs at: 0 while held, else the time scale.
+    static float EffectiveTimeScale();
     static int FrameCount();
     static int FixedStepCount();
     static bool InFixedStep();

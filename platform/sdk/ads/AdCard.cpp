@@ -4,6 +4,8 @@
 
 #include "platform/assets/Assets.h"
 #include "platform/core/World.h"
+#include "platform/input/InputSystem.h"
+#include "platform/loop/Time.h"
 #include "platform/ui/Canvas.h"
 
 namespace engine {
@@ -116,6 +118,9 @@ AdCard* AdCard::Create(World& world, const Content& content, Handlers handlers) 
     skipObj->SetActive(content.skipButton);
 
     card->SetRemaining(content.countdownSeconds);
+    InputSystem::Of(world).SetModal(root);
+    Time::Hold();
+    card->holdsTime_ = true;
     return card;
 }
 
@@ -126,6 +131,11 @@ void AdCard::SetRemaining(double seconds) {
     }
     if (countdownObject_) countdownObject_->SetActive(false);
     if (close_) close_->gameObject()->SetActive(true);
+}
+
+void AdCard::OnDestroy() {
+    if (holdsTime_) Time::Release();
+    holdsTime_ = false;
 }
 
 void AdCard::Call(std::function<void()> Handlers::*which) {

@@ -3,7 +3,9 @@
 // other one, with a backdrop that catches every pointer below it, the ad's
 // picture (clickable), its line of text, a countdown, a close button that
 // appears when the countdown ends and, when allowed, a skip button from the
-// start. The card is kept across scene loads until it is dismissed.
+// start. The card is kept across scene loads until it is dismissed. Like an
+// ad covering a phone's app, while it is up the game under it stands still
+// (scaled time is held) and gets no key and no pointer.
 #include <functional>
 #include <string>
 
@@ -49,6 +51,8 @@ public:
     Text* CountdownText() const { return countdown_.Get(); }
     Text* LineText() const { return line_.Get(); }
 
+    void OnDestroy() override;
+
 private:
     void Call(std::function<void()> Handlers::*which);
     Handlers handlers_;
@@ -56,6 +60,7 @@ private:
     Ref<Text> countdown_, line_;
     Ref<SceneObject> countdownObject_;
     bool dismissed_ = false;
+    bool holdsTime_ = false;
 };
 
 }  // namespace engine

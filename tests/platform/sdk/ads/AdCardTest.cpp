@@ -120,6 +120,70 @@ TEST_F(CardFixture, PointerClicksGoToTheCardNeverToTheGameBelowIt) {
     EXPECT_EQ(launcher.Opened(2).size(), 2u) << "each click on the picture opens the ad's link";
 }
 
+// Like an ad over a phone's app: while the card shows the game under it has
+// no scaled time, no fixed steps, no keys and no touches; the time scale the
+// game set is kept, and everything comes back once the card is gone.
+TEST_F(CardFixture, WhileTheCardShowsTheGameStandsStillAndGetsNoKeysOrTouches) {
+    InputSystem& input = InputSystem::Of(world);
+    ads.SetCardClosing(AdsNetwork::CardClosing::ByCloseButton);
+    Ready();
+    input.Down(3, {200, 200});  // the player is dragging when the ad comes up
+    loop.Step();
+    ASSERT_EQ(input.Touches().size(), 1u);
+    Advertisement::Show(kRewarded, rec);
+    // The card opens in the next frame's input phase; the drag under it ends
+    // as cancelled, in that frame or the one after.
+    bool cancelled = false;
+    for (int i = 0; i < 2; ++i) {
+        loop.Step();
+        for (const Touch& t : input.Touches()) {
+            EXPECT_EQ(t.fingerId, 3);
+            if (ads.Card()) {
+                EXPECT_EQ(t.phase, TouchPhase::Canceled) << "frame " << i;
+            }
+            cancelled = cancelled || t.phase == TouchPhase::Canceled;
+        }
+    }
+    ASSERT_NE(ads.Card(), nullptr);
+    EXPECT_TRUE(cancelled) << "the drag under the card ends";
+    const double gameTime = Time::GameTimePrecise();
+    const int steps = Time::FixedStepCount();
+    const double unscaled = Time::UnscaledTimePrecise();
+    for (int i = 0; i < 30; ++i) {
+        input.QueueKey(KeyCode::Escape);
+        if (i % 10 == 0) input.Down(i, {960, 900});
+        if (i % 10 == 5) input.Up(i - 5);
+        loop.Step();
+        EXPECT_TRUE(input.Touches().empty()) << "frame " << i;
+        EXPECT_FALSE(input.KeyDown(KeyCode::Escape)) << "frame " << i;
+        EXPECT_EQ(Time::DeltaTime(), 0.0f);
+    }
+    EXPECT_EQ(Time::GameTimePrecise(), gameTime);
+    EXPECT_EQ(Time::FixedStepCount(), steps);
+    EXPECT_GT(Time::UnscaledTimePrecise(), unscaled + 0.4) << "the countdown runs on";
+    EXPECT_EQ(Time::TimeScale(), 1.0f) << "the game's own time scale is left alone";
+
+    input.Down(7, {960, 900});  // pressed on the card, still held when it closes
+    loop.StepFrames(120);
+    ASSERT_TRUE(ads.Card()->CloseAvailable());
+    ads.Card()->CloseButton()->Press();
+    loop.StepFrames(2);
+    EXPECT_EQ(ads.Card(), nullptr);
+    EXPECT_TRUE(input.Touches().empty()) << "a finger held over the card stays with it until it lifts";
+    input.QueueKey(KeyCode::Escape);
+    loop.Step();
+    EXPECT_TRUE(input.KeyDown(KeyCode::Escape));
+    EXPECT_GT(Time::GameTimePrecise(), gameTime);
+    EXPECT_GT(Time::FixedStepCount(), steps);
+    input.Up(7);
+    loop.Step();
+    input.Down(8, {200, 200});
+    loop.Step();
+    ASSERT_EQ(input.Touches().size(), 1u);
+    EXPECT_EQ(input.Touches()[0].fingerId, 8);
+    EXPECT_EQ(input.Touches()[0].phase, TouchPhase::Began);
+}
+
 TEST_F(CardFixture, WithAViewerTheCloseButtonAppearsWhenTheCountdownEndsAndClosingCompletes) {
     ads.SetCardClosing(AdsNetwork::CardClosing::ByCloseButton);
     Ready();
