@@ -49,7 +49,8 @@
 //                      "step": default note length in beats (default 1),
 //                      "notes": "<notes>"  or  "play": ["pattern", "pattern@-5", ...] } ]
 //                  ("@n" transposes a pattern by n semitones)
-// The clip lasts beats × 60 / tempo seconds.
+// A loop lasts beats × 60 / tempo seconds; a piece played once lasts that or,
+// when a note rings on past it, until the last release has ended (at silence).
 // Note text: tokens separated by spaces; "|" may mark bars and is ignored.
 //   C4, A#3, Eb5   a note (scientific pitch: A4 = 440 Hz, C4 = middle C)
 //   C4+E4+G4       notes sounding together

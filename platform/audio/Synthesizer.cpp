@@ -41,6 +41,15 @@ float SoftLimit(float x) {
     return x < 0 ? -bent : bent;
 }
 
+// A clip played once ends at silence: its last 10 ms fade to 0, so a sound cut
+// off while still ringing cannot click.
+void FadeOutEnd(std::vector<float>& samples, int sampleRate) {
+    std::size_t fade = std::min(samples.size(), std::size_t(sampleRate / 100));
+    for (std::size_t k = 0; k < fade; ++k) {
+        samples[samples.size() - 1 - k] *= float(k) / float(fade);
+    }
+}
+
 double MidiFrequency(int note) { return 440.0 * std::exp2((note - 69) / 12.0); }
 
 std::uint32_t Mix(std::uint32_t a, std::uint32_t b) {
@@ -51,9 +60,13 @@ std::uint32_t Mix(std::uint32_t a, std::uint32_t b) {
     return h;
 }
 
-template <class Definition>
-std::size_t SampleCount(const Definition& d, int sampleRate) {
-    return std::size_t(std::llround(d.Length() * sampleRate));
+std::size_t SampleCount(const EffectDefinition& effect, int sampleRate) {
+    return std::size_t(std::llround(effect.Length() * sampleRate));
+}
+
+// A piece played once rings out past its last beat (MusicLength).
+std::size_t SampleCount(const MusicDefinition& music, int sampleRate) {
+    return std::size_t(std::llround(Synthesizer::MusicLength(music) * sampleRate));
 }
 
 }  // namespace
@@ -80,7 +93,24 @@ std::vector<float> Synthesizer::RenderEffect(const EffectDefinition& effect, int
     // still starts and ends at silence.
     double offset = sumEnvelope > 0 ? sumOut / sumEnvelope : 0;
     for (std::size_t i = 0; i < count; ++i) out[i] = float(std::clamp(out[i] - offset * envelope[i], -1.0, 1.0));
+    FadeOutEnd(out, sampleRate);
     return out;
+}
+
+double Synthesizer::MusicLength(const MusicDefinition& music) {
+    if (music.loop) return music.Length();
+    // A piece played once lasts until its last note has died away, so it ends at silence.
+    const double secondsPerBeat = 60.0 / music.tempo;
+    double end = music.Length();
+    for (const TrackDefinition& track : music.tracks) {
+        auto in = music.instruments.find(track.instrument);
+        if (in == music.instruments.end()) continue;
+        for (const NoteEvent& note : track.notes) {
+            if (note.pitches.empty()) continue;
+            end = std::max(end, (note.beat + note.beats * in->second.gate) * secondsPerBeat + in->second.release);
+        }
+    }
+    return end;
 }
 
 std::vector<float> Synthesizer::RenderMusic(const MusicDefinition& music, int sampleRate) {
@@ -125,6 +155,7 @@ std::vector<float> Synthesizer::RenderMusic(const MusicDefinition& music, int sa
         float gain = Synthesizer::kMusicPeak / peak;
         for (auto& s : mix) s *= gain;
     }
+    if (!music.loop) FadeOutEnd(mix, sampleRate);
     return mix;
 }
 

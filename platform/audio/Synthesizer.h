@@ -17,6 +17,9 @@ public:
 
     static std::vector<float> RenderEffect(const EffectDefinition& effect, int sampleRate = kSampleRate);
     static std::vector<float> RenderMusic(const MusicDefinition& music, int sampleRate = kSampleRate);
+    // Seconds of the rendered music: a loop its beats; a piece played once
+    // its beats or, when longer, until its last note's release has ended.
+    static double MusicLength(const MusicDefinition& music);
     static std::vector<float> Render(const SoundDefinition& sound, int sampleRate = kSampleRate);
     // How many samples Render gives, without rendering.
     static std::size_t Frames(const SoundDefinition& sound, int sampleRate = kSampleRate);

@@ -1,6 +1,7 @@
 // Renders sound definitions (or any clip) to WAV files and prints their
-// length, peak and DC offset (in dBFS and as a share of full scale), RMS and
-// loop seam; with --play it also plays each one on the audio device.
+// length, peak and DC offset (in dBFS and as a share of full scale), RMS, loop
+// seam and how it ends (the last sample, the peak of the last 10 ms); with
+// --play it also plays each one on the audio device.
 //
 //   render_sound [--play] [--out DIR] sounds/coin assets/sounds/music_game.json ...
 #include <SDL.h>
@@ -23,7 +24,8 @@ const char* kUsage =
     "  SOUND      a resources path (sounds/coin) or a file (assets/sounds/coin.json, any .wav or .ogg)\n"
     "  --out DIR  where the WAV files go (default: the current folder)\n"
     "  --play     also play each sound on the audio device\n"
-    "Prints length, peak and DC offset in dBFS, RMS and the loop seam of each sound.\n";
+    "Prints length, peak and DC offset in dBFS, RMS, the loop seam and the end (last sample, last 10 ms) of each "
+    "sound.\n";
 
 double Dbfs(double level) { return level <= 0 ? -INFINITY : 20 * std::log10(level); }
 
@@ -44,6 +46,13 @@ void Report(const engine::AudioClip& clip, const std::filesystem::path& wav) {
         "%-24s %7.3f s  peak %6.1f dBFS (%.3f)  DC %+.4f (%6.1f dBFS)  rms %.3f  loop seam %d (largest step %d)\n",
         clip.Name().c_str(), clip.Length(), Dbfs(peakLevel), peakLevel, dc, Dbfs(std::fabs(dc)),
         std::sqrt(sumSq / n) / 32767.0, seam, step);
+    // How the clip ends: its last sample and the loudest of its last 10 ms (a
+    // clip played once must end at silence, or it clicks).
+    std::size_t tail = std::min(s.size(), std::size_t(clip.Frequency() * clip.Channels() / 100));
+    int tailPeak = 0;
+    for (std::size_t i = s.size() - tail; i < s.size(); ++i) tailPeak = std::max(tailPeak, std::abs(int(s[i])));
+    std::printf("%-24s end: last sample %d, last 10 ms peak %.1f dBFS (%d)\n", "", s.empty() ? 0 : int(s.back()),
+                Dbfs(tailPeak / 32767.0), tailPeak);
     std::printf("%-24s -> %s\n", "", wav.string().c_str());
 }
 

@@ -135,7 +135,7 @@ TEST(ShippedSounds, EveryDefinitionLoadsAtAPlayableLength) {
         {"sounds/explosion", 0.2, 1.5},     {"sounds/stone_alarm", 0.3, 2.0},    {"sounds/stone_rolling", 0.5, 3.0},
         {"sounds/enemy_speed", 0.1, 1.0},   {"sounds/enemy_spawn", 0.1, 1.0},    {"sounds/title_voice_0", 0.3, 1.0},
         {"sounds/title_voice_1", 0.3, 1.0}, {"sounds/title_voice_2", 0.3, 1.2},  {"sounds/music_title", 8, 20},
-        {"sounds/music_game", 8, 20},       {"sounds/music_fever", 8, 20},
+        {"sounds/music_game", 60, 120},     {"sounds/music_fever", 8, 20},
     };
     for (const auto& s : sounds) {
         SCOPED_TRACE(s.path);
@@ -147,6 +147,27 @@ TEST(ShippedSounds, EveryDefinitionLoadsAtAPlayableLength) {
         for (auto v : clip->Samples()) peak = std::max(peak, std::abs(int(v)));
         EXPECT_GT(peak, 32767 / 8) << "too quiet";
     }
+}
+
+// A clip that plays once ends at silence (its last notes ring out, then
+// nothing), so no sound stops with a click; a loop joins its start instead.
+TEST(ShippedSounds, EveryClipPlayedOnceEndsAtSilence) {
+    int checked = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(ResourcePath::Root() / "sounds")) {
+        if (entry.path().extension() != ".json") continue;
+        SoundDefinition sound = ParseSoundDefinition(ResourcePath::ReadFile(entry.path()), entry.path().string());
+        if (const auto* music = std::get_if<MusicDefinition>(&sound); music && music->loop) continue;
+        SCOPED_TRACE(entry.path().filename().string());
+        std::vector<float> samples = Synthesizer::Render(sound);
+        ASSERT_GT(samples.size(), std::size_t(Synthesizer::kSampleRate / 100));
+        EXPECT_EQ(samples.back(), 0.0f);
+        float tail = 0;
+        for (std::size_t i = samples.size() - Synthesizer::kSampleRate / 100; i < samples.size(); ++i)
+            tail = std::max(tail, std::fabs(samples[i]));
+        EXPECT_LT(tail, 0.1f) << "the last 10 ms peak at " << 20 * std::log10(tail) << " dBFS";
+        ++checked;
+    }
+    EXPECT_GT(checked, 10);
 }
 
 // Every shipped sound is centred and leaves headroom, so effects mix on top of

@@ -15,16 +15,18 @@ MusicDefinition Music(const std::string& body) {
 
 struct LengthCase {
     const char* body;
-    double seconds;
+    double seconds;   // beats × 60 / tempo
+    double rendered;  // a piece played once rings its last notes out
 };
 
 class MusicLength : public ::testing::TestWithParam<LengthCase> {};
 
-TEST_P(MusicLength, IsBeatsTimesSixtyOverTempo) {
+TEST_P(MusicLength, IsBeatsTimesSixtyOverTempoAndAPiecePlayedOnceRingsOut) {
     auto music = Music(GetParam().body);
     auto samples = Synthesizer::RenderMusic(music);
     EXPECT_NEAR(music.Length(), GetParam().seconds, 1e-9);
-    EXPECT_EQ(samples.size(), std::size_t(std::llround(GetParam().seconds * kRate)));
+    EXPECT_NEAR(Synthesizer::MusicLength(music), GetParam().rendered, 1e-9);
+    EXPECT_EQ(samples.size(), std::size_t(std::llround(GetParam().rendered * kRate)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -33,19 +35,23 @@ INSTANTIATE_TEST_SUITE_P(
         // 4 beats at 120 bpm
         LengthCase{
             R"("tempo": 120, "instruments": {"a": {"wave": "square"}}, "tracks": [{"instrument": "a", "notes": "C4 D4 E4 F4"}])",
-            2.0},
+            2.0, 2.05},
         // the longest of two tracks: 6 beats at 90 bpm
         LengthCase{
             R"("tempo": 90, "instruments": {"a": {"wave": "square"}}, "tracks": [{"instrument": "a", "notes": "C4:2"}, {"instrument": "a", "notes": "C3:3 R:3"}])",
-            4.0},
+            4.0, 4.0},
         // eighth-note steps through two patterns: 8 × 0.5 beats at 150 bpm
         LengthCase{
             R"("tempo": 150, "instruments": {"a": {"wave": "saw"}}, "patterns": {"p": "C4 E4 G4 E4"}, "tracks": [{"instrument": "a", "step": 0.5, "play": ["p", "p@5"]}])",
-            1.6},
+            1.6, 1.65},
         // explicit beats past the notes; a long release does not lengthen a loop
         LengthCase{
             R"("tempo": 100, "loop": true, "beats": 10, "instruments": {"a": {"wave": "sine", "release": 2}}, "tracks": [{"instrument": "a", "notes": "C4:8"}])",
-            6.0}));
+            6.0, 6.0},
+        // the same played once: the release rings on past the beats
+        LengthCase{
+            R"("tempo": 100, "beats": 10, "instruments": {"a": {"wave": "sine", "release": 2}}, "tracks": [{"instrument": "a", "notes": "C4:8"}])",
+            6.0, 6.8}));
 
 TEST(Sequencer, NotesSoundOnTheirBeatsAtTheirPitch) {
     auto music = Music(R"("tempo": 120, "instruments": {"s": {"wave": "sine", "attack": 0, "decay": 0,
@@ -88,7 +94,7 @@ TEST(Sequencer, MusicIsMasteredBelowFullScale) {
     }
 }
 
-TEST(Sequencer, ALoopWrapsTailsToTheStartAndAOneShotDropsThem) {
+TEST(Sequencer, ALoopWrapsTailsToTheStartAndAOneShotRingsThemOutToSilence) {
     const char* body =
         R"("tempo": 120, "loop": %s, "instruments": {"s": {"wave": "triangle", "attack": 0, "release": 0.5}},
         "tracks": [{"instrument": "s", "notes": "R:3 C5:1"}])";
@@ -97,11 +103,16 @@ TEST(Sequencer, ALoopWrapsTailsToTheStartAndAOneShotDropsThem) {
     std::snprintf(once, sizeof once, body, "false");
     auto a = Synthesizer::RenderMusic(Music(looped));
     auto b = Synthesizer::RenderMusic(Music(once));
-    ASSERT_EQ(a.size(), b.size());
+    ASSERT_EQ(a.size(), std::size_t(2 * kRate));
     // The release after the last note (0.5 s) comes back at the start of the loop.
     EXPECT_GT(Rms(a, 0, kRate / 10), 0.05);
     EXPECT_LT(Peak(a, std::size_t(0.51 * kRate), std::size_t(1.49 * kRate)), 1e-6);
+    // Played once, the clip lasts until the release has ended, and ends at silence.
+    ASSERT_EQ(b.size(), std::size_t(2.5 * kRate));
     EXPECT_LT(Peak(b, 0, std::size_t(1.49 * kRate)), 1e-6);
+    EXPECT_GT(Rms(b, std::size_t(2.0 * kRate), std::size_t(2.2 * kRate)), 0.01) << "the tail is kept";
+    EXPECT_EQ(b.back(), 0.0f);
+    EXPECT_LT(Peak(b, b.size() - kRate / 100, b.size()), 0.01) << "the last 10 ms are near silence";
 }
 
 TEST(Sequencer, GateReleasesEarly) {
