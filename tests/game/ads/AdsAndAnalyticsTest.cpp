@@ -1,18 +1,22 @@
 // The analytics events and the video ads of a game, on the house network:
 // a defeat sends its eight values and a rewarded ad, a victory its event and
-// no ad; an ad that cannot be filled shows the failure toast and the game
-// goes on.
+// no ad; an ad holds the game under it; an ad that cannot be filled shows the
+// failure toast and the game goes on.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
 #include "framework/localization/LocalizeSystem_Manager.h"
 #include "framework/ui/UI_Toast_Manager.h"
+#include "game/enemies/BossSpawn_Manager.h"
 #include "game/enemies/EnemySpawn_Manager.h"
+#include "game/presentation/Option_Script.h"
+#include "game/presentation/ResultSystem_Manager.h"
 #include "game/presentation/StoreButton_Script.h"
 #include "game/presentation/UserInterface_Manager.h"
 #include "game/services/AdsSystem_Manager.h"
 #include "game/services/LogSystem_Manager.h"
+#include "platform/input/InputSystem.h"
 #include "platform/loop/Time.h"
 #include "platform/runtime/Log.h"
 #include "platform/sdk/ads/AdsNetwork.h"
@@ -117,6 +121,60 @@ TEST_F(AdsAndAnalyticsTest, ADefeatSendsTheGamesEightValuesThenARewardedAdThatIs
     loop->StepSeconds(1);
     EXPECT_EQ(StoredEvents().size(), 1u);
     EXPECT_EQ(Count("adRequest"), 1);
+}
+
+// The ad covers the game as it covers a phone's app: the result screen of a
+// defeat waits under it and plays once the card has closed.
+TEST_F(AdsAndAnalyticsTest, ADefeatsResultPlaysAfterItsAdHasClosed) {
+    Load();
+    PlayKnownGame();
+    Game().Defeat_Func();
+    AdsNetwork& network = AdsNetwork::Of(*world);
+    ASSERT_TRUE(StepUntil([&] { return network.Card() != nullptr; }, 2));
+    ResultSystem_Manager& result = *ResultSystem_Manager::Instance;
+    auto scores = [&] {
+        std::vector<std::string> out;
+        for (const auto& t : result.scoreTxtArr) out.push_back(t->GetText());
+        return out;
+    };
+    const std::vector<std::string> none(ResultSystem_Manager::kScoreCount, "");
+    EXPECT_EQ(scores(), none) << "the score lines come after the ad";
+    bool taunted = false;
+    while (network.Card()) {
+        loop->Step();
+        taunted = taunted || result.textboxRTrf->gameObject()->ActiveSelf();
+        ASSERT_EQ(scores(), none) << "the result went on under the ad";
+    }
+    EXPECT_FALSE(taunted) << "the boss taunted under the ad";
+    loop->StepSeconds(6);
+    for (const std::string& line : scores()) EXPECT_FALSE(line.empty()) << "the result plays once the ad has closed";
+    EXPECT_TRUE(result.textboxRTrf->gameObject()->ActiveSelf());
+}
+
+// After a boss kill the game pauses on its options panel under the ad: Esc
+// meant for the game does nothing until the card has closed.
+TEST_F(AdsAndAnalyticsTest, EscDuringTheAdAfterABossKillLeavesTheGamePausedOnItsPanel) {
+    Load();
+    PlayKnownGame();
+    AdsNetwork& network = AdsNetwork::Of(*world);
+    Option_Script& options = *UserInterface_Manager::Instance->optionClass;
+    BossSpawn_Manager::Instance->BossKilled_Func();
+    ASSERT_TRUE(StepUntil([&] { return network.Card() != nullptr; }, 10));
+    InputSystem& input = InputSystem::Of(*world);
+    for (int frame = 0; frame < 120; ++frame) {  // two of the card's five seconds
+        ASSERT_NE(network.Card(), nullptr);
+        input.QueueKey(KeyCode::Escape);
+        loop->Step();
+        ASSERT_TRUE(options.IsOpen()) << "frame " << frame;
+        ASSERT_TRUE(Game().IsPaused());
+    }
+    ASSERT_TRUE(StepUntil([&] { return network.Card() == nullptr; }, 10));
+    EXPECT_TRUE(options.IsOpen());
+    EXPECT_EQ(Game().gameState, GameState::Play);
+    input.QueueKey(KeyCode::Escape);
+    loop->StepFrames(2);
+    EXPECT_FALSE(options.IsOpen()) << "Esc closes the panel once the ad is gone";
+    EXPECT_FALSE(Game().IsPaused());
 }
 
 TEST_F(AdsAndAnalyticsTest, TheAdAfterADefeatSpeaksThePlayersLanguage) {

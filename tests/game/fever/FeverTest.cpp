@@ -19,6 +19,7 @@
 #include "game/services/SoundSystem_Manager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/loop/Time.h"
+#include "platform/sdk/ads/AdsNetwork.h"
 #include "platform/tween/TweenSystem.h"
 #include "tests/game/play/PlaySceneFixture.h"
 #include "BrindleSourceDir.h"
@@ -362,6 +363,9 @@ TEST_F(FeverTest, OnceTheGameIsOverTheButtonStartsNoFeverButTheVictoryShowStillR
     EXPECT_EQ(GoldSpawner().spawnLevel, 99999);
     EXPECT_EQ(Count("feverStart"), 0);
     EXPECT_FALSE(Fever().IsFailFlashing());
+
+    // The ad after the defeat holds the game until it closes.
+    ASSERT_TRUE(StepUntil([this] { return !AdsNetwork::Of(*world).IsShowing(); }, 30));
 
     // The victory's show: presentation, music and full runes, none of the effects.
     Fever().CallBtn_FeverTowerTouched_Func(true);
