@@ -25,7 +25,7 @@ public:
     static std::size_t Frames(const SoundDefinition& sound, int sampleRate = kSampleRate);
     // Changes whenever what Render gives for a definition changes, so that
     // sounds kept in a cache are made again.
-    static constexpr int kVersion = 1;
+    static constexpr int kVersion = 2;
 };
 
 }  // namespace engine
