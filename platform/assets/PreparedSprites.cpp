@@ -37,6 +37,10 @@ void PreparedSprites::Start(const std::string& path) {
     if (file.extension() != ".svg") return;
     try {
         Pending().emplace(path, std::async(std::launch::async, [file, path] {
+                              // SDL keeps per-thread state (its error text) that only this frees.
+                              struct ThreadEnd {
+                                  ~ThreadEnd() { SDL_TLSCleanup(); }
+                              } end;
                               return SurfacePtr(SvgRaster::Load(file, path, DiskCache::User()));
                           }));
     } catch (const std::system_error&) {

@@ -178,6 +178,10 @@ void AudioClip::MakeAhead() const {
     const std::uint64_t generation = audio.Generation();
     try {
         worker_ = std::async(std::launch::async, [this, device, format, channels, frequency, generation] {
+            // SDL keeps per-thread state (its error text) that only this frees.
+            struct ThreadEnd {
+                ~ThreadEnd() { SDL_TLSCleanup(); }
+            } end;
             Make();
             std::string error;  // a failure is met again, and told, when the clip first plays
             if (device) ConvertForDevice(format, channels, frequency, generation, error);

@@ -145,7 +145,7 @@ TEST_F(RasterCache, WithoutAWritableCacheEveryLoadStillGivesThePicture) {
 }
 
 TEST_F(RasterCache, AnUndecodableFileIsAnAssetErrorNamingTheSpriteAndIsNotCached) {
-    Write("<svg this is not");
+    Write("no picture here");
     for (int i = 0; i < 2; ++i) {
         try {
             SDL_FreeSurface(SvgRaster::Load(svg, "sprites/picture", *cache));
