@@ -55,6 +55,11 @@ protected:
         }
         return true;
     }
+    // A reported time is off by at most half the round trip, and the whole fetch bounds the round trip.
+    static TimeSpan ErrorBound(std::chrono::steady_clock::time_point fetchStart) {
+        std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - fetchStart;
+        return TimeSpan::FromMilliseconds(1.0 + elapsed.count());
+    }
 
     std::atomic<double> monotonic_{100.0};
     const DateTime served_ = DateTime(2024, 2, 29, 23, 59, 59, 250, DateTimeKind::Utc);
@@ -66,15 +71,17 @@ TEST_F(NetworkTime, ReportsTheServedTimeAdvancedByTheMonotonicClock) {
     EXPECT_EQ(service.UtcNow(), NetworkTimeService::NoTime());
     EXPECT_EQ(service.UtcNow().Year(), 1900);
     EXPECT_EQ(service.UtcNow().Kind(), DateTimeKind::Utc);
+    auto start = std::chrono::steady_clock::now();
     ASSERT_TRUE(service.Fetch());
     ASSERT_TRUE(WaitIdle(service));
+    const TimeSpan bound = ErrorBound(start);
     ASSERT_TRUE(service.HasTime());
     EXPECT_FALSE(service.HasFailedAttempt());
-    // Loopback delay is far below a millisecond; the monotonic clock is frozen.
-    EXPECT_LT((service.UtcNow() - served_).Duration(), TimeSpan::FromMilliseconds(5));
+    // The monotonic clock is frozen, so only the network delay separates the two.
+    EXPECT_LT((service.UtcNow() - served_).Duration(), bound);
     EXPECT_EQ(service.UtcNow().Kind(), DateTimeKind::Utc);
     monotonic_ = monotonic_ + 10.5;
-    EXPECT_LT((service.UtcNow() - served_.AddSeconds(10.5)).Duration(), TimeSpan::FromMilliseconds(5));
+    EXPECT_LT((service.UtcNow() - served_.AddSeconds(10.5)).Duration(), bound);
     EXPECT_EQ(service.UtcNow().ToString("yyyy-MM-dd HH:mm:ss"), "2024-03-01 00:00:09");
 }
 
@@ -87,10 +94,11 @@ TEST_F(NetworkTime, HostNamesResolveThroughTheResolver) {
     freeaddrinfo(found);
     Responder responder(served_);
     NetworkTimeService service(Fast({"localhost" + responder.Address().substr(9)}));
+    auto start = std::chrono::steady_clock::now();
     service.Fetch();
     ASSERT_TRUE(WaitIdle(service));
     EXPECT_TRUE(service.HasTime());
-    EXPECT_LT((service.UtcNow() - served_).Duration(), TimeSpan::FromMilliseconds(5));
+    EXPECT_LT((service.UtcNow() - served_).Duration(), ErrorBound(start));
 }
 
 TEST_F(NetworkTime, NoAnswerKeepsYear1900AndCountsAFailedAttempt) {
@@ -117,10 +125,11 @@ TEST_F(NetworkTime, ResetAndRefetchSucceedsOnceTheServerAnswers) {
     responder.SetReply(Reply::Valid);
     service.ResetAttempts();
     EXPECT_FALSE(service.HasFailedAttempt());
+    auto start = std::chrono::steady_clock::now();
     service.Fetch();
     ASSERT_TRUE(WaitIdle(service));
     EXPECT_FALSE(service.HasFailedAttempt());
-    EXPECT_LT((service.UtcNow() - served_).Duration(), TimeSpan::FromMilliseconds(5));
+    EXPECT_LT((service.UtcNow() - served_).Duration(), ErrorBound(start));
 }
 
 // Offline, every retry fails alike: the log says so once, and once more when a server answers again.

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <random>
 #include <thread>
+#include <vector>
 
 #include "platform/store/SettingsStore.h"
 #include "tests/platform/store/TempDir.h"
@@ -77,15 +78,19 @@ TEST(SettingsStoreCrash, KilledWriterLeavesOldOrNewValueAndKeepsAcknowledgedWrit
     for (int round = 0; round < kKills; ++round) {
         test::KilledChild child([&](int ackFd) { WriterChild(dir.Path(), ackFd); });
         Ack ack{};
-        bool gotFirst = false;
-        // Every other round waits for a first write, so slow builds still kill mid-loop;
+        std::vector<Ack> early;
+        // Every other round waits for a few writes, so slow or loaded machines still kill mid-loop;
         // the others may kill while the writer is still opening the store.
-        if (round % 2 == 0) gotFirst = child.Read(ack);
+        if (round % 2 == 0)
+            while (early.size() < 3 && child.Read(ack)) early.push_back(ack);
         std::this_thread::sleep_for(std::chrono::microseconds(gen() % 40000));
         ASSERT_EQ(child.Kill(), "") << "the writer";
 
-        while (gotFirst || child.Read(ack)) {
-            gotFirst = false;
+        while (!early.empty() || child.Read(ack)) {
+            if (!early.empty()) {
+                ack = early.front();
+                early.erase(early.begin());
+            }
             ASSERT_GE(ack.key, 0);
             ASSERT_LT(ack.key, kKeys);
             acked[ack.key] = ack.seq;
