@@ -1,4 +1,5 @@
 #include "RunnerOptions.h"
+#include "platform/runtime/FloatChars.h"
 
 #include <algorithm>
 #include <charconv>
@@ -10,7 +11,7 @@ namespace {
 bool ParseNumber(const std::string& s, double& out) {
     if (s.empty()) return false;
     const char* end = s.data() + s.size();
-    auto [p, ec] = std::from_chars(s.data(), end, out);
+    auto [p, ec] = engine::FloatFromChars(s.data(), end, out);
     return ec == std::errc() && p == end && std::isfinite(out);
 }
 

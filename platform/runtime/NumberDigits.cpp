@@ -1,4 +1,5 @@
 #include "platform/runtime/NumberDigits.h"
+#include "platform/runtime/FloatChars.h"
 
 #include <charconv>
 #include <cmath>
@@ -91,21 +92,21 @@ NumberDigits NumberDigits::Exact(double value) {
     int e = exp2 - 53 + __builtin_ctzll(mantissa);
     int places = e < 0 ? -e : 0;
     std::vector<char> buffer(static_cast<std::size_t>(places) + 330);
-    auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), mag, std::chars_format::fixed, places);
+    auto result = FloatToChars(buffer.data(), buffer.data() + buffer.size(), mag, std::chars_format::fixed, places);
     return FromDecimalText(std::string_view(buffer.data(), result.ptr - buffer.data()), negative);
 }
 
 NumberDigits NumberDigits::Shortest(double value) {
     char buffer[64];
     bool negative = std::signbit(value);
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific);
+    auto result = FloatToChars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific);
     return FromScientificText(std::string_view(buffer, result.ptr - buffer), negative);
 }
 
 NumberDigits NumberDigits::Shortest(float value) {
     char buffer[64];
     bool negative = std::signbit(value);
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific);
+    auto result = FloatToChars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific);
     return FromScientificText(std::string_view(buffer, result.ptr - buffer), negative);
 }
 

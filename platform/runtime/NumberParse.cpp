@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/runtime/FormatError.h"
+#include "platform/runtime/FloatChars.h"
 
 namespace engine {
 namespace {
@@ -116,7 +117,7 @@ std::optional<T> ParseFloating(std::string_view text) {
     }
     if (i != text.size()) return std::nullopt;
     T value{};
-    auto result = std::from_chars(plain.data(), plain.data() + plain.size(), value);
+    auto result = FloatFromChars(plain.data(), plain.data() + plain.size(), value);
     if (result.ec == std::errc::result_out_of_range) {
         // Too large becomes an infinity, too small a zero: look at the leading digit's place.
         long place = exponent + wholeDigits - 1;
