@@ -26,6 +26,9 @@ inline std::set<Upgrade> AllUpgrades() {
 struct RunnerOptions {
     std::string scene;  // empty: the default scene
     bool headless = false;
+    // Every frame exactly 1/60 s of game time, as headless, but drawn (the
+    // page's fast mode; no command-line option).
+    bool fixedFrames = false;
     std::optional<double> untilSeconds;
     std::vector<ScreenshotRequest> screenshots;
     std::string inputScript;
