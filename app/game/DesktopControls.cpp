@@ -1,6 +1,7 @@
 #include "DesktopControls.h"
 
 #include "framework/save/Application_C.h"
+#include "game/presentation/GameText.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/loop/Time.h"
 #include "platform/render/RenderTarget.h"
@@ -9,6 +10,15 @@
 namespace brindle_app {
 
 using Brindle::FrameWork::Application_C;
+
+namespace {
+
+// The key's text in the player's language; a scene without the game's table reads English.
+std::string PlayerText(const std::string& key, const char* english) {
+    return GameText::Find_Func(key).value_or(english);
+}
+
+}  // namespace
 
 void DesktopControls::OnEvent(const SDL_Event& e) {
     if (e.type == SDL_KEYDOWN && !e.key.repeat) {
@@ -96,8 +106,8 @@ void DesktopControls::DrawOverlay(engine::RenderTarget& target) const {
         SDL_SetTextureAlphaMod(e.texture, alpha);
         SDL_RenderCopyF(r, e.texture, nullptr, &dst);
     };
-    line("일시 정지 · Paused", 96, 470, 255);
-    line("창을 클릭하면 계속합니다 · Click the window to resume", 40, 600, 210);
+    line(PlayerText("Pause_Title", "Paused"), 96, 470, 255);
+    line(PlayerText("Pause_Resume", "Click the window to resume"), 40, 600, 210);
 }
 
 }  // namespace brindle_app

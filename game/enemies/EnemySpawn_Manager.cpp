@@ -8,6 +8,7 @@
 #include "game/enemies/Enemy_Script.h"
 #include "game/enemies/ManaShell_Script.h"
 #include "game/services/GameEvents.h"
+#include "game/services/TableDataKey_C.h"
 #include "game/shared/GameContext.h"
 #include "game/shared/ILevelUp.h"
 #include "game/services/UserSystem_Manager.h"
@@ -134,7 +135,7 @@ void EnemySpawn_Manager::EnemyDie_Func(Enemy_Script* _enemy, bool _isReached) {
                                      {"maxHp", party->HealthPointMax()},
                                      {"source", boss ? "bossAtLine" : "cross"}});
         }
-        game.print.Send(DamagePrintDef::Burst(at.XY(), "퍼엉-"));
+        game.print.Send(DamagePrintDef::Burst(at.XY(), TableDataKey_C::Localize_Print_Bomb));
         if (IFeverGauge* fever = game.fever.Get(); fever && !isOver) fever->LineCrossed();
     } else {
         float gold = (party ? party->GoldBonus() : 1.0f) * static_cast<float>(_enemy->goldValue);

@@ -3,6 +3,7 @@
 #include "game/party/HeroController_Script.h"
 #include "game/party/Player_Manager.h"
 #include "game/services/GameEvents.h"
+#include "game/services/TableDataKey_C.h"
 #include "game/shared/GameContext.h"
 #include "game/services/SoundSystem_Manager.h"
 #include "game/util/Brindle_Library.h"
@@ -10,6 +11,12 @@
 #include "platform/tween/Tweens.h"
 
 using namespace engine;
+
+namespace {
+// Damage the party takes: orange, apart from the white of damage dealt, the
+// pink of heals and the blue of mana.
+constexpr Color kDamageTakenColor(1.0f, 0.6f, 0.12f, 1);
+}  // namespace
 
 void Hero_Script::CheckSceneData_Func(SceneCheck& check) {
     Character_Script::CheckSceneData_Func(check);
@@ -40,7 +47,11 @@ void Hero_Script::Damaged_Func(float _damageValue, float) {
                              {"maxHp", party ? party->healthPoint_Max : 0.0f},
                              {"source", hitSource}});
     hitSource = "enemy";
-    GameContext::Current().print.Send(DamagePrintDef::Number(transform()->Position().XY(), damage));
+    // A blocked hit (fever) prints nothing.
+    if (damage > 0) {
+        GameContext::Current().print.Send(
+            DamagePrintDef::Number(transform()->Position().XY(), damage, kDamageTakenColor));
+    }
     if (SoundSystem_Manager* s = SoundSystem_Manager::Instance.Get()) s->PlaySfx_Func(SoundType::Sfx_Behit);
 }
 
@@ -109,7 +120,8 @@ void Hero_Script::Victory_Func() { StopHero_Func(); }
 
 void Hero_Script::Defeat_Func() {
     charState = CharacterState::Die;
-    GameContext::Current().print.Send(DamagePrintDef::Burst(transform()->Position().XY(), "으앙, 쥬금-"));
+    GameContext::Current().print.Send(
+        DamagePrintDef::Burst(transform()->Position().XY(), TableDataKey_C::Localize_Print_HeroDown));
     if (Image* img = bodyImage.Get()) Tweens::FadeTo(img, 0, 0.5f);
     if (HeroController_Script* ctl = heroControllerClass.Get()) ctl->Defeat_Func();
     StopHero_Func();

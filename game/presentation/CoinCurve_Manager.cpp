@@ -105,11 +105,16 @@ void CoinCurve_Manager::CoinFlight_Func(engine::Vector2 _start, engine::Vector2 
     }
     curveGroupTrf->SetPosition({_start.x, _start.y, 0});
     float latest = 0;
+    int flying = CoinsInFlight();
     for (int i = 0; i < _curveNum; ++i) {
         randID = randID + 1 < randNum ? randID + 1 : 0;
         engine::Vector2 control = GetCurvePos_Func(0, 360);
         size_t profile = static_cast<size_t>(i);
-        engine::StartSequence(this, Coin_Cor(_start, control, _arrive, curveCalcTimeArr[profile], _curveSprite));
+        // A crowded field keeps its coins on screen bounded; the gold comes all the same.
+        if (flying < kMaxCoinsInFlight) {
+            ++flying;
+            engine::StartSequence(this, Coin_Cor(_start, control, _arrive, curveCalcTimeArr[profile], _curveSprite));
+        }
         latest = std::max(latest, curveTimeArr[profile]);
     }
     if (_curveNum <= 0) {
@@ -117,6 +122,19 @@ void CoinCurve_Manager::CoinFlight_Func(engine::Vector2 _start, engine::Vector2 
         return;
     }
     engine::StartSequence(this, Credit_Cor(latest, _value, std::move(_del)));
+}
+
+int CoinCurve_Manager::CoinsInFlight() const {
+    // A flying coin leaves the idle group for its parent until it lands.
+    engine::Transform* idle = curveObjGroupTrf.Get();
+    engine::Transform* field = idle ? idle->Parent() : nullptr;
+    if (!field) return 0;
+    int n = 0;
+    for (engine::Transform* child : field->Children()) {
+        engine::SceneObject* o = child->gameObject();
+        if (o->ActiveSelf() && !o->DestroyPending() && o->GetComponent<Curve_Script>()) ++n;
+    }
+    return n;
 }
 
 Curve_Script* CoinCurve_Manager::TakeCoin_Func() {

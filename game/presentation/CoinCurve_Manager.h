@@ -69,6 +69,10 @@ public:
     // current profile's offset (randID) turned by a random angle.
     engine::Vector2 GetCurvePos_Func(float _min, float _max);
     int RandID() const { return randID; }
+    // At most this many coin pictures fly at once; a kill beyond it pays without pictures.
+    static constexpr int kMaxCoinsInFlight = 48;
+    // Coin pictures on their way now.
+    int CoinsInFlight() const;
     void CheckSceneData_Func(SceneCheck& check);
 
     template <class V>

@@ -6,6 +6,7 @@
 
 #include "framework/util/Brindle_Library.h"
 #include "game/presentation/CanvasPoint.h"
+#include "game/presentation/GameText.h"
 #include "game/shared/GameContext.h"
 #include "platform/core/World.h"
 
@@ -30,7 +31,8 @@ void DamagePrintSystem_Manager::Init_Func() {
 
 void DamagePrintSystem_Manager::Print_Func(const DamagePrintDef& _def) {
     if (_def.isBurst) {
-        Print_Bomb_Func(_def.pos, _def.text);
+        // A table without the key (a scene without the game's data) shows the key.
+        Print_Bomb_Func(_def.pos, GameText::Find_Func(_def.textKey).value_or(_def.textKey));
     } else {
         Print_Func(_def.pos, _def.value, _def.color.value_or(printColor));
     }
@@ -83,7 +85,17 @@ float DamagePrintSystem_Manager::FreeLift_Func(engine::Vector2 _origin, float _l
     return 0;
 }
 
+int DamagePrintSystem_Manager::NumbersShown() const {
+    int n = 0;
+    for (const auto& dp : dpList) {
+        if (dp && dp->IsBusy() && dp->IsStacked()) ++n;
+    }
+    return n;
+}
+
 void DamagePrintSystem_Manager::Print_Func(engine::Vector2 _pos, float _value, engine::Color _color) {
+    // A crowded field keeps its numbers readable: past the bound a number is not printed.
+    if (NumbersShown() >= kMaxNumbersShown) return;
     DamagePrint_Script* dp = IdleOrNew_Func();
     dp->Print_Func(_pos, Brindle::Brindle_Library::ToString_Func(Brindle::Brindle_Library::ToInt(_value, false)),
                    _color, nullptr, {});

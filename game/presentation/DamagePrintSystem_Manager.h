@@ -35,6 +35,10 @@ public:
     void GameStart_Func() override {}
     void GameEnd_Func() override {}
 
+    // At most this many numbers show at once; one more is not printed.
+    static constexpr int kMaxNumbersShown = 40;
+    int NumbersShown() const;
+
     // Positions are world positions. A number prints truncated to an integer; a
     // number started near one still showing stacks a line above it.
     // A print asked for by the game's rooms.

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "framework/util/Brindle_Library.h"
 #include "game/enemies/BossSpawn_Manager.h"
 #include "game/enemies/EnemySpawn_Manager.h"
 #include "game/shared/GameContext.h"
 #include "game/party/Player_Manager.h"
+#include "game/presentation/GameText.h"
+#include "game/services/TableDataKey_C.h"
 #include "platform/tween/Tweens.h"
 
 BRINDLE_REGISTER(ResultSystem_Manager)
@@ -161,13 +164,13 @@ engine::Sequence ResultSystem_Manager::OnResult_Cor() {
         textboxTxt->SetText("?");
         co_await engine::Wait::Seconds(1);
         marker->SetSprite(bossSpriteArr[1]);
-        textboxTxt->SetText("피식");
+        textboxTxt->SetText(GameText::Get_Func(std::string(TableDataKey_C::Localize_Result_Taunt)));
     }
 
     Score score = GetScore_Func();
     const int lines[kScoreCount] = {score.stage, score.gold, score.kill, score.damage, score.Total()};
     for (size_t i = 0; i < kScoreCount; ++i) {
-        scoreTxtArr[i]->SetText(std::to_string(lines[i]));
+        scoreTxtArr[i]->SetText(Brindle::Brindle_Library::ToString_Func(lines[i]));
         co_await engine::Wait::Seconds(0.75f);
     }
     resultBtnObjArr[resultIndex]->SetActive(true);

@@ -37,7 +37,7 @@ public:
     engine::Ref<engine::RectTransform> textboxRTrf;
     engine::Ref<engine::Text> textboxTxt;
     std::vector<engine::Ref<engine::Text>> scoreTxtArr;
-    // 0: the puzzled face (with "?"), 1: the smirk (with "피식").
+    // 0: the puzzled face (with "?"), 1: the smirk (with the taunt).
     std::vector<engine::SpritePtr> bossSpriteArr;
     // 0: shown at the end of a defeat, 1: at the end of a victory.
     std::vector<engine::Ref<engine::SceneObject>> resultBtnObjArr;

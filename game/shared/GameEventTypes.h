@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "game/shared/GameEnums.h"
@@ -44,14 +45,14 @@ struct OrbsCalled {
 };
 
 // A floating number or text at a world position: a number truncated to an
-// integer in the printer's colour (or color); with isBurst, text over the
-// printer's burst picture.
+// integer in the printer's colour (or color); with isBurst, the text of a
+// localization key, in the player's language, over the printer's burst picture.
 struct DamagePrintDef {
     engine::Vector2 pos;
     float value = 0;
     std::optional<engine::Color> color;
     bool isBurst = false;
-    std::string text;
+    std::string textKey;
 
     static DamagePrintDef Number(engine::Vector2 pos, float value, std::optional<engine::Color> color = {}) {
         DamagePrintDef def;
@@ -60,11 +61,11 @@ struct DamagePrintDef {
         def.color = color;
         return def;
     }
-    static DamagePrintDef Burst(engine::Vector2 pos, std::string text) {
+    static DamagePrintDef Burst(engine::Vector2 pos, std::string_view textKey) {
         DamagePrintDef def;
         def.pos = pos;
         def.isBurst = true;
-        def.text = std::move(text);
+        def.textKey = textKey;
         return def;
     }
 };

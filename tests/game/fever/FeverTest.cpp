@@ -1,6 +1,6 @@
 // Fever mode in the game scene, with known gauge values: filling, ready,
 // start, drain to the end, knock-off and cancel by crossings, the fail flash,
-// no hero damage while it runs, the background presentation, and a button
+// no hero damage (and no number) while it runs, the background presentation, and a button
 // that starts nothing once the game is over.
 #include <gtest/gtest.h>
 
@@ -16,11 +16,13 @@
 #include "game/party/Healer_Script.h"
 #include "game/party/Player_Manager.h"
 #include "game/party/Warrior_Script.h"
+#include "game/presentation/DamagePrintSystem_Manager.h"
 #include "game/services/SoundSystem_Manager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/loop/Time.h"
 #include "platform/sdk/ads/AdsNetwork.h"
 #include "platform/tween/TweenSystem.h"
+#include "platform/ui/Text.h"
 #include "tests/game/play/PlaySceneFixture.h"
 #include "BrindleSourceDir.h"
 
@@ -292,21 +294,46 @@ TEST_F(FeverTest, ATouchBeforeTheGaugeIsFullFlashesTheFailIconRedAndASecondTouch
     EXPECT_EQ(Count("feverStart"), 0);
 }
 
-TEST_F(FeverTest, HeroesTakeNoDamageFromHitsWhileFeverRuns) {
+// The texts of the floating prints showing now, with their colours.
+static std::vector<std::pair<std::string, Color>> Prints() {
+    std::vector<std::pair<std::string, Color>> out;
+    for (const auto& dp : DamagePrintSystem_Manager::Instance->dpList) {
+        Text* t = dp ? dp->damageText.Get() : nullptr;
+        if (t && t->IsActiveAndEnabled() && !t->GetText().empty()) out.emplace_back(t->GetText(), t->GetColor());
+    }
+    return out;
+}
+
+TEST_F(FeverTest, HeroesTakeNoDamageFromHitsWhileFeverRunsAndABlockedHitPrintsNoNumber) {
     StartGame();
+    QuietField();
     Player_Manager& pm = *Player_Manager::Instance;
     StartFever();
+    loop->StepSeconds(2);  // earlier prints clear
+    const auto before = Prints();
     const float hp = pm.healthPoint_Recent;
     const int hits = pm.damagedCount;
     Warrior().Damaged_Func(30, 0);
     Healer().Damaged_Func(30, 0);
     EXPECT_EQ(pm.healthPoint_Recent, hp);
     EXPECT_EQ(pm.damagedCount, hits);
+    loop->Step();
+    EXPECT_EQ(Prints().size(), before.size()) << "no \"0\" over a hero";
 
     ASSERT_TRUE(StepUntil([] { return Fever().feverState == FeverState::Deactivation; }, 10));
     const float after = pm.healthPoint_Recent;
     Warrior().Damaged_Func(30, 0);
     EXPECT_FLOAT_EQ(pm.healthPoint_Recent, after - 30);
+    loop->Step();
+    bool shown = false;
+    for (const auto& [text, color] : Prints()) {
+        if (text != "30") continue;
+        shown = true;
+        const Color dealt = DamagePrintSystem_Manager::Instance->printColor;
+        EXPECT_FALSE(color.r == dealt.r && color.g == dealt.g && color.b == dealt.b)
+            << "damage taken reads apart from damage dealt";
+    }
+    EXPECT_TRUE(shown);
 }
 
 TEST_F(FeverTest, ThePresentationGrowsLightsUpAndSweepsInEveryFever) {

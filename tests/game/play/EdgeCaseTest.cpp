@@ -14,6 +14,7 @@
 #include "game/shared/Shell_Script.h"
 #include "platform/input/InputSystem.h"
 #include "platform/loop/Time.h"
+#include "platform/ui/Text.h"
 #include "tests/game/play/PlaySceneFixture.h"
 
 using namespace engine;
@@ -278,26 +279,27 @@ const EdgeCase kCases[] = {
          EXPECT_FLOAT_EQ(now.x, f.p.moveAreaX_Max - 10);
          EXPECT_FLOAT_EQ(now.y, f.p.moveAreaY_Min - 5);
      }},
-    {"a hit prints its damage, truncated, where the hero stands, and a fever hit prints 0",
+    {"a hit prints its damage, truncated, where the hero stands, apart from damage dealt; a fever hit prints none",
      [](PlaySceneTest&) {
          ClearTheField();
          Player_Manager& p = *Player_Manager::Instance;
          DamagePrintSystem_Manager& printer = *DamagePrintSystem_Manager::Instance;
-         auto printedAt = [&](const std::string& text, Vector3 at) {
+         auto printedAt = [&](const std::string& text, Vector3 at) -> Text* {
              for (const auto& dp : printer.dpList) {
-                 if (dp && dp->IsBusy() && dp->damageText->GetText() == text &&
-                     dp->damageText->GetColor() == printer.printColor) {
+                 if (dp && dp->IsBusy() && dp->damageText->GetText() == text) {
                      Vector2 o = dp->Origin();
-                     if (std::abs(o.x - at.x) < 1 && std::abs(o.y - at.y) < 1) return true;
+                     if (std::abs(o.x - at.x) < 1 && std::abs(o.y - at.y) < 1) return dp->damageText.Get();
                  }
              }
-             return false;
+             return nullptr;
          };
          p.warriorClass->Damaged_Func(9.7f, 0);
-         EXPECT_TRUE(printedAt("9", p.warriorClass->transform()->Position()));
+         Text* taken = printedAt("9", p.warriorClass->transform()->Position());
+         ASSERT_NE(taken, nullptr);
+         EXPECT_NE(taken->GetColor(), printer.printColor);
          p.healerClass->SetFeverState_Func(true);
          p.healerClass->Damaged_Func(30, 0);
-         EXPECT_TRUE(printedAt("0", p.healerClass->transform()->Position()));
+         EXPECT_EQ(printedAt("0", p.healerClass->transform()->Position()), nullptr);
      }},
     {"spending more gold than is held raises and changes nothing",
      [](PlaySceneTest&) {

@@ -7,6 +7,7 @@
 #include "platform/loop/Time.h"
 #include "platform/runtime/Random.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Text.h"
 #include "BrindleSourceDir.h"
 
 namespace game_test {
@@ -18,6 +19,14 @@ void PlaySceneTest::SetUp() {
     Random::SeedDefault(7);
     listenId_ = GameEvents::Listen(
         [this](const std::string& type, const nlohmann::json& fields) { events.emplace_back(type, fields); });
+}
+
+std::vector<std::string> PlaySceneTest::ShownTexts() const {
+    std::vector<std::string> out;
+    for (Text* t : world->FindObjectsOfType<Text>()) {
+        if (t->IsActiveAndEnabled() && !t->GetText().empty()) out.push_back(t->GetText());
+    }
+    return out;
 }
 
 void PlaySceneTest::TearDown() {

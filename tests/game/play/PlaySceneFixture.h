@@ -39,6 +39,8 @@ struct PlaySceneTest : GameServicesTest {
     void CloseTutorial();
     // Starts play and waits for the heroes' entrance to bring them to life.
     void StartAndSpawnHeroes();
+    // The texts of every active text object of the world (toasts, prints, labels).
+    std::vector<std::string> ShownTexts() const;
     int Count(const std::string& type) const;
     int Count(const std::string& type, const std::string& field, const nlohmann::json& value) const;
 

@@ -73,6 +73,23 @@ TEST_F(CoinFlightTest, CreditsOnceWhenTheSlowestCoinLands) {
     EXPECT_EQ(Idle(), 1u);
 }
 
+// A shower of kills on a crowded field flies a bounded number of coin
+// pictures; every kill's gold is still credited when its flight would land.
+TEST_F(CoinFlightTest, AShowerOfKillsFliesABoundedNumberOfCoinsAndPaysEveryKill) {
+    Make(3, 0.5f, 0.5f);
+    const int kills = CoinCurve_Manager::kMaxCoinsInFlight;  // three coins each: three times the bound
+    for (int i = 0; i < kills; ++i) {
+        coins->OnCurve_Func(engine::Vector2{400, 300}, engine::Vector2{1800, 1000}, 3, 1, Credit(), nullptr);
+    }
+    EXPECT_EQ(Flying(), static_cast<size_t>(CoinCurve_Manager::kMaxCoinsInFlight));
+    EXPECT_EQ(coins->CoinsInFlight(), CoinCurve_Manager::kMaxCoinsInFlight);
+    w.StepSeconds(0.6);
+    EXPECT_EQ(credits.size(), static_cast<size_t>(kills));
+    EXPECT_EQ(Flying(), 0u);
+    coins->OnCurve_Func(engine::Vector2{400, 300}, engine::Vector2{1800, 1000}, 3, 1, Credit(), nullptr);
+    EXPECT_EQ(Flying(), 3u) << "once they have landed, coins fly again";
+}
+
 TEST_F(CoinFlightTest, ACoinReachesTheTargetOnItsLastStep) {
     Make(1, 1, 1);
     engine::Vector2 arrive{1800, 1000};

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "tests/game/presentation/PresentationFixture.h"
@@ -52,6 +53,25 @@ TEST_F(PrinterTest, PoolGrowsForPrintsButNotForTitles) {
     EXPECT_EQ(made->damageText->GetText(), "퍼엉-");
     EXPECT_EQ(made->PrintImage()->GetSprite(), printer->bombSprite);
     EXPECT_FLOAT_EQ(made->PrintImage()->Alpha(), 1);
+}
+
+// Late in a game dozens of hits land at once: the numbers on screen stay
+// bounded, while texts (bursts, banners) always show.
+TEST_F(PrinterTest, NumbersOnScreenAreBoundedButTextsAlwaysShow) {
+    Make(4);
+    const int bound = DamagePrintSystem_Manager::kMaxNumbersShown;
+    for (int i = 0; i < bound + 20; ++i) printer->Print_Func({100.0f + 40.0f * (i % 30), 100}, 5.0f);
+    EXPECT_EQ(printer->NumbersShown(), bound);
+    EXPECT_EQ(BusyTexts(*printer).size(), static_cast<size_t>(bound));
+    printer->Print_Bomb_Func({0, 0}, "Boom!");
+    printer->Print_Func({0, 0}, "Level Up!", engine::Color::White(), nullptr, {});
+    std::vector<std::string> busy = BusyTexts(*printer);
+    EXPECT_EQ(busy.size(), static_cast<size_t>(bound) + 2);
+    EXPECT_NE(std::find(busy.begin(), busy.end(), "Boom!"), busy.end());
+    w.StepSeconds(3);
+    EXPECT_EQ(printer->NumbersShown(), 0);
+    printer->Print_Func({100, 100}, 5.0f);
+    EXPECT_EQ(printer->NumbersShown(), 1) << "numbers print again once the crowd has cleared";
 }
 
 TEST_F(PrinterTest, TimingsOfZeroTakeTheDefaultsAndSetTheLifetime) {

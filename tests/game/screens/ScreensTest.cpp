@@ -5,6 +5,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+
 #include "game/enemies/BossSpawn_Manager.h"
 #include "game/enemies/EnemySpawn_Manager.h"
 #include "game/enemies/Enemy_Script.h"
@@ -16,6 +18,7 @@
 #include "game/presentation/Victory_Script.h"
 #include "game/presentation/UserInterface_Manager.h"
 #include "game/services/SoundSystem_Manager.h"
+#include "platform/device/SystemLanguage.h"
 #include "platform/input/InputSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/sdk/ads/AdsNetwork.h"
@@ -103,8 +106,14 @@ TEST_F(ScreensTest, TheResultScoresTheGameAsItEndedAndTheBossThatWonTaunts) {
         std::vector<std::string> lines;
     };
     const Case cases[] = {
-        {"nothing done at stage 1, hit 3 times", 1, 0, 3, 0, {"1000", "0", "0", "-1500", "-500"}},
-        {"gold is cut to whole coins", 7, 12, 1, 1234.9f, {"7000", "1234", "1200", "-500", "8934"}},
+        {"nothing done at stage 1, hit 3 times", 1, 0, 3, 0, {"1,000", "0", "0", "-1,500", "-500"}},
+        {"gold is cut to whole coins", 7, 12, 1, 1234.9f, {"7,000", "1,234", "1,200", "-500", "8,934"}},
+        {"thousands are grouped as on the HUD",
+         21,
+         1031,
+         0,
+         1234567.0f,
+         {"21,000", "1,234,567", "103,100", "0", "1,358,667"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -125,13 +134,67 @@ TEST_F(ScreensTest, TheResultScoresTheGameAsItEndedAndTheBossThatWonTaunts) {
         // The speech box stands on the marker of the first boss not beaten.
         EXPECT_TRUE(Result().textboxRTrf->gameObject()->ActiveSelf());
         EXPECT_EQ(Result().textboxRTrf->LocalPosition(), Result().bossImgArr[0]->transform()->LocalPosition());
-        EXPECT_EQ(Result().textboxTxt->GetText(), "피식");
+        EXPECT_EQ(Result().textboxTxt->GetText(), GameText::Get_Func("Result_Taunt"));
         EXPECT_EQ(Result().bossImgArr[0]->GetSprite(), Result().bossSpriteArr[1]);
         EXPECT_TRUE(Result().resultBtnObjArr[0]->ActiveSelf());
         EXPECT_FALSE(Result().resultBtnObjArr[1]->ActiveSelf());
         Game().Defeat_Func();
         Result().OnResult_Func();
         EXPECT_EQ(Count("gameEnd"), 1);
+    }
+}
+
+namespace {
+
+bool HasHangul(const std::string& text) {
+    for (size_t i = 0; i + 2 < text.size(); ++i) {
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        if ((c & 0xF0u) != 0xE0u) continue;
+        char32_t cp = ((c & 0x0Fu) << 12) | ((static_cast<unsigned char>(text[i + 1]) & 0x3Fu) << 6) |
+                      (static_cast<unsigned char>(text[i + 2]) & 0x3Fu);
+        if ((cp >= 0xAC00 && cp <= 0xD7AF) || (cp >= 0x1100 && cp <= 0x11FF) || (cp >= 0x3130 && cp <= 0x318F))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+// A crossing enemy's burst, the fallen heroes' cry and the result's taunt
+// speak the player's language; an English game shows no Korean text on the way.
+TEST_F(ScreensTest, EveryTextOfACrossingAndADefeatIsInThePlayersLanguage) {
+    struct Case {
+        SystemLanguage language;
+        const char* burst;
+        const char* taunt;
+    };
+    const Case cases[] = {{SystemLanguage::English, "Boom!", "Heh."}, {SystemLanguage::Korean, "퍼엉-", "피식"}};
+    Load();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(LanguageName(c.language)));
+        ::UserSystem_Manager::Instance->common.SetLanguage_Func(c.language, true, true);
+        StartPlaying();
+        std::vector<std::string> seen;
+        auto look = [&] {
+            for (std::string& t : ShownTexts()) {
+                if (std::find(seen.begin(), seen.end(), t) == seen.end()) seen.push_back(std::move(t));
+            }
+            return false;
+        };
+        SceneObject* enemy = EnemySpawn_Manager::Instance->SpawnMonster_Func(MonsterType::Normal);
+        ASSERT_NE(enemy, nullptr);
+        EnemySpawn_Manager::Instance->EnemyDie_Func(enemy->GetComponent<Enemy_Script>(), true);
+        StepUntil(look, 0.5);
+        Game().Defeat_Func();
+        StepUntil(look, 0.5);
+        ASSERT_TRUE(WaitForResultEnd());
+        look();
+        EXPECT_NE(std::find(seen.begin(), seen.end(), c.burst), seen.end());
+        EXPECT_NE(std::find(seen.begin(), seen.end(), GameText::Get_Func("Print_HeroDown")), seen.end());
+        EXPECT_NE(std::find(seen.begin(), seen.end(), c.taunt), seen.end());
+        if (c.language == SystemLanguage::English) {
+            for (const std::string& t : seen) EXPECT_FALSE(HasHangul(t)) << t;
+        }
     }
 }
 
