@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "game/services/GameEvents.h"
 #include "game/services/UserSystem_Manager.h"
 #include "platform/loop/Time.h"
 
@@ -25,13 +24,45 @@ GameRecorder::GameRecorder(const std::string& tracePath) : tracePath_(tracePath)
             throw std::runtime_error("--trace: cannot write " + tracePath +
                                      (errno ? std::string(": ") + std::strerror(errno) : std::string()));
         }
+        traceWriter_ = std::make_unique<EventTrace>(
+            [this](const std::string& type, const json& fields) { WriteLine(type, fields); });
     }
-    listenId_ = GameEvents::Listen([this](const std::string& type, const json& fields) { Hear(type, fields); });
+    GameContext::AddObserver(this);
 }
 
 GameRecorder::~GameRecorder() {
-    GameEvents::Unlisten(listenId_);
+    GameContext::RemoveObserver(this);
+    traceWriter_.reset();
     if (trace_) trace_->flush();
+}
+
+void GameRecorder::Attach(GameContext& context) {
+    context.stateChanged.Listen(this, &GameRecorder::OnState);
+    context.levelUp.Listen(this, &GameRecorder::OnLevelUp);
+    context.kill.Listen(this, &GameRecorder::OnKill);
+    context.hitTaken.Listen(this, &GameRecorder::OnHit);
+    context.goldGained.Listen(this, &GameRecorder::OnGold);
+    context.gameEnded.Listen(this, &GameRecorder::OnGameEnd);
+}
+
+void GameRecorder::Detach(GameContext& context) {
+    context.stateChanged.Unlisten(this, &GameRecorder::OnState);
+    context.levelUp.Unlisten(this, &GameRecorder::OnLevelUp);
+    context.kill.Unlisten(this, &GameRecorder::OnKill);
+    context.hitTaken.Unlisten(this, &GameRecorder::OnHit);
+    context.goldGained.Unlisten(this, &GameRecorder::OnGold);
+    context.gameEnded.Unlisten(this, &GameRecorder::OnGameEnd);
+}
+
+void GameRecorder::WriteLine(const std::string& type, const json& fields) {
+    json line{{"type", type},
+              {"unscaledTime", Time::UnscaledTimePrecise()},
+              {"gameTime", Time::GameTimePrecise()},
+              {"frame", Time::FrameCount()}};
+    // The event's own fields apart: their names ("type" of a purchase, say) may be any.
+    line["fields"] = fields;
+    // A text that is no UTF-8 is written with replacement characters, not lost with the line.
+    *trace_ << line.dump(-1, ' ', false, json::error_handler_t::replace) << '\n';
 }
 
 void GameRecorder::StartGame() {
@@ -41,73 +72,62 @@ void GameRecorder::StartGame() {
     gameEndTime_ = -1;
     kills_ = hitsTaken_ = bossKills_ = 0;
     // Best stage and tries carry over from game to game; the rest starts anew.
-    last_["stage"] = 1;
-    last_["gold"] = 0;
+    stage_ = 1;
+    gold_ = 0;
 }
 
-void GameRecorder::Hear(const std::string& type, const json& fields) {
-    if (trace_) {
-        json line{{"type", type},
-                  {"unscaledTime", Time::UnscaledTimePrecise()},
-                  {"gameTime", Time::GameTimePrecise()},
-                  {"frame", Time::FrameCount()}};
-        // The event's own fields apart: their names ("type" of a purchase, say) may be any.
-        if (!fields.is_null()) line["fields"] = fields;
-        *trace_ << line.dump() << '\n';
-    }
-    if (!fields.is_object()) return;
-    if (type == "state") {
-        std::string state = fields.value("state", "");
-        if (state == "Play" && !underWay_) StartGame();
-    } else if (type == "levelUp") {
-        if (fields.contains("level")) last_["stage"] = fields["level"];
-    } else if (type == "kill") {
-        ++kills_;
-        if (fields.value("kind", "") == "Boss") ++bossKills_;
-    } else if (type == "hit") {
-        // Counted as the game counts hits: a point of damage or more (none during fever).
-        if (!fields.contains("damage") || !fields["damage"].is_number() || fields["damage"].get<double>() >= 1)
-            ++hitsTaken_;
-    } else if (type == "gold") {
-        // Gold gained in this game, as the game's end reports it (spending does not lower it).
-        if (fields.contains("amount") && fields["amount"].is_number()) {
-            last_["gold"] = last_.value("gold", 0.0) + fields["amount"].get<double>();
-        }
-    } else if (type == "gameEnd") {
-        if (!underWay_) StartGame();
-        for (const char* key : {"stage", "bestStage", "tryCount", "gold"}) {
-            if (fields.contains(key)) last_[key] = fields[key];
-        }
-        // The game's own counts, where it gives them, are the ones it scores.
-        if (fields.contains("kills") && fields["kills"].is_number()) kills_ = fields["kills"].get<int>();
-        if (fields.contains("hitsTaken") && fields["hitsTaken"].is_number())
-            hitsTaken_ = fields["hitsTaken"].get<int>();
-        if (fields.contains("bossKills") && fields["bossKills"].is_number())
-            bossKills_ = fields["bossKills"].get<int>();
-        result_ = fields.value("result", "defeat");
-        gameEndTime_ = Time::GameTimePrecise();
-        underWay_ = false;
-        ++gamesEnded_;
-        lastEndTime_ = Time::UnscaledTimePrecise();
-        if (trace_) trace_->flush();
-        if (onEnded_) onEnded_(Summary());
-    }
+void GameRecorder::OnState(const StateChanged& e) {
+    if (e.state == GameState::Play && !underWay_) StartGame();
+}
+
+void GameRecorder::OnLevelUp(const LevelUp& e) { stage_ = e.level; }
+
+void GameRecorder::OnKill(const Kill& e) {
+    ++kills_;
+    if (e.kind == MonsterType::Boss) ++bossKills_;
+}
+
+void GameRecorder::OnHit(const HitTaken& e) {
+    // Counted as the game counts hits: a point of damage or more (none during fever).
+    if (e.damage >= 1) ++hitsTaken_;
+}
+
+// Gold gained in this game, as the game's end reports it (spending does not lower it).
+void GameRecorder::OnGold(const GoldGained& e) { gold_ += e.amount; }
+
+void GameRecorder::OnGameEnd(const GameEnded& e) {
+    if (!underWay_) StartGame();
+    // The game's own counts are the ones it scores.
+    stage_ = e.stage;
+    bestStage_ = e.bestStage;
+    tryCount_ = e.tryCount;
+    gold_ = e.gold;
+    kills_ = e.kills;
+    hitsTaken_ = e.hitsTaken;
+    bossKills_ = e.bossKills;
+    result_ = e.isVictory ? "victory" : "defeat";
+    gameEndTime_ = Time::GameTimePrecise();
+    underWay_ = false;
+    ++gamesEnded_;
+    lastEndTime_ = Time::UnscaledTimePrecise();
+    if (trace_) trace_->flush();
+    if (onEnded_) onEnded_(Summary());
 }
 
 json GameRecorder::Summary() const {
     double end = gameEndTime_ >= 0 && !underWay_ ? gameEndTime_ : Time::GameTimePrecise();
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart_).count();
     // The record's counters while the game's user system stands; the last game end's otherwise.
-    json bestStage = last_.value("bestStage", json(0)), tryCount = last_.value("tryCount", json(0));
+    int bestStage = bestStage_, tryCount = tryCount_;
     if (::UserSystem_Manager* user = ::UserSystem_Manager::Instance.Get(); user && user->userData) {
         bestStage = user->common.GetBestStage_Func();
         tryCount = user->common.GetTryCount_Func();
     }
     return json{{"result", result_},
-                {"stage", last_.value("stage", json(0))},
+                {"stage", stage_},
                 {"bestStage", bestStage},
                 {"tryCount", tryCount},
-                {"gold", last_.value("gold", json(0))},
+                {"gold", gold_},
                 {"kills", kills_},
                 {"hitsTaken", hitsTaken_},
                 {"bossKills", bossKills_},

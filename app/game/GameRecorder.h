@@ -1,7 +1,7 @@
 #pragma once
-// Listens to the game's notices for the runner: writes every one as a JSON
-// line to a trace file (--trace), tallies each game for the summary line
-// (--summary), and counts the games that have ended (--games).
+// Listens to the game's events for the runner: writes every told one as a
+// JSON line to a trace file (--trace), tallies each game for the summary line
+// (--summary) from the typed events, and counts the games that have ended (--games).
 //
 // A trace line: {"type": "kill", "unscaledTime": s, "gameTime": s, "frame": n,
 // "fields": {...the event's own fields...}}.
@@ -12,14 +12,17 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "game/services/EventTrace.h"
+#include "game/shared/GameContext.h"
+
 namespace brindle_app {
 
-class GameRecorder {
+class GameRecorder : public GameContext::Observer {
 public:
     // `tracePath` empty: no trace. Throws std::runtime_error naming the file
     // when the trace cannot be written.
     explicit GameRecorder(const std::string& tracePath);
-    ~GameRecorder();
+    ~GameRecorder() override;
     GameRecorder(const GameRecorder&) = delete;
     GameRecorder& operator=(const GameRecorder&) = delete;
 
@@ -33,12 +36,22 @@ public:
     // Whether a game has started since the last one ended.
     bool GameUnderWay() const { return underWay_; }
 
-private:
-    void Hear(const std::string& type, const nlohmann::json& fields);
-    void StartGame();
+    void Attach(GameContext& context) override;
+    void Detach(GameContext& context) override;
 
-    int listenId_ = -1;
+private:
+    void WriteLine(const std::string& type, const nlohmann::json& fields);
+    void StartGame();
+    void OnState(const StateChanged& e);
+    void OnLevelUp(const LevelUp& e);
+    void OnKill(const Kill& e);
+    void OnHit(const HitTaken& e);
+    void OnGold(const GoldGained& e);
+    void OnGameEnd(const GameEnded& e);
+
     std::unique_ptr<std::ofstream> trace_;
+    // Before the tally's own listeners: a game end is written before it is counted.
+    std::unique_ptr<EventTrace> traceWriter_;
     std::string tracePath_;
     std::function<void(const nlohmann::json&)> onEnded_;
     std::chrono::steady_clock::time_point wallStart_ = std::chrono::steady_clock::now();
@@ -47,7 +60,9 @@ private:
     bool underWay_ = false;
     std::string result_ = "running";
     double gameStartTime_ = 0, gameEndTime_ = -1;
-    nlohmann::json last_ = nlohmann::json::object();  // stage, bestStage, tryCount, gold from the latest notices
+    // From the latest events; the best stage and tries only from a game's end.
+    int stage_ = 0, bestStage_ = 0, tryCount_ = 0;
+    double gold_ = 0;
     int kills_ = 0, hitsTaken_ = 0, bossKills_ = 0;
     int gamesEnded_ = 0;
     double lastEndTime_ = -1;

@@ -2,7 +2,6 @@
 
 #include "game/enemies/BossSpawn_Manager.h"
 #include "game/enemies/EnemySpawn_Manager.h"
-#include "game/services/GameEvents.h"
 #include "game/services/UI_Toast_Manager.h"
 #include "game/shared/GameContext.h"
 #include "game/shared/Shell_Script.h"
@@ -39,7 +38,7 @@ void BossEnemy_Script::Spawn_Func() {
 Sequence BossEnemy_Script::LineWarning_Cor() {
     while (transform()->Position().x > kLimitX + moveSpeed * lineWarningSeconds) co_await Wait::NextFrame();
     if (isDying || GameContext::Current().IsGameOver()) co_return;
-    GameEvents::Tell("bossWarning", {{"x", transform()->Position().x}});
+    GameContext::Current().bossWarning.Send({transform()->Position().x});
     if (SoundSystem_Manager* s = SoundSystem_Manager::Instance.Get()) s->PlaySfx_Func(SoundType::Sfx_StoneWarnning);
     if (auto* toasts = UI_Toast_Manager::Instance.Get())
         toasts->Activate_WithLcz_Func("Toast_BossNearLine", nullptr, false);
@@ -67,7 +66,7 @@ void BossEnemy_Script::Hitted_Func() {
 }
 
 void BossEnemy_Script::CollideChar_Func(Character_Script* _charClass) {
-    _charClass->hitSource = "boss";
+    _charClass->hitSource = HitSource::Boss;
     Enemy_Script::CollideChar_Func(_charClass);
 }
 
@@ -111,7 +110,7 @@ Shell_Script* BossEnemy_Script::FireShellAt_Func(Transform* _firePos, bool _isCo
     Vector3 at = _firePos ? _firePos->Position() : transform()->Position();
     SceneObject* copy = world().Instantiate(*prototype, at);
     auto* shell = copy->GetComponent<Shell_Script>();
-    if (shell) shell->hitSourceName = "boss";
+    if (shell) shell->hitSourceName = HitSource::Boss;
     if (shell) shell->Spawn_Func(charGroupType, shellSpeed, m_attackDamage, 0, _isCollideDisable, nullptr, shellTime);
     return shell;
 }

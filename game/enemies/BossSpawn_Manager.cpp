@@ -4,7 +4,6 @@
 #include "game/enemies/BossEnemy_Script.h"
 #include "game/enemies/EnemySpawn_Manager.h"
 #include "game/services/AdsSystem_Manager.h"
-#include "game/services/GameEvents.h"
 #include "game/shared/GameContext.h"
 #include "platform/runtime/Log.h"
 
@@ -52,7 +51,6 @@ SceneObject* BossSpawn_Manager::EnemySpawn_Func() {
     // Always a fresh copy of its template.
     enemyClassList_Deactive.clear();
     SceneObject* boss = EnemySpawn_Script::EnemySpawn_Func();
-    GameEvents::Tell("bossSpawn", {{"index", m_bossKillCount}, {"level", esm ? esm->stageLevel : 0}});
     return boss;
 }
 

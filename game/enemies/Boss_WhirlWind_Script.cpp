@@ -30,7 +30,7 @@ void Boss_WhirlWind_Script::Spawn_Func() {
     BossEnemy_Script::Spawn_Func();
     if (Shell_Script* blade = shellClass.Get()) {
         blade->gameObject()->SetActive(true);
-        blade->hitSourceName = "boss";
+        blade->hitSourceName = HitSource::Boss;
         blade->Spawn_Func(CharGroupType::Enemy, 0, m_attackDamage, 0, true, transform(), kBladeTime);
         StartSequence(this, WhirlWind_Cor());
     }

@@ -7,7 +7,6 @@
 #include "game/enemies/EnemySpawn_Script.h"
 #include "game/enemies/Enemy_Script.h"
 #include "game/enemies/ManaShell_Script.h"
-#include "game/services/GameEvents.h"
 #include "game/services/TableDataKey_C.h"
 #include "game/shared/GameContext.h"
 #include "game/shared/ILevelUp.h"
@@ -110,7 +109,6 @@ void EnemySpawn_Manager::LevelUp_Func() {
         if (user->common.GetData().bestStage < stageLevel) user->common.SetBestStage_Func(stageLevel);
     }
     GameContext::Current().hudChanged.Send(ImageType::Level_Recent);
-    GameEvents::Tell("levelUp", {{"level", stageLevel}});
 }
 
 void EnemySpawn_Manager::AddLevelUpInterface_Func(ILevelUp* _receiver) {
@@ -128,12 +126,10 @@ void EnemySpawn_Manager::EnemyDie_Func(Enemy_Script* _enemy, bool _isReached) {
         bool isOver = game.IsGameOver();
         if (party && !isOver) {
             bool boss = _enemy->monsterType == MonsterType::Boss;
-            if (boss) GameEvents::Tell("bossAtLine", {{"stage", stageLevel}, {"hp", party->HealthPoint()}});
+            if (boss) game.bossAtLine.Send({stageLevel, party->HealthPoint()});
             party->TakeDamage(damage);
-            GameEvents::Tell("hit", {{"damage", damage},
-                                     {"hp", party->HealthPoint()},
-                                     {"maxHp", party->HealthPointMax()},
-                                     {"source", boss ? "bossAtLine" : "cross"}});
+            game.hitTaken.Send({damage, party->HealthPoint(), party->HealthPointMax(),
+                                boss ? HitSource::BossAtLine : HitSource::Cross});
         }
         game.print.Send(DamagePrintDef::Burst(at.XY(), TableDataKey_C::Localize_Print_Bomb));
         if (IFeverGauge* fever = game.fever.Get(); fever && !isOver) fever->LineCrossed();
@@ -150,7 +146,7 @@ void EnemySpawn_Manager::EnemyDie_Func(Enemy_Script* _enemy, bool _isReached) {
         game.FlyCoins(coins);
         gainGoldTotal += gold;
         monsterKillCount += 1;
-        GameEvents::Tell("kill", {{"kind", Brindle::EnumText::ToString(_enemy->monsterType)}, {"gold", gold}});
+        game.kill.Send({_enemy->monsterType, gold, at.XY()});
         if (_enemy->monsterType != MonsterType::Gold) {
             if (SceneObject* prototype = manaShellObj.Get()) {
                 SceneObject* copy = world().Instantiate(*prototype, at);

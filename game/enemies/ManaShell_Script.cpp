@@ -1,7 +1,6 @@
 #include "game/enemies/ManaShell_Script.h"
 
 #include "game/enemies/EnemySpawn_Manager.h"
-#include "game/services/GameEvents.h"
 #include "game/services/SoundSystem_Manager.h"
 #include "game/shared/Character_Script.h"
 #include "game/shared/GameContext.h"
@@ -51,7 +50,7 @@ void ManaShell_Script::OnTriggerEnter2D(Collider2D* other) {
     if (!party) return;
     float gain = party->CollectMana();
     IFeverGauge* fever = game.fever.Get();
-    GameEvents::Tell("orb", {{"mana", party->Mana()}, {"fever", fever ? fever->FeverPoint() : 0.0f}});
+    game.orbCollected.Send({party->Mana(), fever ? fever->FeverPoint() : 0.0f});
     game.print.Send(DamagePrintDef::Number(transform()->Position().XY(), gain, kManaPrintColor));
     if (SoundSystem_Manager* s = SoundSystem_Manager::Instance.Get()) s->PlaySfx_Func(SoundType::Sfx_Getmana);
     Deactive_Func(false);

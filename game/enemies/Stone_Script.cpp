@@ -60,7 +60,7 @@ Sequence Stone_Script::ReachedLimit_Cor() {
 
 void Stone_Script::CollideChar_Func(Character_Script* _charClass) {
     float damage = StoneSystem_Manager::Instance ? StoneSystem_Manager::Instance->damageValue_Calc : 0;
-    _charClass->hitSource = "stone";
+    _charClass->hitSource = HitSource::Stone;
     _charClass->Damaged_Func(damage, 0);
     // Once per roll: it rolls through the rest.
     if (Collider2D* c = col2D.Get()) c->SetEnabled(false);

@@ -10,7 +10,6 @@
 #include "game/party/Warrior_Script.h"
 #include "game/presentation/Direction_FeverTime_Script.h"
 #include "game/presentation/Direction_Manager.h"
-#include "game/services/GameEvents.h"
 #include "game/services/SoundSystem_Manager.h"
 #include "game/util/Brindle_Library.h"
 #include "platform/runtime/Log.h"
@@ -183,7 +182,7 @@ void FeverSystem_Manager::CallBtn_FeverTowerTouched_Func(bool isVictory) {
             if (Direction_Manager* dm = Direction_Manager::Instance.Get()) {
                 if (Direction_FeverTime_Script* banner = dm->feverClass.Get()) banner->OnFever_Func();
             }
-            GameEvents::Tell("feverStart", {{"count", feverCount}, {"max", FeverPoint_Max()}});
+            GameContext::Current().feverStarted.Send({feverCount, FeverPoint_Max()});
         } else {
             for (size_t i = 0; i < runeImageArr.size() && i < runeTweenerArr.size(); ++i) {
                 runeTweenerArr[i].Kill();  // a paused one would be kept for good
@@ -240,7 +239,7 @@ void FeverSystem_Manager::SetState_Deactivation_Func() {
             healer->magneticCastTime = healer->magneticCastTime_Init();
         }
     }
-    GameEvents::Tell("feverEnd", {{"count", feverCount}});
+    GameContext::Current().feverEnded.Send({feverCount});
 }
 
 GAME_SCENE_CHECKED(FeverSystem_Manager)

@@ -8,7 +8,6 @@
 #include "game/party/Player_Manager.h"
 #include "game/presentation/UserInterface_Manager.h"
 #include "game/services/AdsSystem_Manager.h"
-#include "game/services/GameEvents.h"
 #include "game/services/LogEventName.h"
 #include "game/services/LogSystem_Manager.h"
 #include "game/services/SoundSystem_Manager.h"
@@ -52,33 +51,34 @@ void GameSystem_Manager::Init_Func() {
 }
 
 void GameSystem_Manager::InstallContext_Func() {
-    context_ = GameContext{};
-    context_.shellGroup = shellGroup;
-    context_.hasShotBounds = true;
-    context_.shotRemoveX_Min = shotRemoveX_Min;
-    context_.shotRemoveX_Max = shotRemoveX_Max;
-    context_.startGame = Brindle::Action<>::Bind(this, &GameSystem_Manager::GameStart_Func);
-    context_.pauseGame = Brindle::Action<>::Bind(this, &GameSystem_Manager::Pause_Func);
-    context_.resumeGame = Brindle::Action<>::Bind(this, &GameSystem_Manager::Resume_Func);
-    context_.partyDown.Listen(this, &GameSystem_Manager::PartyDown_Func);
-    context_.bossKilled.Listen(this, &GameSystem_Manager::BossKilled_Func);
+    // A new game: nobody still listens to the last one's context.
+    context_ = std::make_unique<GameContext>();
+    context_->shellGroup = shellGroup;
+    context_->hasShotBounds = true;
+    context_->shotRemoveX_Min = shotRemoveX_Min;
+    context_->shotRemoveX_Max = shotRemoveX_Max;
+    context_->startGame = Brindle::Action<>::Bind(this, &GameSystem_Manager::GameStart_Func);
+    context_->pauseGame = Brindle::Action<>::Bind(this, &GameSystem_Manager::Pause_Func);
+    context_->resumeGame = Brindle::Action<>::Bind(this, &GameSystem_Manager::Resume_Func);
+    context_->partyDown.Listen(this, &GameSystem_Manager::PartyDown_Func);
+    context_->bossKilled.Listen(this, &GameSystem_Manager::BossKilled_Func);
     // The stone lanes are scene data of the controller; the stone manager rolls them.
     if (StoneSystem_Manager* stones = stoneSystemManager.Get()) stones->alarmClassArr = alarmClassArr;
     if (CoinCurve_Manager* coins = coinCurveManager.Get()) {
         UserInterface_Manager* hud = uiManager.Get();
         coins->SetCoinTarget_Func(hud ? hud->goldIconTrf.Get() : nullptr, goldSprite);
     }
-    GameContext::Install(&context_);
+    GameContext::Install(context_.get());
 }
 
 void GameSystem_Manager::OnDestroy() {
-    if (&GameContext::Current() == &context_) GameContext::Install(nullptr);
+    if (&GameContext::Current() == context_.get()) GameContext::Install(nullptr);
     Base::OnDestroy();
 }
 
 void GameSystem_Manager::SetState_Func(GameState _state) {
     gameState = _state;
-    context_.state = _state;
+    context_->state = _state;
 }
 
 void GameSystem_Manager::PartyDown_Func(const PartyDown&) { Defeat_Func(); }
@@ -209,19 +209,20 @@ void GameSystem_Manager::Victory_Func() {
 
 void GameSystem_Manager::GameEnd_Func() {
     for (IGameManger* m : iGameManagerArr) m->GameEnd_Func();
-    nlohmann::json end = {{"result", gameState == GameState::Victory ? "victory" : "defeat"}};
+    GameEnded end;
+    end.isVictory = gameState == GameState::Victory;
     if (EnemySpawn_Manager* esm = enemySpawnManager.Get()) {
-        end["stage"] = esm->stageLevel;
-        end["kills"] = esm->monsterKillCount;
-        end["gold"] = esm->gainGoldTotal;
+        end.stage = esm->stageLevel;
+        end.kills = esm->monsterKillCount;
+        end.gold = esm->gainGoldTotal;
     }
     if (UserSystem_Manager* user = UserSystem_Manager::Instance.Get()) {
-        end["bestStage"] = user->common.GetBestStage_Func();
-        end["tryCount"] = user->common.GetTryCount_Func();
+        end.bestStage = user->common.GetBestStage_Func();
+        end.tryCount = user->common.GetTryCount_Func();
     }
-    if (Player_Manager* pm = playerManager.Get()) end["hitsTaken"] = pm->damagedCount;
-    end["bossKills"] = BossSpawn_Manager::Instance ? BossSpawn_Manager::Instance->BossKillCount() : 0;
-    GameEvents::Tell("gameEnd", end);
+    if (Player_Manager* pm = playerManager.Get()) end.hitsTaken = pm->damagedCount;
+    end.bossKills = BossSpawn_Manager::Instance ? BossSpawn_Manager::Instance->BossKillCount() : 0;
+    context_->gameEnded.Send(end);
 }
 
 void GameSystem_Manager::Pause_Func() {
@@ -244,8 +245,6 @@ void GameSystem_Manager::PauseToggle_Func() {
 
 void GameSystem_Manager::Restart_Func() { world().LoadScene(0); }
 
-void GameSystem_Manager::TellState_Func() {
-    GameEvents::Tell("state", {{"state", Brindle::EnumText::ToString(gameState)}});
-}
+void GameSystem_Manager::TellState_Func() { context_->stateChanged.Send({gameState}); }
 
 BRINDLE_REGISTER(GameSystem_Manager)

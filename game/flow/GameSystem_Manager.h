@@ -3,6 +3,7 @@
 // data, gathers the game managers in their fixed order, initializes them and
 // then drives the state: start, defeat, victory, pause, resume and restart.
 // A game ends once: the first of defeat or victory holds.
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -97,7 +98,7 @@ public:
     const std::vector<IGameManger*>& GameManagers() const { return iGameManagerArr; }
 
     // The game of this scene as its rooms share it.
-    GameContext& Context() { return context_; }
+    GameContext& Context() { return *context_; }
 
 protected:
     void Init_Func() override;
@@ -116,7 +117,7 @@ private:
     void SetLogParamSource_Func();
     void SendLog_Func(std::string_view _eventName);
 
-    GameContext context_;
+    std::unique_ptr<GameContext> context_ = std::make_unique<GameContext>();
     std::vector<IGameManger*> iGameManagerArr;
     bool isPaused_ = false;
     bool isReady_ = false;

@@ -1,7 +1,6 @@
 #include "game/party/Healer_Script.h"
 
 #include "game/party/Player_Manager.h"
-#include "game/services/GameEvents.h"
 #include "game/services/SoundSystem_Manager.h"
 #include "game/shared/GameContext.h"
 #include "game/util/Brindle_Library.h"
@@ -55,10 +54,7 @@ Sequence Healer_Script::Heal_Cor() {
         if (pm && !GameContext::Current().IsGameOver() && pm->mana_Recent > 0 &&
             pm->healthPoint_Recent < pm->healthPoint_Max) {
             float granted = pm->Heal_Func(healValue, healCost);
-            GameEvents::Tell("heal", {{"amount", granted},
-                                      {"hp", pm->healthPoint_Recent},
-                                      {"maxHp", pm->healthPoint_Max},
-                                      {"mana", pm->mana_Recent}});
+            GameContext::Current().healed.Send({granted, pm->healthPoint_Recent, pm->healthPoint_Max, pm->mana_Recent});
             GameContext::Current().print.Send(
                 DamagePrintDef::Number(transform()->Position().XY(), granted, kHealPrintColor));
             if (Image* img = bodyImage.Get()) Brindle_Library::SetNativeSize(img, healSprite);

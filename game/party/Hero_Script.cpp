@@ -2,7 +2,6 @@
 
 #include "game/party/HeroController_Script.h"
 #include "game/party/Player_Manager.h"
-#include "game/services/GameEvents.h"
 #include "game/services/TableDataKey_C.h"
 #include "game/shared/GameContext.h"
 #include "game/services/SoundSystem_Manager.h"
@@ -42,11 +41,9 @@ void Hero_Script::Damaged_Func(float _damageValue, float) {
     float damage = isFeverState ? 0.0f : _damageValue;
     if (Player_Manager* pm = Player_Manager::Instance.Get()) pm->Damaged_Func(damage);
     Player_Manager* party = Player_Manager::Instance.Get();
-    GameEvents::Tell("hit", {{"damage", damage},
-                             {"hp", party ? party->healthPoint_Recent : 0.0f},
-                             {"maxHp", party ? party->healthPoint_Max : 0.0f},
-                             {"source", hitSource}});
-    hitSource = "enemy";
+    GameContext::Current().hitTaken.Send(
+        {damage, party ? party->healthPoint_Recent : 0.0f, party ? party->healthPoint_Max : 0.0f, hitSource});
+    hitSource = HitSource::Enemy;
     // A blocked hit (fever) prints nothing.
     if (damage > 0) {
         GameContext::Current().print.Send(

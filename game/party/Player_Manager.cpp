@@ -7,7 +7,6 @@
 #include "game/party/Healer_Script.h"
 #include "game/party/Warrior_Script.h"
 #include "game/shared/GameContext.h"
-#include "game/services/GameEvents.h"
 #include "platform/runtime/Random.h"
 
 using namespace engine;
@@ -123,7 +122,7 @@ void Player_Manager::UseGold_Func(int _gold) {
 void Player_Manager::AddGold_Func(float _gold) {
     gold += _gold;
     SetImage_Func(ImageType::Gold);
-    GameEvents::Tell("gold", {{"amount", _gold}, {"total", gold}});
+    GameContext::Current().goldGained.Send({_gold, gold});
 }
 
 std::optional<Vector3> Player_Manager::HealerPosition() const {

@@ -9,8 +9,8 @@
 #include "game/party/Player_Manager.h"
 #include "game/party/Warrior_Script.h"
 #include "game/presentation/GameText.h"
-#include "game/services/GameEvents.h"
 #include "game/services/SoundSystem_Manager.h"
+#include "game/shared/GameContext.h"
 #include "platform/runtime/Format.h"
 #include "platform/tween/Tweens.h"
 
@@ -86,8 +86,7 @@ void StoreButton_Script::Upgrade_Func() {
             if (StoneSystem_Manager* stones = StoneSystem_Manager::Instance.Get()) stones->DestroyAll_Func();
             break;
     }
-    GameEvents::Tell("purchase",
-                     {{"type", Brindle::EnumText::ToString(storeBtnType)}, {"price", price}, {"level", level}});
+    GameContext::Current().purchased.Send({storeBtnType, price, level});
 }
 
 void StoreButton_Script::UpgradeSuccess_Func() {

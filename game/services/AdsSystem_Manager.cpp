@@ -1,6 +1,6 @@
 #include "game/services/AdsSystem_Manager.h"
 
-#include "game/services/GameEvents.h"
+#include "game/shared/GameContext.h"
 
 namespace {
 
@@ -17,17 +17,17 @@ const char* AdName(Brindle::SDK::Ads::AdType _type) {
 
 void AdsSystem_Manager::OnAdsProcess_Official_Func(AdType _adType, bool _isTestMode) {
     requestedType_ = _adType;
-    GameEvents::Tell("adRequest", {{"ad", AdName(_adType)}});
+    GameContext::Current().adRequested.Send({AdName(_adType)});
     AdsSystem_AdNetwork::OnAdsProcess_Official_Func(_adType, _isTestMode);
 }
 
 void AdsSystem_Manager::OnShowStart(const std::string& _placementId) {
     AdsSystem_AdNetwork::OnShowStart(_placementId);
-    GameEvents::Tell("adShown", {{"ad", AdName(requestedType_)}, {"placement", _placementId}});
+    GameContext::Current().adShown.Send({AdName(requestedType_), _placementId});
 }
 
 void AdsSystem_Manager::OnAdsDone_Func(bool _isSuccess, const std::string& _msg, bool _isTestCall) {
-    GameEvents::Tell("adClosed", {{"ad", AdName(requestedType_)}, {"result", _isSuccess}});
+    GameContext::Current().adClosed.Send({AdName(requestedType_), _isSuccess});
     AdsSystem_AdNetwork::OnAdsDone_Func(_isSuccess, _msg, _isTestCall);
 }
 

@@ -1,6 +1,6 @@
 #include "game/services/LogSystem_Manager.h"
 
-#include "game/services/GameEvents.h"
+#include "game/shared/GameContext.h"
 #include "game/services/UserSystem_Manager.h"
 #include "platform/runtime/Log.h"
 
@@ -20,18 +20,17 @@ void LogSystem_Manager::OnLogOverride_Func(std::string_view _eventName) {
         engine::Log::Error(std::string(LogStr) + "Event Name : " + name + " not sent: no source for " + missing);
         return;
     }
-    std::vector<ParamData> params;
-    params.emplace_back("StageID", paramSource_.stageLevel());
-    params.emplace_back("BestStageID", user->common.GetBestStage_Func());
-    params.emplace_back("TryCount", user->common.GetTryCount_Func());
+    AnalyticsSent sent{name, {}};
+    sent.params.emplace_back("StageID", paramSource_.stageLevel());
+    sent.params.emplace_back("BestStageID", user->common.GetBestStage_Func());
+    sent.params.emplace_back("TryCount", user->common.GetTryCount_Func());
     for (size_t i = 0; i < StoreParamNames.size(); ++i) {
-        params.emplace_back(std::string(StoreParamNames[i]), paramSource_.upgradeLv(static_cast<int>(i)));
+        sent.params.emplace_back(std::string(StoreParamNames[i]), paramSource_.upgradeLv(static_cast<int>(i)));
     }
+    std::vector<ParamData> params;
+    for (const auto& [parameter, value] : sent.params) params.emplace_back(parameter, value);
     OnLog_Func(name, params);
-    nlohmann::json told = nlohmann::json::object();
-    for (const ParamData& p : params)
-        told[p.parameter] = std::visit([](const auto& v) { return nlohmann::json(v); }, p.value);
-    GameEvents::Tell("analytics", {{"event", name}, {"params", told}});
+    GameContext::Current().analyticsSent.Send(sent);
 }
 
 BRINDLE_REGISTER(LogSystem_Manager)

@@ -41,9 +41,9 @@ public:
     // A character that never attacks needs no shot.
     void CheckSceneData_Func(SceneCheck& check);
 
-    // What the next Damaged_Func comes from, for the game's notices ("enemy",
-    // "shot", "stone", "boss"); the hit puts it back to "enemy".
-    const char* hitSource = "enemy";
+    // What the next Damaged_Func comes from, for the game's notices; the hit
+    // puts it back to Enemy.
+    HitSource hitSource = HitSource::Enemy;
 
     float attackDamage() const { return m_attackDamage; }
     float attackInterval_Init() const { return m_attackInterval_Init; }

@@ -19,9 +19,29 @@ class Transform;
 
 class GameContext {
 public:
+    // One who hears the events of whichever context is current, from one to
+    // the next (a trace writer, a test): attached to the current context when
+    // it starts observing, detached from it and attached to the next at each
+    // install, detached when it stops.
+    class Observer {
+    public:
+        virtual ~Observer() = default;
+        virtual void Attach(GameContext& context) = 0;
+        virtual void Detach(GameContext& context) = 0;
+    };
+
+    GameContext() = default;
+    // A context is where its listeners are: it is not copied.
+    GameContext(const GameContext&) = delete;
+    GameContext& operator=(const GameContext&) = delete;
+    // An installed context that ends hands over to the idle one.
+    ~GameContext();
+
     static GameContext& Current();
     // Makes `context` the current one (null: back to the idle one).
     static void Install(GameContext* context);
+    static void AddObserver(Observer* observer);
+    static void RemoveObserver(Observer* observer);
 
     GameState state = GameState::Ready;
     bool IsPlaying() const { return state == GameState::Play; }
@@ -37,13 +57,57 @@ public:
     engine::Ref<IParty> party;
     engine::Ref<IFeverGauge> fever;
 
-    // Events.
+    // Events of the game.
+    GameEvent<StateChanged> stateChanged;
+    GameEvent<GameEnded> gameEnded;
+    GameEvent<Kill> kill;
+    GameEvent<GoldGained> goldGained;
+    GameEvent<HitTaken> hitTaken;
+    GameEvent<Healed> healed;
+    GameEvent<OrbCollected> orbCollected;
     GameEvent<LevelUp> levelUp;
     GameEvent<BossSpawned> bossSpawned;
+    GameEvent<BossWarning> bossWarning;
+    GameEvent<BossAtLine> bossAtLine;
     GameEvent<BossKilled> bossKilled;
     GameEvent<BossRest> bossRest;
+    GameEvent<FeverStarted> feverStarted;
+    GameEvent<FeverEnded> feverEnded;
+    GameEvent<Purchased> purchased;
     GameEvent<PartyDown> partyDown;
     GameEvent<OrbsCalled> orbsCalled;
+    // The services' notices (also heard on the idle context: a save at quit,
+    // an ad after the game).
+    GameEvent<AnalyticsSent> analyticsSent;
+    GameEvent<AdRequested> adRequested;
+    GameEvent<AdShown> adShown;
+    GameEvent<AdClosed> adClosed;
+    GameEvent<RecordSaved> recordSaved;
+
+    // Calls f with each of the events above that the trace tells, in the
+    // order they are declared.
+    template <class F>
+    void ForEachToldEvent(F&& f) {
+        f(stateChanged);
+        f(gameEnded);
+        f(kill);
+        f(goldGained);
+        f(hitTaken);
+        f(healed);
+        f(orbCollected);
+        f(levelUp);
+        f(bossSpawned);
+        f(bossWarning);
+        f(bossAtLine);
+        f(feverStarted);
+        f(feverEnded);
+        f(purchased);
+        f(analyticsSent);
+        f(adRequested);
+        f(adShown);
+        f(adClosed);
+        f(recordSaved);
+    }
     // The HUD redraws one of its figures.
     GameEvent<ImageType> hudChanged;
 

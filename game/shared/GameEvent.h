@@ -13,6 +13,8 @@
 template <class T>
 class GameEvent {
 public:
+    using EventType = T;
+
     // Listening twice with one method of one object is listening once.
     template <class C>
     void Listen(C* target, void (C::*method)(const T&)) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "game/shared/GameEnums.h"
 #include "platform/core/Math.h"
@@ -38,6 +39,109 @@ struct BossRest {};
 
 // The party's hit points reached zero.
 struct PartyDown {};
+
+// The game's state changed (ready, play, defeat, victory).
+struct StateChanged {
+    GameState state = GameState::Ready;
+};
+
+// The game ended once, in defeat or victory, with its own counts.
+struct GameEnded {
+    bool isVictory = false;
+    int stage = 0;
+    int kills = 0;
+    float gold = 0;  // gained in this game
+    int bestStage = 0;
+    int tryCount = 0;
+    int hitsTaken = 0;
+    int bossKills = 0;
+};
+
+// The party killed an enemy (a crossing is a hit, not a kill); `gold` is its
+// reward, credited once its coins land.
+struct Kill {
+    MonsterType kind = MonsterType::Normal;
+    float gold = 0;
+    engine::Vector2 at;
+};
+
+// Gold was credited to the party; `total` is what it holds now.
+struct GoldGained {
+    float amount = 0;
+    float total = 0;
+};
+
+// The party was hit (0 damage during fever); hp and maxHp after the hit.
+struct HitTaken {
+    float damage = 0;
+    float hp = 0;
+    float maxHp = 0;
+    HitSource source = HitSource::Enemy;
+};
+
+// The healer healed `amount`; the party's figures after it.
+struct Healed {
+    float amount = 0;
+    float hp = 0;
+    float maxHp = 0;
+    float mana = 0;
+};
+
+// An orb was collected; the mana and fever points after it.
+struct OrbCollected {
+    float mana = 0;
+    float fever = 0;
+};
+
+// A boss is lineWarningSeconds of walking from the line, at x.
+struct BossWarning {
+    float x = 0;
+};
+
+// A boss reached the line at this stage level, hp before its blow.
+struct BossAtLine {
+    int stage = 0;
+    float hp = 0;
+};
+
+// Fever began (the count-th of this game, at max points) or ended.
+struct FeverStarted {
+    int count = 0;
+    float max = 0;
+};
+struct FeverEnded {
+    int count = 0;
+};
+
+// A store purchase: the upgrade, what it cost and the level it reached.
+struct Purchased {
+    StoreBtnType type = StoreBtnType::AttackUp;
+    int price = 0;
+    int level = 0;
+};
+
+// The services' notices: an analytics event sent with its parameters, an ad
+// asked for, shown and closed, a user record written (its try count and best
+// stage where the record holds them).
+struct AnalyticsSent {
+    std::string event;
+    std::vector<std::pair<std::string, int>> params;
+};
+struct AdRequested {
+    std::string ad;
+};
+struct AdShown {
+    std::string ad;
+    std::string placement;
+};
+struct AdClosed {
+    std::string ad;
+    bool isSuccess = false;
+};
+struct RecordSaved {
+    std::optional<int> tryCount;
+    std::optional<int> bestStage;
+};
 
 // The healer's magnet calls every orb on the field to where it stands.
 struct OrbsCalled {

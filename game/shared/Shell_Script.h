@@ -25,8 +25,8 @@ public:
                             bool _isCollideDisable, engine::Transform* _parentTrf, float _shellTime);
     void Destroy_Func();
 
-    // What a hero hit by this shot is told it came from: "shot", or "boss" for a boss's.
-    const char* hitSourceName = "shot";
+    // What a hero hit by this shot is told it came from: Shot, or Boss for a boss's.
+    HitSource hitSourceName = HitSource::Shot;
 
     CharGroupType ShellGroup() const { return shellGroup; }
     float AttackDamage() const { return attackDamage; }

@@ -5,13 +5,14 @@
 #include <nlohmann/json.hpp>
 
 #include <functional>
+#include <memory>
 #include <map>
 #include <set>
 
 #include "BrindleSourceDir.h"
 #include "GameProcess.h"
 #include "app/game/GameRecorder.h"
-#include "game/services/GameEvents.h"
+#include "game/shared/GameContext.h"
 
 using namespace apptest;
 using nlohmann::json;
@@ -42,21 +43,23 @@ std::vector<json> JsonLines(const std::string& text) {
 TEST(Recorder, TracesEveryEventWithItsOwnFieldsAndTalliesEachGame) {
     auto trace = TempPath("recorder.jsonl");
     std::vector<json> ended;
+    auto first = std::make_unique<GameContext>();
+    GameContext::Install(first.get());
     {
         brindle_app::GameRecorder recorder(trace.string());
         recorder.OnGameEnded([&](const json& s) { ended.push_back(s); });
         EXPECT_EQ(recorder.Summary()["result"], "running");
         EXPECT_EQ(recorder.Summary()["gameSeconds"], 0.0);
 
-        GameEvents::Tell("state", {{"state", "Play"}});
-        GameEvents::Tell("kill", {{"kind", "Normal"}, {"gold", 5}});
-        GameEvents::Tell("gold", {{"amount", 5}, {"total", 5}});
+        first->stateChanged.Send({GameState::Play});
+        first->kill.Send({MonsterType::Normal, 5, {}});
+        first->goldGained.Send({5, 5});
         // A field named like the line's own keys stays the event's.
-        GameEvents::Tell("purchase", {{"type", "AttackUp"}, {"price", 5}, {"level", 2}});
-        GameEvents::Tell("gold", {{"amount", 7}, {"total", 7}});
-        GameEvents::Tell("hit", {{"damage", 3}, {"hp", 97}, {"source", "enemy"}});
-        GameEvents::Tell("hit", {{"damage", 0}, {"hp", 97}, {"source", "shot"}});  // no harm done (fever): not counted
-        GameEvents::Tell("levelUp", {{"level", 2}});
+        first->purchased.Send({StoreBtnType::AttackUp, 5, 2});
+        first->goldGained.Send({7, 7});
+        first->hitTaken.Send({3, 97, 100, HitSource::Enemy});
+        first->hitTaken.Send({0, 97, 100, HitSource::Shot});  // no harm done (fever): not counted
+        first->levelUp.Send({2, 30});
         // Under way: the tally so far; gold is what was gained, not what is left.
         json running = recorder.Summary();
         EXPECT_EQ(running["result"], "running");
@@ -67,32 +70,39 @@ TEST(Recorder, TracesEveryEventWithItsOwnFieldsAndTalliesEachGame) {
         EXPECT_TRUE(recorder.GameUnderWay());
 
         // The game's own end counts are the ones it scores.
-        GameEvents::Tell("gameEnd", {{"result", "victory"},
-                                     {"stage", 9},
-                                     {"bestStage", 9},
-                                     {"tryCount", 3},
-                                     {"gold", 40},
-                                     {"kills", 30},
-                                     {"hitsTaken", 4},
-                                     {"bossKills", 5}});
+        first->gameEnded.Send({.isVictory = true,
+                               .stage = 9,
+                               .kills = 30,
+                               .gold = 40,
+                               .bestStage = 9,
+                               .tryCount = 3,
+                               .hitsTaken = 4,
+                               .bossKills = 5});
         EXPECT_EQ(recorder.GamesEnded(), 1);
         EXPECT_FALSE(recorder.GameUnderWay());
 
-        // The next game starts from nothing but keeps the best stage and the tries.
-        GameEvents::Tell("state", {{"state", "Ready"}});
-        GameEvents::Tell("state", {{"state", "Play"}});
-        GameEvents::Tell("kill", {{"kind", "Boss"}, {"gold", 50}});
-        json second = recorder.Summary();
-        EXPECT_EQ(second["result"], "running");
-        EXPECT_EQ(second["kills"], 1);
-        EXPECT_EQ(second["bossKills"], 1);
-        EXPECT_EQ(second["stage"], 1);
-        EXPECT_EQ(second["gold"], 0);
-        EXPECT_EQ(second["bestStage"], 9);
-        EXPECT_EQ(second["tryCount"], 3);
+        // A restart: the next scene's context is heard, the last one's no more;
+        // the next game starts from nothing but keeps the best stage and the tries.
+        first.reset();
+        GameContext second;
+        GameContext::Install(&second);
+        second.stateChanged.Send({GameState::Ready});
+        second.stateChanged.Send({GameState::Play});
+        second.kill.Send({MonsterType::Boss, 50, {}});
+        json next = recorder.Summary();
+        EXPECT_EQ(next["result"], "running");
+        EXPECT_EQ(next["kills"], 1);
+        EXPECT_EQ(next["bossKills"], 1);
+        EXPECT_EQ(next["stage"], 1);
+        EXPECT_EQ(next["gold"], 0);
+        EXPECT_EQ(next["bestStage"], 9);
+        EXPECT_EQ(next["tryCount"], 3);
+        // Between scenes the services' notices are still written.
+        GameContext::Install(nullptr);
+        GameContext::Current().recordSaved.Send({3, std::nullopt});
     }
     // Gone with the recorder: nothing more is written.
-    GameEvents::Tell("kill", {{"kind", "Normal"}, {"gold", 1}});
+    GameContext::Current().kill.Send({MonsterType::Normal, 1, {}});
 
     ASSERT_EQ(ended.size(), 1u);
     const json& s = ended[0];
@@ -109,10 +119,14 @@ TEST(Recorder, TracesEveryEventWithItsOwnFieldsAndTalliesEachGame) {
     for (const char* key : {"gameSeconds", "unscaledSeconds", "wallSeconds"}) EXPECT_TRUE(s[key].is_number()) << key;
 
     std::vector<json> lines = JsonLines(ReadAll(trace));
-    ASSERT_EQ(lines.size(), 12u);
+    ASSERT_EQ(lines.size(), 13u);
     EXPECT_EQ(lines[3]["type"], "purchase");
     EXPECT_EQ(lines[3]["fields"]["type"], "AttackUp");
     EXPECT_EQ(lines[3]["fields"]["level"], 2);
+    EXPECT_EQ(lines[6]["fields"]["source"], "shot");
+    EXPECT_EQ(lines[11]["fields"]["kind"], "Boss");
+    EXPECT_EQ(lines[12]["type"], "save");
+    EXPECT_EQ(lines[12]["fields"], json({{"tryCount", 3}}));
     for (const json& l : lines) {
         for (const char* key : {"unscaledTime", "gameTime", "frame"}) EXPECT_TRUE(l[key].is_number()) << l.dump();
     }

@@ -9,7 +9,7 @@
 #include "framework/save/Application_C.h"
 #include "framework/time/TimeSystem_Manager.h"
 #include "platform/core/World.h"
-#include "game/services/GameEvents.h"
+#include "game/services/EventTrace.h"
 #include "tests/game/GameServicesFixture.h"
 
 using namespace engine;
@@ -95,7 +95,7 @@ TEST_F(GameServicesTest, AStartedGameReachesTheStoreWithinOneSaveInterval) {
 // saves as well as the immediate one at quit; a save only asked for tells nothing.
 TEST_F(GameServicesTest, EveryRecordWrittenIsToldAsASave) {
     std::vector<Json> saves;
-    const int listener = GameEvents::Listen([&](const std::string& type, const Json& fields) {
+    EventTrace trace([&](const std::string& type, const Json& fields) {
         if (type == "save") saves.push_back(fields);
     });
     {
@@ -112,7 +112,6 @@ TEST_F(GameServicesTest, EveryRecordWrittenIsToldAsASave) {
         Brindle::FrameWork::Application_C::NotifyQuit();
         EXPECT_EQ(saves.size(), 3u);
     }
-    GameEvents::Unlisten(listener);
 }
 
 TEST_F(GameServicesTest, ASaveStillWaitingIsWrittenWhenTheSceneGoes) {

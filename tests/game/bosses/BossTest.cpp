@@ -27,7 +27,7 @@ BossEnemy_Script* LivingBoss() {
     return live.empty() ? nullptr : dynamic_cast<BossEnemy_Script*>(live.back());
 }
 
-void Kill(Enemy_Script* e) { e->Damaged_Func(e->HealthPoint() + 1, 0); }
+void KillEnemy(Enemy_Script* e) { e->Damaged_Func(e->HealthPoint() + 1, 0); }
 
 }  // namespace
 
@@ -65,7 +65,7 @@ TEST_F(BossSceneTest, FiveBossesInTheirTemplatesOrderThePauseAfterEachOfTheFirst
         EXPECT_EQ(esm.stageLevel, 2 + k);
         Player_Manager::Instance->healthPoint_Recent = Player_Manager::Instance->healthPoint_Max;
 
-        Kill(boss);
+        KillEnemy(boss);
         EXPECT_FALSE(esm.isBossArrive);
         EXPECT_EQ(Bosses().BossKillCount(), k + 1);
         if (k < 4) {
@@ -135,7 +135,7 @@ TEST_F(BossSceneTest, AKillNearTheLineIsOneDeathAndAGameLostMeanwhileGetsNoPanel
     ParkHeroes();
     BossEnemy_Script* boss = SpawnBoss(0, {Enemy_Script::kLimitX + 3, 500});
     loop->Step();  // its walk has begun
-    Kill(boss);
+    KillEnemy(boss);
     loop->StepSeconds(1.5);  // the whole fade, drifting toward the line
     EXPECT_EQ(Count("hit", "source", "cross"), 0);
     EXPECT_EQ(Count("bossAtLine"), 0);
@@ -147,7 +147,7 @@ TEST_F(BossSceneTest, AKillNearTheLineIsOneDeathAndAGameLostMeanwhileGetsNoPanel
     ASSERT_TRUE(options->IsOpen());
     options->OnResume_Func();
 
-    Kill(SpawnBoss(1, {1500, 500}));
+    KillEnemy(SpawnBoss(1, {1500, 500}));
     Player_Manager::Instance->Damaged_Func(1e9f);  // the party falls before the pause comes
     ASSERT_EQ(Game().gameState, GameState::Defeat);
     loop->StepSeconds(0.5);

@@ -1,7 +1,6 @@
 #include "tests/game/play/PlaySceneFixture.h"
 
 #include "game/party/Player_Manager.h"
-#include "game/services/GameEvents.h"
 #include "game/util/SceneCheck.h"
 #include "platform/input/InputSystem.h"
 #include "platform/loop/Time.h"
@@ -17,7 +16,7 @@ using namespace engine;
 void PlaySceneTest::SetUp() {
     GameServicesTest::SetUp();
     Random::SeedDefault(7);
-    listenId_ = GameEvents::Listen(
+    trace_ = std::make_unique<EventTrace>(
         [this](const std::string& type, const nlohmann::json& fields) { events.emplace_back(type, fields); });
 }
 
@@ -32,7 +31,7 @@ std::vector<std::string> PlaySceneTest::ShownTexts() const {
 void PlaySceneTest::TearDown() {
     loop.reset();
     world.reset();
-    GameEvents::Unlisten(listenId_);
+    trace_.reset();
     Time::SetTimeScale(1);
     SceneCheck::TakeLoadFailure();
     GameServicesTest::TearDown();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/flow/GameSystem_Manager.h"
+#include "game/services/EventTrace.h"
 #include "platform/core/World.h"
 #include "platform/loop/FrameLoop.h"
 #include "tests/game/GameServicesFixture.h"
@@ -45,7 +46,7 @@ struct PlaySceneTest : GameServicesTest {
     int Count(const std::string& type, const std::string& field, const nlohmann::json& value) const;
 
 private:
-    int listenId_ = 0;
+    std::unique_ptr<EventTrace> trace_;
 };
 
 }  // namespace game_test

@@ -66,4 +66,39 @@ TEST_F(GameEventTest, ANewListenerIsHeardAfterAnOldOneIsGone) {
     }
 }
 
+struct KillCounter : GameContext::Observer {
+    std::vector<int> heard;  // the gold of each kill heard
+    void Attach(GameContext& c) override { c.kill.Listen(this, &KillCounter::Hear); }
+    void Detach(GameContext& c) override { c.kill.Unlisten(this, &KillCounter::Hear); }
+    void Hear(const Kill& k) { heard.push_back(static_cast<int>(k.gold)); }
+};
+
+// An observer hears the current context only, from one to the next: the idle
+// one, each installed one, the idle one again once an installed context ends;
+// nothing once it stops observing.
+TEST(GameContextObserver, HearsWhicheverContextIsCurrent) {
+    auto kill = [](GameContext& c, float gold) { c.kill.Send({MonsterType::Normal, gold, {}}); };
+    KillCounter counter;
+    GameContext& idle = GameContext::Current();
+    GameContext::AddObserver(&counter);
+    GameContext::AddObserver(&counter);  // a second add is no second listener
+    kill(idle, 1);
+    {
+        GameContext game;
+        GameContext::Install(&game);
+        kill(game, 2);
+        kill(idle, 99);  // no longer current
+        GameContext next;
+        GameContext::Install(&next);
+        kill(game, 99);
+        kill(next, 3);
+        // `next` ends while installed: the idle context is current again.
+    }
+    kill(GameContext::Current(), 4);
+    GameContext::RemoveObserver(&counter);
+    kill(GameContext::Current(), 99);
+    EXPECT_EQ(counter.heard, (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(&GameContext::Current(), &idle);
+}
+
 }  // namespace
