@@ -211,7 +211,8 @@ void AutoplayBot::SeeField() {
     View view;
     view.at = engine::Time::GameTimePrecise();
     std::vector<Seen>& enemies = view.enemies;
-    std::vector<Threat>& threats = view.threats;
+    std::vector<Threat>& threats = threats_;
+    threats.clear();
     Player_Manager* party = Player_Manager::Instance.Get();
     Warrior_Script* warrior = party ? party->warriorClass.Get() : nullptr;
     fieldOnCanvas_ = warrior && warrior->gameObject()->GetComponentInParent<engine::Canvas>();
@@ -251,14 +252,14 @@ void AutoplayBot::SeeField() {
                 threats.push_back({Threat::Kind::Shot, At(*t)});
         }
     }
-    // Act on the latest view at least a reaction time old.
+    // Choosing a target acts on the latest view at least a reaction time old;
+    // stepping out of the way is a reflex on what is there now.
     seen_.push_back(std::move(view));
     double due = seen_.back().at - skill_.reaction;
     size_t use = 0;
     while (use + 1 < seen_.size() && seen_[use + 1].at <= due + 1e-6) ++use;
     seen_.erase(seen_.begin(), seen_.begin() + static_cast<std::ptrdiff_t>(use));
     enemies_ = seen_.front().enemies;
-    threats_ = seen_.front().threats;
 }
 
 float AutoplayBot::Danger(Vector2 p, bool enemiesToo) const {
@@ -309,12 +310,34 @@ bool AutoplayBot::FreeToPress(const HeroController_Script& control, const Finger
     return std::hypot(other.at.x - c.x, other.at.y - c.y) > control.radious + 30;
 }
 
+// Where to press a controller: its middle, or, when the other hero's controller
+// overlaps it, its side away from that one (the top one would take the press).
+Vector2 AutoplayBot::GrabPoint(const HeroController_Script& control, const HeroController_Script* other) const {
+    Vector2 c = At(*control.transform());
+    if (!other) return c;
+    Vector2 o = At(*other->transform());
+    Vector2 away{c.x - o.x, c.y - o.y};
+    float d = std::hypot(away.x, away.y);
+    if (d >= control.radious + other->radious) return c;
+    if (d < 1) away = {0, 1}, d = 1;
+    float out = 0.8f * control.radious;
+    return {c.x + away.x / d * out, c.y + away.y / d * out};
+}
+
+// True when the other hero's controller took this finger (it pressed the wrong hero).
+bool AutoplayBot::Misgrabbed(const HeroController_Script* other, const Finger& f) const {
+    return f.down && other && other->touchID >= 0 && other->BoundFingerId() == f.id;
+}
+
 void AutoplayBot::PlayWarrior() {
     Player_Manager* party = Player_Manager::Instance.Get();
     Warrior_Script* warrior = party ? party->warriorClass.Get() : nullptr;
     if (!Alive(warrior)) return Release(warrior_);
     HeroController_Script* control = warrior->heroControllerClass.Get();
     if (!control) return;
+    Healer_Script* healer = party->healerClass.Get();
+    HeroController_Script* other = Alive(healer) ? healer->heroControllerClass.Get() : nullptr;
+    if (Misgrabbed(other, warrior_)) return Release(warrior_);
     Vector2 hero = At(*warrior->transform());
     // The enemy nearest the party's line, a little before one far from the Warrior's row.
     float best = std::numeric_limits<float>::max();
@@ -350,7 +373,7 @@ void AutoplayBot::PlayWarrior() {
     if (Danger(goal, false) > 1.2f) goal = SafeSpot(goal, goal.x, false, grab);
     if (!warrior_.down || control->touchID == HeroController_Script::kReleased) {
         Release(warrior_);
-        if (FreeToPress(*control, healer_)) Press(warrior_, At(*control->transform()));
+        if (FreeToPress(*control, healer_)) Press(warrior_, GrabPoint(*control, other));
         return;
     }
     // The finger keeps its grab offset: steer the hero, not the finger.
@@ -366,6 +389,12 @@ void AutoplayBot::PlayHealer() {
     }
     HeroController_Script* control = healer->heroControllerClass.Get();
     if (!control) return;
+    Warrior_Script* warrior = party->warriorClass.Get();
+    HeroController_Script* other = Alive(warrior) ? warrior->heroControllerClass.Get() : nullptr;
+    if (Misgrabbed(other, healer_)) {
+        healerTask_ = HealerTask::None;
+        return Release(healer_);
+    }
     float hp = HealthShare(*party);
     bool canHeal = party->mana_Recent >= healer->healCost;
     bool healing = hp < 0.85f && canHeal;
@@ -401,6 +430,12 @@ void AutoplayBot::PlayHealer() {
             }
             goal = ClampToArea(goal, *party, grab);
             if (Danger(goal, true) > 1) goal = SafeSpot(goal, goal.x, true, grab);
+            // Never onto the Warrior: stacked, a press would take the hero on top.
+            if (other) {
+                Vector2 w = At(*other->transform());
+                if (std::hypot(goal.x + grab.x - w.x, goal.y + grab.y - w.y) < control->radious + other->radious)
+                    goal = hero;
+            }
             healer_.goal = Aim(healer_, goal + (healer_.at - hero));
         }
     } else if (healerTask_ == HealerTask::Move) {
@@ -417,7 +452,14 @@ void AutoplayBot::PlayHealer() {
         // A heal needs the Healer to stand still for its cast (a drag or a hit
         // starts it over): while it heals, only a shot about to land or a
         // stone's lane moves it.
-        if (here > (healing ? 2.5f : 1.2f)) {
+        Vector2 mine = At(*control->transform());
+        Vector2 theirs = other ? At(*other->transform()) : Vector2{-1e4f, -1e4f};
+        bool stacked = std::hypot(mine.x - theirs.x, mine.y - theirs.y) < control->radious;
+        if (stacked) {
+            // On top of the Warrior: out of its way, home.
+            spot = SafeSpot(hero, homeX, true, grab);
+            task = HealerTask::Move;
+        } else if (here > (healing ? 2.5f : 1.2f)) {
             // In the way of a shot or an enemy: step aside, back toward the line.
             spot = SafeSpot(hero, homeX, true, grab);
             if (Danger(spot, true) < here - 0.5f) task = HealerTask::Move;
@@ -431,7 +473,8 @@ void AutoplayBot::PlayHealer() {
         if (task != HealerTask::None) {
             healerTask_ = task;
             taskSince_ = now;
-            Press(healer_, At(*control->transform()));
+            Press(healer_, GrabPoint(*control, other));
+            grab = healer_.at - hero;
             if (task == HealerTask::Move) healer_.goal = Aim(healer_, spot + grab);
             return;
         }

@@ -69,11 +69,10 @@ private:
         bool boss;   // a boss that reaches the line loses the game: fought first
         engine::Vector2 at;
     };
-    // The field at one moment; the bot acts on the one a reaction time old.
+    // The enemies at one moment: targets are chosen on the view a reaction time old.
     struct View {
         double at = 0;  // game time
         std::vector<Seen> enemies;
-        std::vector<Threat> threats;
     };
 
     void Decide();
@@ -82,6 +81,8 @@ private:
     // The goal a finger is steered to, off by the player's aim.
     engine::Vector2 Aim(Finger& f, engine::Vector2 goal);
     bool FreeToPress(const HeroController_Script& control, const Finger& other) const;
+    engine::Vector2 GrabPoint(const HeroController_Script& control, const HeroController_Script* other) const;
+    bool Misgrabbed(const HeroController_Script* other, const Finger& f) const;
     void SeeField();
     engine::Vector2 At(const engine::Transform& t) const;
     engine::SceneObject* Named(const std::string& name);
@@ -118,7 +119,7 @@ private:
     double nextFeverTime_ = 0;     // unscaled
     double taskSince_ = -1;        // game time the Healer's task began
     HealerTask healerTask_ = HealerTask::None;
-    std::vector<Threat> threats_;  // of the view acted on
+    std::vector<Threat> threats_;  // shots, stones and enemies in the way now
     std::vector<Seen> enemies_;
     std::vector<View> seen_;                   // recent views, oldest first
     double lapseFrom_ = -1, lapseUntil_ = -1;  // game time
