@@ -6,29 +6,31 @@ PlayerSkill PlayerSkill::Of(Autoplay mode) {
     PlayerSkill s;
     switch (mode) {
         case Autoplay::Novice:
-            s.reaction = 0.2;
-            s.fingerSpeed = 900;
-            s.aimNoise = 35;
-            s.missChance = 0.2f;
-            s.lapseEvery = 25;
-            s.lapseMin = 2;
-            s.lapseMax = 4;
-            s.shopPauseMin = 2;
-            s.shopPauseMax = 5;
+            s.reaction = 0.8;
+            s.fingerSpeed = 550;
+            s.aimNoise = 70;
+            s.missChance = 0.35f;
+            s.lapseEvery = 15;
+            s.lapseMin = 3;
+            s.lapseMax = 6;
+            s.shopPauseMin = 4;
+            s.shopPauseMax = 9;
             break;
         case Autoplay::Casual:
-            s.reaction = 0.1;
-            s.fingerSpeed = 1300;
-            s.aimNoise = 20;
-            s.missChance = 0.1f;
-            s.lapseEvery = 40;
-            s.lapseMin = 1;
-            s.lapseMax = 3;
-            s.shopPauseMin = 1;
-            s.shopPauseMax = 2.5;
+            s.reaction = 0.45;
+            s.fingerSpeed = 1000;
+            s.aimNoise = 35;
+            s.missChance = 0.15f;
+            s.lapseEvery = 30;
+            s.lapseMin = 2;
+            s.lapseMax = 4;
+            s.shopPauseMin = 1.5;
+            s.shopPauseMax = 3.5;
             break;
-        default:  // the expert: acts on what it sees at once, with a brisk, sure hand
+        default:  // the expert: quick to see, with a brisk, sure hand
+            s.reaction = 0.15;
             s.fingerSpeed = 1800;
+            s.aimNoise = 12;
             s.shopPauseMin = 0.4;
             s.shopPauseMax = 1.2;
             break;
