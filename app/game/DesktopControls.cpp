@@ -78,6 +78,12 @@ void DesktopControls::ToggleFullscreen() {
 }
 
 void DesktopControls::ToggleMute() {
+    if (sceneMute_) {
+        if (std::optional<bool> muted = sceneMute_()) {
+            engine::Log::Info(*muted ? "sound switches off (M)" : "sound switches on (M)");
+            return;
+        }
+    }
     // While paused the sound is muted anyway; the key decides what resuming brings back.
     if (paused_) {
         savedMute_ = !savedMute_;

@@ -23,6 +23,8 @@
 
 #include "BrindleSourceDir.h"
 #include "framework/save/Application_C.h"
+#include "game/presentation/Option_Script.h"
+#include "game/presentation/UserInterface_Manager.h"
 #include "game/util/SceneCheck.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/core/SceneManager.h"
@@ -236,6 +238,12 @@ int GameRun::Start() {
     // Headless, nobody sees a frame that is not saved.
     render.SetDrawOnlyForScreenshots(o.headless);
     controls_ = std::make_unique<DesktopControls>(target_->Window());
+    controls_->SetSceneMute([]() -> std::optional<bool> {
+        UserInterface_Manager* ui = UserInterface_Manager::Instance.Get();
+        Option_Script* options = ui ? ui->optionClass.Get() : nullptr;
+        if (!options) return std::nullopt;
+        return options->MuteKey_Func();
+    });
     if (!o.headless) {
         if (kKeepsWindowState) window_.ApplyTo(target_->Window());
         render.SetOverlay([this](RenderTarget& t) { controls_->DrawOverlay(t); });

@@ -3,7 +3,6 @@
 
 #include "game/enemies/BossEnemy_Script.h"
 #include "game/enemies/EnemySpawn_Manager.h"
-#include "game/services/AdsSystem_Manager.h"
 #include "game/shared/GameContext.h"
 #include "platform/runtime/Log.h"
 
@@ -74,12 +73,9 @@ void BossSpawn_Manager::BossKilled_Func() {
 Sequence BossSpawn_Manager::KillPause_Cor() {
     co_await Wait::Seconds(kKillPauseDelay);
     // A game that ended meanwhile (the party fell in that tenth of a second)
-    // gets neither the panel nor the ad.
+    // gets no break.
     if (!GameContext::Current().IsPlaying()) co_return;
     GameContext::Current().bossRest.Send({});
-    if (auto* ads = AdsSystem_Manager::Instance.Get()) {
-        ads->OnAds_Func(Brindle::SDK::Ads::AdType::Interstitial);
-    }
 }
 
 GAME_SCENE_CHECKED(BossSpawn_Manager)

@@ -23,6 +23,10 @@ void Direction_GameStart_Script::CheckSceneData_Func(SceneCheck& check) {
     check.Require(!(whooyaInterval <= 0), "whooyaInterval", "must be above 0");
     check.Require(!(whooyaSize <= 0), "whooyaSize", "must be above 0");
     check.Require(!whooyaContentArr.empty(), "whooyaContentArr", "needs at least 1 cheer");
+    check.Allow("whooyaAreaArr");
+    for (size_t i = 0; i < whooyaAreaArr.size(); ++i) {
+        check.Require(whooyaAreaArr[i].Get() != nullptr, "whooyaAreaArr[" + std::to_string(i) + "]", "is missing");
+    }
     check.Require(!startTextContentArr.empty(), "startTextContentArr", "needs at least 1 prompt");
     for (size_t i = 0; i < whooyaContentArr.size(); ++i) {
         GameText::RequireKey_Func(check, "whooyaContentArr[" + std::to_string(i) + "]", whooyaContentArr[i]);
@@ -41,6 +45,19 @@ void Direction_GameStart_Script::Init_Func() {
     for (const std::string& key : startTextContentArr) startTexts_.push_back(GameText::Get_Func(key));
     startTextID = 0;
     btnObj->SetActive(false);
+}
+
+engine::Vector2 Direction_GameStart_Script::CheerPosition_Func() const {
+    if (whooyaAreaArr.empty()) {
+        Player_Manager* player = Player_Manager::Instance.Get();
+        return player ? player->GetMoveArea_Func() : engine::Vector2{};
+    }
+    engine::Random& random = engine::Random::Default();
+    const engine::RectTransform* area =
+        whooyaAreaArr[static_cast<size_t>(random.Range(0, static_cast<int>(whooyaAreaArr.size())))].Get();
+    if (!area) return {};
+    engine::Rect r = area->WorldRect();
+    return {random.Range(r.XMin(), r.XMax()), random.Range(r.YMin(), r.YMax())};
 }
 
 void Direction_GameStart_Script::GameStart_Func() { engine::StartSequence(this, GameStart_Cor()); }
@@ -66,8 +83,7 @@ engine::Sequence Direction_GameStart_Script::GameStart_Cor() {
 engine::Sequence Direction_GameStart_Script::WhooYa_Cor() {
     while (IsReady_Func()) {
         int index = engine::Random::Default().Range(0, static_cast<int>(whooyaTexts_.size()));
-        engine::Vector2 position;
-        if (Player_Manager* player = Player_Manager::Instance.Get()) position = player->GetMoveArea_Func();
+        engine::Vector2 position = CheerPosition_Func();
         if (DamagePrintSystem_Manager* printer = DamagePrintSystem_Manager::Instance.Get()) {
             printer->Print_Func(position, whooyaTexts_[static_cast<size_t>(index)], whooyaColor, nullptr,
                                 {0, whooyaSize, 0, 0});

@@ -21,6 +21,9 @@ public:
     engine::Color whooyaColor = engine::Color::White();
     float whooyaInterval = kUnsetFloat;
     float whooyaSize = kUnsetFloat;
+    // Where cheers print: a point drawn in one of these rects (each as likely),
+    // clear of the title's panel; none: anywhere in the party's move area.
+    std::vector<engine::Ref<engine::RectTransform>> whooyaAreaArr;
     // Only its timings and delayNextTime are used.
     DirectionData startTextData;
     engine::Ref<engine::Transform> startTextPos;
@@ -29,6 +32,8 @@ public:
     engine::Ref<engine::SceneObject> btnObj;
 
     void Init_Func();
+    // Where the next cheer prints.
+    engine::Vector2 CheerPosition_Func() const;
     // Starts the title sequence.
     void GameStart_Func();
     // The start button: acts once, while the game is Ready.
@@ -44,6 +49,7 @@ public:
         v.Field("whooyaColor", whooyaColor);
         v.Field("whooyaInterval", whooyaInterval);
         v.Field("whooyaSize", whooyaSize);
+        v.Field("whooyaAreaArr", whooyaAreaArr);
         v.Field("startTextData", startTextData);
         v.Field("startTextPos", startTextPos);
         v.Field("startTextContentArr", startTextContentArr);

@@ -31,13 +31,37 @@ void StoreButton_Script::Init_Func() {
     level = 1;
     ShowTitle_Func();
     costValue_Recent = costValue_Init;
-    goldCostText->SetText(engine::Format::General(costValue_Recent));
+    if (goldCostText) {
+        if (dimmed_) goldCostText->SetColor(priceColor_);
+        priceColor_ = goldCostText->GetColor();
+    }
+    dimmed_ = false;
+    ShowPrice_Func();
     effectIncreaseValueText->SetText(engine::Format::General((effectIncreaseValue - 1) * 100) + "%");
 }
 
 void StoreButton_Script::ShowTitle_Func() {
     if (titleText) titleText->SetText(titleShown_ + " Lv." + Brindle::Brindle_Library::ToString_Func(level));
 }
+
+void StoreButton_Script::ShowPrice_Func() {
+    if (goldCostText) {
+        goldCostText->SetText(
+            Brindle::Brindle_Library::ToString_Func(Brindle::Brindle_Library::ToInt(costValue_Recent, false)));
+    }
+}
+
+void StoreButton_Script::ShowAffordable_Func() {
+    Player_Manager* player = Player_Manager::Instance.Get();
+    bool dim = player && !player->CheckGoldHave_Func(costValue_Recent);
+    if (dim == dimmed_ || !goldCostText) return;
+    dimmed_ = dim;
+    engine::Color c = priceColor_;
+    if (dim) c = {c.r * 0.55f, c.g * 0.55f, c.b * 0.55f, c.a * 0.6f};
+    goldCostText->SetColor(c);
+}
+
+void StoreButton_Script::Update() { ShowAffordable_Func(); }
 
 void StoreButton_Script::OnButton_Func() {
     Player_Manager* player = Player_Manager::Instance.Get();
@@ -58,10 +82,8 @@ void StoreButton_Script::Upgrade_Func() {
     level += 1;
     ShowTitle_Func();
     costValue_Recent *= costIncreaseValue;
-    if (goldCostText) {
-        goldCostText->SetText(
-            Brindle::Brindle_Library::ToString_Func(Brindle::Brindle_Library::ToInt(costValue_Recent, false)));
-    }
+    ShowPrice_Func();
+    ShowAffordable_Func();
 
     switch (storeBtnType) {
         case StoreBtnType::AttackUp:
@@ -92,7 +114,8 @@ void StoreButton_Script::Upgrade_Func() {
 void StoreButton_Script::UpgradeSuccess_Func() {
     transform()->SetLocalScale({1, 1, 1});
     successTweener.Kill();
-    successTweener = engine::Tweens::PunchScale(transform(), {1, 1, 1}, 0.2f, 10, 1);
+    successTweener =
+        engine::Tweens::PunchScale(transform(), {kPunchStrength, kPunchStrength, kPunchStrength}, 0.2f, 10, 1);
     if (SoundSystem_Manager* sound = SoundSystem_Manager::Instance.Get())
         sound->PlaySfx_Func(SoundType::Sfx_System_btnpush);
 }

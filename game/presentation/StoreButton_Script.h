@@ -1,7 +1,8 @@
 #pragma once
 // One upgrade of the store: its title with the level, its price and its
 // effect in percent. A purchase costs gold, raises the level and the price and
-// applies the effect at once; without the gold it flashes red.
+// applies the effect at once; without the gold it flashes red. A price the
+// party cannot pay shows dimmed.
 #include <string>
 
 #include "game/shared/GameEnums.h"
@@ -36,6 +37,12 @@ public:
     void UpgradeFail_Func();
 
     const std::string& TitleShown() const { return titleShown_; }
+    // The price is shown dimmed: the party's gold does not cover it.
+    bool LooksUnaffordable() const { return dimmed_; }
+    // How far a purchase swells the button (a punch within its row).
+    static constexpr float kPunchStrength = 0.1f;
+
+    void Update() override;
     void CheckSceneData_Func(SceneCheck& check);
 
     template <class V>
@@ -54,8 +61,12 @@ public:
 
 private:
     void ShowTitle_Func();
+    void ShowPrice_Func();
+    void ShowAffordable_Func();
 
     std::string titleShown_;  // the title in the player's language
     engine::Tween successTweener;
     engine::Tween failTweener;
+    engine::Color priceColor_ = engine::Color::White();  // the scene's colour of the price
+    bool dimmed_ = false;
 };

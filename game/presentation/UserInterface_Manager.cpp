@@ -7,6 +7,8 @@
 #include "framework/util/EnumNames.h"
 #include "game/enemies/EnemySpawn_Manager.h"
 #include "game/party/Player_Manager.h"
+#include "game/presentation/Direction_Manager.h"
+#include "game/services/AdsSystem_Manager.h"
 #include "game/services/UserSystem_Manager.h"
 #include "game/shared/GameContext.h"
 #include "game/util/SceneCheck.h"
@@ -50,8 +52,19 @@ void UserInterface_Manager::Init_Func(Player_Manager* _playerManager) {
 
 void UserInterface_Manager::HudChanged_Func(const ImageType& _imageType) { SetImage_Func(_imageType); }
 
-void UserInterface_Manager::BossRest_Func(const BossRest&) {
-    if (Option_Script* options = optionClass.Get()) options->Activate_Func();
+void UserInterface_Manager::BossRest_Func(const BossRest&) { engine::StartSequence(this, BossBreak_Cor()); }
+
+engine::Sequence UserInterface_Manager::BossBreak_Cor() {
+    // The kill is celebrated first, over the running game; a game that ended
+    // meanwhile gets no break.
+    Direction_Manager* directions = Direction_Manager::Instance.Get();
+    Direction_BossKill_Script* banner = directions ? directions->bossKillClass.Get() : nullptr;
+    if (banner) {
+        co_await engine::Wait::Seconds(banner->OnBossKill_Func());
+        if (!GameContext::Current().IsPlaying()) co_return;
+    }
+    if (Option_Script* options = optionClass.Get()) options->ActivateBreak_Func();
+    if (auto* ads = AdsSystem_Manager::Instance.Get()) ads->OnAds_Func(Brindle::SDK::Ads::AdType::Interstitial);
 }
 
 void UserInterface_Manager::CheckSceneData_Func(SceneCheck& check) {

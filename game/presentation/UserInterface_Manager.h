@@ -51,6 +51,8 @@ public:
     void SetImage_Func(ImageType _imageType);
     void HudChanged_Func(const ImageType& _imageType);
     // After a boss kill's pause the options panel (the store) opens.
+    // The break after a boss kill: its banner, then the options panel titled
+    // as a break, under an ad.
     void BossRest_Func(const BossRest&);
     // A coin has arrived: punches the coin picture unless a punch is playing.
     void GetCoin_Func();
@@ -85,6 +87,7 @@ public:
 
 private:
     engine::Sequence GoldCounter_Cor();
+    engine::Sequence BossBreak_Cor();
 
     engine::Ref<Player_Manager> playerManager;
     engine::Ref<engine::Text> tryCountLevelTmp;

@@ -34,7 +34,8 @@ struct BossKilled {
     bool isLast = false;
 };
 
-// The pause after a boss kill is over and the game still runs: the store opens.
+// The pause after a boss kill is over and the game still runs: the game takes
+// its break (the kill's banner, then the options panel and an ad).
 struct BossRest {};
 
 // The party's hit points reached zero.

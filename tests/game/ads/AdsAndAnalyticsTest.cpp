@@ -10,6 +10,8 @@
 #include "framework/ui/UI_Toast_Manager.h"
 #include "game/enemies/BossSpawn_Manager.h"
 #include "game/enemies/EnemySpawn_Manager.h"
+#include "game/presentation/Direction_Manager.h"
+#include "game/presentation/GameText.h"
 #include "game/presentation/Option_Script.h"
 #include "game/presentation/ResultSystem_Manager.h"
 #include "game/presentation/StoreButton_Script.h"
@@ -151,15 +153,23 @@ TEST_F(AdsAndAnalyticsTest, ADefeatsResultPlaysAfterItsAdHasClosed) {
     EXPECT_TRUE(result.textboxRTrf->gameObject()->ActiveSelf());
 }
 
-// After a boss kill the game pauses on its options panel under the ad: Esc
-// meant for the game does nothing until the card has closed.
-TEST_F(AdsAndAnalyticsTest, EscDuringTheAdAfterABossKillLeavesTheGamePausedOnItsPanel) {
+// A boss kill is celebrated first (its banner over the running game), then
+// the game takes its break: the panel, titled as a break, waits under the ad,
+// and Esc meant for the game does nothing until the card has closed.
+TEST_F(AdsAndAnalyticsTest, ABossKillIsCelebratedThenEscDuringItsAdLeavesTheGamePausedOnItsPanel) {
     Load();
     PlayKnownGame();
     AdsNetwork& network = AdsNetwork::Of(*world);
     Option_Script& options = *UserInterface_Manager::Instance->optionClass;
+    Direction_BossKill_Script& banner = *Direction_Manager::Instance->bossKillClass;
     BossSpawn_Manager::Instance->BossKilled_Func();
+    loop->StepSeconds(0.5);
+    EXPECT_TRUE(banner.bannerImg->gameObject()->ActiveInHierarchy()) << "the kill's banner shows";
+    EXPECT_FALSE(options.IsOpen()) << "the break waits for the celebration";
+    EXPECT_FALSE(Game().IsPaused());
+    EXPECT_EQ(Count("adRequest"), 0);
     ASSERT_TRUE(StepUntil([&] { return network.Card() != nullptr; }, 10));
+    EXPECT_EQ(options.headerLabel->gameObject()->GetComponent<Text>()->GetText(), GameText::Get_Func("Option_Break"));
     InputSystem& input = InputSystem::Of(*world);
     for (int frame = 0; frame < 120; ++frame) {  // two of the card's five seconds
         ASSERT_NE(network.Card(), nullptr);
@@ -175,6 +185,9 @@ TEST_F(AdsAndAnalyticsTest, EscDuringTheAdAfterABossKillLeavesTheGamePausedOnIts
     loop->StepFrames(2);
     EXPECT_FALSE(options.IsOpen()) << "Esc closes the panel once the ad is gone";
     EXPECT_FALSE(Game().IsPaused());
+    options.Activate_Func();
+    EXPECT_EQ(options.headerLabel->gameObject()->GetComponent<Text>()->GetText(), GameText::Get_Func("Option"))
+        << "opened by the player, the panel is the options again";
 }
 
 TEST_F(AdsAndAnalyticsTest, TheAdAfterADefeatSpeaksThePlayersLanguage) {

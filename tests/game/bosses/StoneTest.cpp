@@ -224,7 +224,8 @@ TEST_F(BossSceneTest, NoStoneRollsIntoAnEndedGameAndTheClearUpFadesRollingOnes) 
 }
 
 // In the game scene the warnings lie on the field, under the heroes and enemies.
-TEST_F(PlaySceneTest, LaneWarningsDrawAboveTheFieldAndUnderHeroesAndEnemies) {
+// The warning is seen over everything on the field: heroes, enemies, coins and numbers.
+TEST_F(PlaySceneTest, LaneWarningsDrawAboveTheFieldItsHeroesAndItsEnemies) {
     Load();
     Click("StartButton");
     CloseTutorial();
@@ -238,9 +239,9 @@ TEST_F(PlaySceneTest, LaneWarningsDrawAboveTheFieldAndUnderHeroesAndEnemies) {
     };
     const Player_Manager& party = *Player_Manager::Instance;
     const long field = at(world->Find("Background")->GetComponent<Graphic>());
-    const long above = std::min({at(party.warriorClass->bodyImage.Get()), at(party.healerClass->bodyImage.Get()),
+    const long crowd = std::max({at(party.warriorClass->bodyImage.Get()), at(party.healerClass->bodyImage.Get()),
                                  at(enemy->GetComponent<Enemy_Script>()->bodyImage.Get())});
-    ASSERT_LT(above, static_cast<long>(order.size()));
+    ASSERT_LT(crowd, static_cast<long>(order.size()));
     ASSERT_FALSE(Game().alarmClassArr.empty());
     for (const Ref<StoneAlarm_Script>& lane : Game().alarmClassArr) {
         std::vector<Ref<Image>> images = lane->lineImageArr;
@@ -248,7 +249,7 @@ TEST_F(PlaySceneTest, LaneWarningsDrawAboveTheFieldAndUnderHeroesAndEnemies) {
         for (const Ref<Image>& image : images) {
             const long i = at(image.Get());
             EXPECT_GT(i, field) << image->gameObject()->PathName();
-            EXPECT_LT(i, above) << image->gameObject()->PathName();
+            EXPECT_GT(i, crowd) << image->gameObject()->PathName();
         }
     }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -80,6 +81,41 @@ TEST_F(StoreTest, APurchaseNeedsTheWholePrice) {
     EXPECT_EQ(heal.level, 2);
     EXPECT_EQ(heal.titleText->GetText(), heal.TitleShown() + " Lv.2");
     EXPECT_FLOAT_EQ(healer->healValue, 12);
+}
+
+// Before any press, a price the gold does not cover reads dimmed, and lights
+// up once the gold is there; a purchase's punch keeps the button in its row.
+TEST_F(StoreTest, AnUnaffordablePriceLooksDimmedAndAPurchaseSwellsTheButtonOnlyALittle) {
+    StoreButton_Script& attack = Button(StoreBtnType::AttackUp);
+    const engine::Color lit = attack.goldCostText->GetColor();
+    struct Case {
+        float gold;
+        bool dimmed;
+    };
+    for (const Case& c : {Case{0, true}, Case{99, true}, Case{100, false}, Case{40, true}, Case{250, false}}) {
+        SCOPED_TRACE(c.gold);
+        SetGold(c.gold);
+        w.StepSeconds(0.05);
+        EXPECT_EQ(attack.LooksUnaffordable(), c.dimmed);
+        engine::Color shown = attack.goldCostText->GetColor();
+        EXPECT_EQ(shown == lit, !c.dimmed);
+        if (c.dimmed) {
+            EXPECT_LT(shown.a, lit.a);
+        }
+    }
+    attack.OnButton_Func();  // 250 pays 100; the next price, 150, is still covered
+    float largest = 0, smallest = 10;
+    for (int i = 0; i < 20; ++i) {
+        w.StepSeconds(1.0 / 60);
+        largest = std::max(largest, attack.transform()->LocalScale().x);
+        smallest = std::min(smallest, attack.transform()->LocalScale().x);
+    }
+    EXPECT_GT(largest, 1.0f) << "the purchase is felt";
+    EXPECT_LE(largest, 1.0f + StoreButton_Script::kPunchStrength + 1e-4f);
+    EXPECT_GE(smallest, 1.0f - StoreButton_Script::kPunchStrength - 1e-4f);
+    EXPECT_FALSE(attack.LooksUnaffordable());
+    attack.OnButton_Func();  // 150 leaves nothing for 225
+    EXPECT_TRUE(attack.LooksUnaffordable()) << "dimmed as soon as the price has risen past the gold";
 }
 
 // Upgrade_Func without the gold raises the contract error and changes nothing.

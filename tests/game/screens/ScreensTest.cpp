@@ -11,6 +11,8 @@
 #include "game/enemies/EnemySpawn_Manager.h"
 #include "game/enemies/Enemy_Script.h"
 #include "game/party/Player_Manager.h"
+#include "game/presentation/DamagePrintSystem_Manager.h"
+#include "game/presentation/Direction_Manager.h"
 #include "game/presentation/Option_Script.h"
 #include "game/presentation/ResultSystem_Manager.h"
 #include "game/presentation/GameText.h"
@@ -198,6 +200,41 @@ TEST_F(ScreensTest, EveryTextOfACrossingAndADefeatIsInThePlayersLanguage) {
     }
 }
 
+// The title's cheers print beside its panel, never over the logo, the lines'
+// plate or the start button (a cheer's text reaches about 190 px either side).
+TEST_F(ScreensTest, TitleCheersStayClearOfTheTitlePanel) {
+    Load();
+    std::vector<Rect> panels;
+    for (const char* name : {"Logo", "LinesBack"}) {
+        SceneObject* o = world->Find(name);
+        ASSERT_NE(o, nullptr) << name;
+        panels.push_back(o->rectTransform()->WorldRect());
+    }
+    panels.push_back(Direction_Manager::Instance->startClass->btnObj->rectTransform()->WorldRect());
+    std::vector<std::string> cheers;
+    for (int i = 0; i < 4; ++i) cheers.push_back(GameText::Get_Func("Cheer_" + std::to_string(i)));
+    std::vector<Vector2> seen;
+    StepUntil(
+        [&] {
+            for (const auto& dp : DamagePrintSystem_Manager::Instance->dpList) {
+                if (!dp || !dp->IsBusy()) continue;
+                const std::string& text = dp->damageText->GetText();
+                if (std::find(cheers.begin(), cheers.end(), text) == cheers.end()) continue;
+                if (std::find(seen.begin(), seen.end(), dp->Origin()) == seen.end()) seen.push_back(dp->Origin());
+            }
+            return false;
+        },
+        12);
+    ASSERT_GE(seen.size(), 5u);
+    constexpr float kHalfWidth = 190, kHalfHeight = 40;
+    for (Vector2 p : seen) {
+        for (const Rect& r : panels) {
+            bool apart = p.x + kHalfWidth < r.XMin() || p.x - kHalfWidth > r.XMax() || p.y + kHalfHeight < r.YMin() ||
+                         p.y - kHalfHeight > r.YMax();
+            EXPECT_TRUE(apart) << "a cheer at " << p.x << "," << p.y;
+        }
+    }
+}
 TEST_F(ScreensTest, MarkersStandAlongTheBarAtTheStageLevelsOfTheBosses) {
     StartPlaying();
     const int stageMax = EnemySpawn_Manager::Instance->stageLevel_Max;
@@ -297,6 +334,48 @@ TEST_F(ScreensTest, TheSoundSwitchesAreStoredAndComeBackAfterARestart) {
     EXPECT_FALSE(SoundSystem_Manager::Instance->isSfxOn);
 }
 
+// The mute key works through the two switches, so the options show it, the
+// setting is stored, and a toast says what happened.
+TEST_F(ScreensTest, TheMuteKeyTurnsTheSwitchesOffAndBringsBackTheOnesItTurnedOff) {
+    struct Case {
+        const char* name;
+        bool music, effects;  // before the key
+    };
+    const Case cases[] = {
+        {"both on", true, true},
+        {"music off", false, true},
+        {"both off: the key turns both on", false, false},
+    };
+    StartPlaying();
+    SoundToggle_Script& music = *Options().toggleClassArr[0];
+    SoundToggle_Script& effects = *Options().toggleClassArr[1];
+    SoundSystem_Manager& sound = *SoundSystem_Manager::Instance;
+    auto set = [](SoundToggle_Script& t, bool on) {
+        if (t.IsOn() != on) t.CallBtn_Func();
+    };
+    const std::string muted = GameText::Get_Func("Sound_Muted"), on = GameText::Get_Func("Sound_On");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        set(music, c.music);
+        set(effects, c.effects);
+        const bool first = Options().MuteKey_Func();
+        EXPECT_EQ(first, c.music || c.effects);
+        EXPECT_EQ(music.IsOn(), !first);
+        EXPECT_EQ(effects.IsOn(), !first);
+        EXPECT_EQ(sound.isBgmOn, !first);
+        EXPECT_EQ(sound.isSfxOn, !first);
+        EXPECT_EQ(::UserSystem_Manager::Instance->common.GetSfx_Func(), !first) << "stored as the switches show";
+        std::vector<std::string> toasts = ShownTexts();
+        EXPECT_NE(std::find(toasts.begin(), toasts.end(), first ? muted : on), toasts.end());
+        // Pressed again, it brings back what it turned off.
+        EXPECT_EQ(Options().MuteKey_Func(), !first);
+        EXPECT_EQ(music.IsOn(), c.music);
+        EXPECT_EQ(effects.IsOn(), c.effects);
+        EXPECT_EQ(sound.isBgmOn, c.music);
+        EXPECT_EQ(sound.isSfxOn, c.effects);
+        loop->StepSeconds(4);  // the toasts fade
+    }
+}
 TEST_F(ScreensTest, TheTutorialHoldsTheFirstGameUntilItEndsAndOpensOnlyWhileItWasNotDone) {
     Load();
     Click("StartButton");
