@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <string>
+#include <utility>
 #include <nlohmann/json.hpp>
 
 #include "platform/runtime/Log.h"
@@ -57,8 +59,37 @@ WindowState WindowState::Of(SDL_Window* window, const WindowState& previous) {
 void WindowState::ApplyTo(SDL_Window* window) const {
     if (!window) return;
     SDL_SetWindowMinimumSize(window, kMinWidth, kMinHeight);
-    if (positioned) SDL_SetWindowPosition(window, x, y);
+    if (positioned) PlaceAt(window);
     if (fullscreen) SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void WindowState::PlaceAt(SDL_Window* window) const {
+    // The saved place is the window's own, inside its frame, as SDL reads it.
+    // A request made before SDL knows the window manager's frame is taken as
+    // the frame's place, which puts the window lower and to the right by the
+    // frame's size; once the frame is known SDL allows for it. So: ask, look,
+    // ask again, and only if the window is still off by the same amount move
+    // it back by that amount. (SDL waits briefly for the manager to carry out
+    // each move.)
+    auto offset = [&](int toX, int toY) {
+        SDL_SetWindowPosition(window, toX, toY);
+        SDL_PumpEvents();
+        int atX = x, atY = y;
+        SDL_GetWindowPosition(window, &atX, &atY);
+        return std::pair{atX - x, atY - y};
+    };
+    auto off = [](std::pair<int, int> d) { return d.first != 0 || d.second != 0; };
+    auto frameSized = [](std::pair<int, int> d) {
+        return d.first >= 0 && d.second >= 0 && d.first <= kMaxFrameOffset && d.second <= kMaxFrameOffset;
+    };
+    const std::pair<int, int> first = offset(x, y);
+    if (!off(first) || !frameSized(first)) return;
+    std::pair<int, int> now = offset(x, y);
+    if (now == first) now = offset(x - first.first, y - first.second);
+    engine::Log::Info(
+        "window: opened " + std::to_string(first.first) + "," + std::to_string(first.second) +
+        " px off its saved place (the frame's size); " +
+        (off(now) ? "still " + std::to_string(now.first) + "," + std::to_string(now.second) + " off" : "moved back"));
 }
 
 }  // namespace brindle_app

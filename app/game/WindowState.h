@@ -23,8 +23,14 @@ struct WindowState {
     void Save(engine::SettingsStore& store) const;
     // What a window shows now (its size and place when not fullscreen).
     static WindowState Of(SDL_Window* window, const WindowState& previous);
-    // Applies the place and the fullscreen state to a window.
+    // Applies the place and the fullscreen state to a window. The place is
+    // the window's inside its frame, as SDL reads it back.
     void ApplyTo(SDL_Window* window) const;
+
+private:
+    // A window manager's frame is never larger than this on a side.
+    static constexpr int kMaxFrameOffset = 64;
+    void PlaceAt(SDL_Window* window) const;
 };
 
 }  // namespace brindle_app
