@@ -1,6 +1,7 @@
 #pragma once
 // A mana orb left by a kill: pops up, drifts left, is picked up by the Healer
 // (mana and a fever point) and goes past the field's left edge.
+#include "game/shared/PhysicsLayers.h"
 #include "game/util/SceneCheck.h"
 #include "platform/core/Component.h"
 #include "platform/physics/Collider2D.h"
@@ -23,6 +24,7 @@ public:
         v.Field("rigid", rigid);
         v.Field("circleCol", circleCol);
     }
+    void CheckSceneData_Func(SceneCheck& check) { PhysicsLayers::Require_Func(check, gameObject(), PhysicsLayer::Orb); }
 
     void Init_Func() {}
     void Spawn_Func();

@@ -27,6 +27,7 @@ public:
         v.Field("stoneSpriteArr", stoneSpriteArr);
         v.Field("rotateSpeed", rotateSpeed);
     }
+    PhysicsLayer BodyLayer_Func() const override { return PhysicsLayer::Stone; }
     // A stone never attacks with shots and has no hit frame.
     void CheckSceneData_Func(SceneCheck& check);
 

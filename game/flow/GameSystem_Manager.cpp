@@ -11,6 +11,7 @@
 #include "game/services/LogEventName.h"
 #include "game/services/LogSystem_Manager.h"
 #include "game/services/SoundSystem_Manager.h"
+#include "game/shared/PhysicsLayers.h"
 #include "game/services/UserSystem_Manager.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/core/World.h"
@@ -27,6 +28,7 @@ void GameSystem_Manager::Init_Func() {
     Time::SetTimeScale(1);
     isPaused_ = false;
     InstallContext_Func();
+    PhysicsLayers::Apply_Func(world());
     SetState_Func(GameState::Ready);
     SetInterfaceArr_Func();
     try {

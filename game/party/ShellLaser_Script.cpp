@@ -5,6 +5,7 @@
 using namespace engine;
 
 void ShellLaser_Script::CheckSceneData_Func(SceneCheck& check) {
+    Shell_Script::CheckSceneData_Func(check);
     Animation* a = ani.Get();
     if (!a) return;
     AnimationClipPtr clip = a->GetClip(kClipName);

@@ -15,6 +15,7 @@ void Character_Script::CheckSceneData_Func(SceneCheck& check) {
     if (shellObj)
         check.Require(shellObj->GetComponent<Shell_Script>() != nullptr, "shellObj",
                       "the template has no Shell_Script");
+    if (charGroupType != CharGroupType::None) PhysicsLayers::Require_Func(check, gameObject(), BodyLayer_Func());
 }
 
 void Character_Script::Init_Func() {

@@ -2,6 +2,7 @@
 // The base of every fighter, hero or enemy: attack numbers and loop, the
 // default shot, the hit frame and contact with characters of the other side.
 #include "game/shared/GameEnums.h"
+#include "game/shared/PhysicsLayers.h"
 #include "game/util/SceneCheck.h"
 #include "platform/assets/Assets.h"
 #include "platform/core/Component.h"
@@ -38,8 +39,12 @@ public:
         v.Field("damagedFrameTime", damagedFrameTime);
         v.Field("damagedSprite", damagedSprite);
     }
-    // A character that never attacks needs no shot.
+    // A character that never attacks needs no shot; a hero or an enemy sits on its side's layer.
     void CheckSceneData_Func(SceneCheck& check);
+    // The physics layer of this kind of character.
+    virtual PhysicsLayer BodyLayer_Func() const {
+        return charGroupType == CharGroupType::Hero ? PhysicsLayer::Hero : PhysicsLayer::Enemy;
+    }
 
     // What the next Damaged_Func comes from, for the game's notices; the hit
     // puts it back to Enemy.

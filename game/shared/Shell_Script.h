@@ -3,6 +3,7 @@
 // it touches, and goes at its first hit unless it passes through, when its
 // lifetime ends, or once it has flown past the field.
 #include "game/shared/GameEnums.h"
+#include "game/shared/PhysicsLayers.h"
 #include "game/util/SceneCheck.h"
 #include "platform/core/Component.h"
 #include "platform/physics/Collider2D.h"
@@ -19,6 +20,9 @@ public:
     void Reflect(V& v) {
         v.Field("rigid", rigid);
         v.Field("collider", collider);
+    }
+    void CheckSceneData_Func(SceneCheck& check) {
+        PhysicsLayers::Require_Func(check, gameObject(), PhysicsLayer::Shot);
     }
 
     virtual void Spawn_Func(CharGroupType _shellGroup, float _moveSpeed, float _attackDamage, float _pushPower,

@@ -28,6 +28,8 @@ public:
     void Add(long long frame, const std::array<double, kPhases>& phaseMs);
 
     long long Frames() const { return static_cast<long long>(totals_.size()); }
+    // Milliseconds per phase of the frame that ended last.
+    const std::array<double, kPhases>& LastFramePhases() const { return current_.phaseMs; }
     // {"frames": N, "p50Ms": ..., "p99Ms": ..., "maxMs": ..., "slowest": [{"frame": ..., "ms": ...,
     // "phases": {"input": ..., ...}}, ...]} (slowest first; milliseconds rounded to microseconds).
     nlohmann::ordered_json ToJson() const;

@@ -6,6 +6,7 @@
 // object) takes it out of the physics world; switching it on again begins new
 // overlaps with whatever it then covers.
 #include <cstdint>
+#include <vector>
 
 #include "platform/core/SceneObject.h"
 
@@ -13,6 +14,7 @@ class b2Fixture;
 
 namespace engine {
 
+class Collider2D;
 struct PhysicsBody;
 class Rigidbody2D;
 
@@ -24,6 +26,12 @@ struct ColliderShape {
     float radius = 0;  // circle
     Vector2 halfSize;  // box
     bool operator==(const ColliderShape&) const = default;
+};
+
+// A collider that another one overlaps, with the number of their fixture pairs touching.
+struct ColliderTouch {
+    Collider2D* other;
+    int fixturePairs;
 };
 
 class Collider2D : public Component {
@@ -58,7 +66,8 @@ private:
     b2Fixture* fixtures_[kMaxShapes] = {};
     ColliderShape applied_[kMaxShapes];
     int fixtureCount_ = 0;
-    uint32_t generation_ = 0;  // counts entries into the physics world
+    uint32_t generation_ = 0;              // counts entries into the physics world
+    std::vector<ColliderTouch> touching_;  // the colliders it overlaps
 };
 
 class CircleCollider2D : public Collider2D {

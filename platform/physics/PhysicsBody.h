@@ -25,6 +25,7 @@ struct PhysicsBody {
     size_t index = 0;     // place in the world's body list
     bool moving = false;  // has a rigidbody with a velocity: objects follow it after steps
     int appliedType = 0;  // the rigidbody's body type when its velocity was applied
+    int layer = 0;        // the object's layer its fixtures were filtered by
 
     // What the body last took from its object: the transforms from the object
     // up to its root with their move stamps (-1: not recorded, look again),

@@ -82,38 +82,34 @@ private:
     PhysicsWorld& owner_;
 };
 
-namespace {
-// A collider pair, the lower address first.
-struct PairKey {
-    const Collider2D* a;
-    const Collider2D* b;
-    bool operator==(const PairKey&) const = default;
-};
-struct PairHash {
-    size_t operator()(const PairKey& k) const noexcept {
-        auto a = reinterpret_cast<uintptr_t>(k.a);
-        auto b = reinterpret_cast<uintptr_t>(k.b);
-        return std::hash<uintptr_t>{}(a ^ (b * 0x9E3779B97F4A7C15ull));
-    }
-};
-PairKey KeyOf(const Collider2D* a, const Collider2D* b) { return a < b ? PairKey{a, b} : PairKey{b, a}; }
-}  // namespace
-
 struct PhysicsWorld::Contacts {
     // A begun overlap to report after the step, if both colliders are still the same.
     struct Pending {
         Ref<Collider2D> a, b;
         uint32_t generationA, generationB;
     };
-    std::unordered_map<PairKey, int, PairHash> touching;  // touching fixture pairs per collider pair
     std::vector<Pending> pending;
 };
+
+namespace {
+std::vector<ColliderTouch>::iterator FindTouch(std::vector<ColliderTouch>& list, const Collider2D* other) {
+    return std::find_if(list.begin(), list.end(), [other](const ColliderTouch& t) { return t.other == other; });
+}
+
+void DropTouch(std::vector<ColliderTouch>& list, const Collider2D* other) {
+    auto it = FindTouch(list, other);
+    if (it == list.end()) return;
+    *it = list.back();
+    list.pop_back();
+}
+}  // namespace
 
 PhysicsWorld::PhysicsWorld(World& world)
     : world_(world),
       b2world_(std::make_unique<b2World>(b2Vec2(0, 0))),
       listener_(std::make_unique<ContactListener>(*this)),
       contacts_(std::make_unique<Contacts>()) {
+    masks_.fill(0xFFFF);
     b2world_->SetContactListener(listener_.get());
     // Sleeping bodies stop updating their contacts, and a body moved by code
     // must be seen at once; sensors need no continuous collision.
@@ -137,6 +133,7 @@ PhysicsWorld::~PhysicsWorld() {
         for (Collider2D* c : b->colliders) {
             c->body_ = nullptr;
             c->fixtureCount_ = 0;
+            c->touching_.clear();
         }
     }
 }
@@ -167,6 +164,8 @@ PhysicsBody& PhysicsWorld::BodyFor(SceneObject& object) {
     b.angle = b.transform->EulerAngles().z;
     Vector3 scale = b.transform->LossyScale();
     b.scale = {scale.x, scale.y};
+    b.layer = object.layer;
+    WarnIfNoLayer(b);
     RecordChain(b);
 
     b2BodyDef def;
@@ -249,13 +248,33 @@ void PhysicsWorld::AddCollider(Collider2D& c) {
     BuildFixtures(c, b);
 }
 
+b2Filter PhysicsWorld::FilterFor(const PhysicsBody& b) const {
+    b2Filter f;
+    if (b.layer >= 0 && b.layer < kLayers) {
+        f.categoryBits = static_cast<uint16_t>(1u << b.layer);
+        f.maskBits = masks_[static_cast<size_t>(b.layer)];
+    } else {
+        f.categoryBits = 1;
+        f.maskBits = masks_[0];
+    }
+    return f;
+}
+
+void PhysicsWorld::WarnIfNoLayer(const PhysicsBody& b) const {
+    if (b.layer >= 0 && b.layer < kLayers) return;
+    Log::Warning("'" + b.object->PathName() + "' is on layer " + std::to_string(b.layer) + "; physics layers are 0-" +
+                 std::to_string(kLayers - 1) + ", so its colliders take layer 0's collisions");
+}
+
 void PhysicsWorld::BuildFixtures(Collider2D& c, PhysicsBody& b) {
     ColliderShape shapes[Collider2D::kMaxShapes];
     int n = std::clamp(c.Shapes(b.scale, shapes), 0, Collider2D::kMaxShapes);
+    b2Filter filter = FilterFor(b);
     for (int i = 0; i < n; ++i) {
         b2FixtureDef fd;
         fd.isSensor = true;
         fd.density = 0;
+        fd.filter = filter;
         fd.userData.pointer = reinterpret_cast<uintptr_t>(&c);
         b2CircleShape circle;
         b2PolygonShape box;
@@ -272,6 +291,34 @@ void PhysicsWorld::BuildFixtures(Collider2D& c, PhysicsBody& b) {
     c.fixtureCount_ = n;
 }
 
+void PhysicsWorld::Refilter(PhysicsBody& b) {
+    b2Filter filter = FilterFor(b);
+    for (Collider2D* c : b.colliders) {
+        for (int i = 0; i < c->fixtureCount_; ++i) c->fixtures_[i]->SetFilterData(filter);
+    }
+    // Box2D looks for the new pairs at the start of the next step only after a SetTransform.
+    b.body->SetTransform(b.body->GetPosition(), b.body->GetAngle());
+}
+
+void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
+    if (a < 0 || a >= kLayers || b < 0 || b >= kLayers) return;
+    auto set = [collide](uint16_t& mask, int layer) {
+        mask = static_cast<uint16_t>(collide ? mask | (1u << layer) : mask & ~(1u << layer));
+    };
+    set(masks_[static_cast<size_t>(a)], b);
+    set(masks_[static_cast<size_t>(b)], a);
+    for (auto& body : bodies_) {
+        int l = body->layer >= 0 && body->layer < kLayers ? body->layer : 0;
+        if (l == a || l == b) Refilter(*body);
+    }
+}
+
+bool PhysicsWorld::LayersCollide(int a, int b) const {
+    if (a < 0 || a >= kLayers) a = 0;
+    if (b < 0 || b >= kLayers) b = 0;
+    return (masks_[static_cast<size_t>(a)] >> b) & 1u;
+}
+
 void PhysicsWorld::RemoveCollider(Collider2D& c) {
     PhysicsBody* b = c.body_;
     if (!b) return;
@@ -280,7 +327,9 @@ void PhysicsWorld::RemoveCollider(Collider2D& c) {
     c.fixtureCount_ = 0;
     c.body_ = nullptr;
     std::erase(b->colliders, &c);
-    std::erase_if(contacts_->touching, [&c](const auto& e) { return e.first.a == &c || e.first.b == &c; });
+    // The ended contacts took their pairs away; drop whatever is left all the same.
+    for (const ColliderTouch& t : c.touching_) DropTouch(t.other->touching_, &c);
+    c.touching_.clear();
     ReleaseIfUnused(*b);
 }
 
@@ -311,6 +360,11 @@ void PhysicsWorld::Reshape(Collider2D& c, const ColliderShape* shapes, int count
 
 void PhysicsWorld::SyncIn(PhysicsBody& b) {
     if (b.rigidbody && static_cast<int>(b.rigidbody->bodyType) != b.appliedType) ApplyVelocity(*b.rigidbody);
+    if (b.object->layer != b.layer) {
+        b.layer = b.object->layer;
+        WarnIfNoLayer(b);
+        Refilter(b);
+    }
     bool moved = false;
     if (!ChainUnchanged(b)) {
         Vector3 p = b.transform->Position();
@@ -361,17 +415,30 @@ void PhysicsWorld::Step(float seconds) {
 }
 
 void PhysicsWorld::Begin(Collider2D* a, Collider2D* b) {
-    if (++contacts_->touching[KeyOf(a, b)] == 1)
-        contacts_->pending.push_back({Ref<Collider2D>(a), Ref<Collider2D>(b), a->generation_, b->generation_});
+    if (auto it = FindTouch(a->touching_, b); it != a->touching_.end()) {
+        ++it->fixturePairs;
+        ++FindTouch(b->touching_, a)->fixturePairs;
+        return;
+    }
+    a->touching_.push_back({b, 1});
+    b->touching_.push_back({a, 1});
+    contacts_->pending.push_back({Ref<Collider2D>(a), Ref<Collider2D>(b), a->generation_, b->generation_});
 }
 
 void PhysicsWorld::End(Collider2D* a, Collider2D* b) {
-    auto it = contacts_->touching.find(KeyOf(a, b));
-    if (it != contacts_->touching.end() && --it->second <= 0) contacts_->touching.erase(it);
+    auto it = FindTouch(a->touching_, b);
+    if (it == a->touching_.end()) return;
+    --FindTouch(b->touching_, a)->fixturePairs;
+    if (--it->fixturePairs > 0) return;
+    DropTouch(a->touching_, b);
+    DropTouch(b->touching_, a);
 }
 
 bool PhysicsWorld::IsTouching(const Collider2D& a, const Collider2D& b) const {
-    return contacts_->touching.contains(KeyOf(&a, &b));
+    const Collider2D& shorter = a.touching_.size() <= b.touching_.size() ? a : b;
+    const Collider2D& other = &shorter == &a ? b : a;
+    return std::any_of(shorter.touching_.begin(), shorter.touching_.end(),
+                       [&other](const ColliderTouch& t) { return t.other == &other; });
 }
 
 void PhysicsWorld::Dispatch() {

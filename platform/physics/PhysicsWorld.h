@@ -9,6 +9,12 @@
 // go on). After the step, objects of moving bodies take their body's position,
 // then the overlaps that began are reported with OnTriggerEnter2D to every
 // component of both objects, never inside Box2D's callback.
+//
+// A collider sits on its object's layer (0-15); two layers whose collision is
+// switched off make no pairs at all, so nothing is spent on overlaps that
+// nobody hears. Every layer meets every layer at first.
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -18,6 +24,7 @@
 
 class b2Body;
 class b2World;
+struct b2Filter;
 
 namespace engine {
 
@@ -29,6 +36,7 @@ struct PhysicsBody;
 class PhysicsWorld : public WorldSystem {
 public:
     static constexpr float kPixelsPerMetre = 100;
+    static constexpr int kLayers = 16;
 
     explicit PhysicsWorld(World& world);
     ~PhysicsWorld() override;
@@ -48,6 +56,11 @@ public:
     int StepCount() const { return stepCount_; }
     bool IsTouching(const Collider2D& a, const Collider2D& b) const;
 
+    // Whether colliders on layers a and b meet; a change applies to the
+    // colliders already in the world at once (layers outside 0-15: ignored).
+    void SetLayerCollision(int a, int b, bool collide);
+    bool LayersCollide(int a, int b) const;
+
     // Called by the components as they enter and leave the world.
     void AddCollider(Collider2D& c);
     void RemoveCollider(Collider2D& c);
@@ -63,6 +76,9 @@ private:
     PhysicsBody& BodyFor(SceneObject& object);
     void ReleaseIfUnused(PhysicsBody& body);
     void BuildFixtures(Collider2D& c, PhysicsBody& body);
+    void Refilter(PhysicsBody& body);
+    b2Filter FilterFor(const PhysicsBody& body) const;
+    void WarnIfNoLayer(const PhysicsBody& body) const;
     void Reshape(Collider2D& c, const ColliderShape* shapes, int count);
     void SyncIn(PhysicsBody& body);
     void SyncOut(PhysicsBody& body);
@@ -77,6 +93,7 @@ private:
     std::vector<std::unique_ptr<PhysicsBody>> bodies_;
     std::unordered_map<const SceneObject*, PhysicsBody*> byObject_;
     std::unique_ptr<Contacts> contacts_;
+    std::array<uint16_t, kLayers> masks_;  // per layer, the layers it meets
     int stepCount_ = 0;
     bool stepping_ = false;
 };

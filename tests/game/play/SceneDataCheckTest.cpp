@@ -18,11 +18,12 @@ using Json = nlohmann::json;
 
 namespace {
 
-Json* FindComponent(Json& scene, const std::string& type) {
+// The first component of the type, or (asObject) the object that holds it.
+Json* FindComponent(Json& scene, const std::string& type, bool asObject = false) {
     std::function<Json*(Json&)> walk = [&](Json& o) -> Json* {
         if (o.contains("components")) {
             for (Json& c : o["components"]) {
-                if (c["type"] == type) return &c;
+                if (c["type"] == type) return asObject ? &o : &c;
             }
         }
         if (o.contains("children")) {
@@ -63,6 +64,9 @@ const BadData kBad[] = {
     {"a missing reference",
      [](Json& s) { FindComponent(s, "Warrior_Script")->erase("bodyImage"); },
      {"Broken.json", "Warrior", "component 'Warrior_Script'", "field 'bodyImage'"}},
+    {"a hero off its physics layer",
+     [](Json& s) { (*FindComponent(s, "Warrior_Script", true))["layer"] = 9; },
+     {"Broken.json", "Warrior", "component 'Warrior_Script'", "field 'layer'", "on layer 9", "belongs on layer 8"}},
     {"a template of the wrong kind",
      [](Json& s) {
          (*FindComponent(s, "EnemySpawn_Manager"))["manaShellObj"] = {{"template", "templates/game/enemies/Normal"}};
