@@ -49,7 +49,7 @@ const DataFolder kData;
 
 // Bands of live enemies: [from, next band's from).
 constexpr std::array<int, 6> kBands = {0, 5, 40, 80, 160, 240};
-constexpr int kFrames = 60 * 300;
+constexpr int kFrames = 60 * 420;
 
 int LiveEnemies() {
     int n = 0;

@@ -397,7 +397,12 @@ void PhysicsWorld::SyncOut(PhysicsBody& b) {
     b.transform->SetPosition({p.x * kPixelsPerMetre, p.y * kPixelsPerMetre, b.position.z});
     // Remember what the object reads back, so only a later move by code teleports the body.
     b.position = b.transform->Position();
-    RecordChain(b);
+    // Only the object's own transform moved since SyncIn recorded the chain.
+    if (b.chainLength > 0) {
+        b.stamps[0] = b.transform->MoveStamp();
+    } else {
+        RecordChain(b);
+    }
 }
 
 void PhysicsWorld::Step(float seconds) {
