@@ -1,6 +1,7 @@
 #include "framework/save/SaveSystem_Manager.h"
 
 #include <exception>
+#include <stdexcept>
 
 #include "framework/data/DataBase_Manager.h"
 #include "framework/save/Application_C.h"
@@ -14,7 +15,19 @@ using FrameWork::DataBase_Manager;
 namespace {
 // Set while the reserve system runs a deferred save (on the main thread).
 thread_local bool isDeferredSave = false;
+
+std::string& ConfiguredSaveKey() {
+    static std::string key(SaveSystem_Manager::DefaultSaveKey);
+    return key;
+}
 }  // namespace
+
+const std::string& SaveSystem_Manager::SaveKey() { return ConfiguredSaveKey(); }
+
+void SaveSystem_Manager::SetSaveKey_Func(std::string _key) {
+    if (_key.empty()) throw std::invalid_argument("saveKey: it is empty");
+    ConfiguredSaveKey() = std::move(_key);
+}
 
 void SaveSystem_Manager::Init_Func(int _layer) {
     if (_layer != 0) return;
@@ -74,9 +87,9 @@ bool SaveSystem_Manager::TryGetUserData_Func(std::optional<std::string>& _text) 
     if (db && define && !define->isSaveActivate) return false;
     std::string text;
     try {
-        text = engine::SettingsStore::Main().GetString(SaveKey);
+        text = engine::SettingsStore::Main().GetString(SaveKey());
     } catch (const std::exception& e) {
-        engine::Log::Error(std::string("Save: cannot read the user record (key \"") + std::string(SaveKey) +
+        engine::Log::Error(std::string("Save: cannot read the user record (key \"") + SaveKey() +
                            "\"): " + e.what());
         return false;
     }
@@ -95,7 +108,7 @@ void SaveSystem_Manager::Unsubscribe_OnQuit_Func(const Action<>& _action) {
 
 bool SaveSystem_Manager::IsHaveSaveData_Func() {
     try {
-        return engine::SettingsStore::Main().HasKey(SaveKey);
+        return engine::SettingsStore::Main().HasKey(SaveKey());
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("Save: cannot read the settings store: ") + e.what());
         return false;
@@ -106,25 +119,25 @@ std::string SaveSystem_Manager::KeepUnreadableUserData_Func(std::string_view _te
                                                             bool _isPartlyRead) {
     try {
         engine::SettingsStore& store = engine::SettingsStore::Main();
-        std::string key = std::string(SaveKey) + std::string(UnreadableSuffix);
+        std::string key = SaveKey() + std::string(UnreadableSuffix);
         for (int n = 2; store.HasKey(key) && store.GetString(key) != _text; ++n) {
-            key = std::string(SaveKey) + std::string(UnreadableSuffix) + "." + std::to_string(n);
+            key = SaveKey() + std::string(UnreadableSuffix) + "." + std::to_string(n);
         }
         store.SetString(key, _text);
         if (_isPartlyRead) {
             engine::Log::Error(
-                "Save: members of the saved user record (key \"" + std::string(SaveKey) + "\" in " +
+                "Save: members of the saved user record (key \"" + SaveKey() + "\" in " +
                 store.File().string() + ") cannot be read (" + std::string(_reason) +
                 "); they take their defaults, every other member is kept. The old text is kept under key \"" + key +
                 "\".");
             return key;
         }
-        engine::Log::Error("Save: the saved user record (key \"" + std::string(SaveKey) + "\" in " +
+        engine::Log::Error("Save: the saved user record (key \"" + SaveKey() + "\" in " +
                            store.File().string() + ") cannot be read (" + std::string(_reason) +
                            "); starting with the default record. The old text is kept under key \"" + key + "\".");
         return key;
     } catch (const std::exception& e) {
-        engine::Log::Error("Save: the saved user record (key \"" + std::string(SaveKey) + "\") cannot be read (" +
+        engine::Log::Error("Save: the saved user record (key \"" + SaveKey() + "\") cannot be read (" +
                            std::string(_reason) + ") and cannot be kept aside: " + e.what());
         return {};
     }
@@ -145,7 +158,7 @@ void SaveSystem_Manager::OnSave_Func() {
     std::optional<nlohmann::json> record = GetUserData();
     if (!record || record->is_null()) {
         engine::Log::Warning("Save: there is no user record to write; the stored record (key \"" +
-                             std::string(SaveKey) + "\") is left as it is.");
+                             SaveKey() + "\") is left as it is.");
         return;
     }
     bool written = false;
@@ -153,10 +166,10 @@ void SaveSystem_Manager::OnSave_Func() {
         engine::SettingsStore& store = engine::SettingsStore::Main();
         if (isDeferredSave) {
             // Reported once on disk, from the writer thread.
-            store.SetStringInBackground(SaveKey, record->dump(), [file = store.File()](const engine::StoreError* e) {
+            store.SetStringInBackground(SaveKey(), record->dump(), [file = store.File(), key = SaveKey()](
+                                                                    const engine::StoreError* e) {
                 if (e) {
-                    engine::Log::Error(std::string("Save: cannot write the user record (key \"") +
-                                       std::string(SaveKey) + "\"): " + e->what());
+                    engine::Log::Error("Save: cannot write the user record (key \"" + key + "\"): " + e->what());
                 } else {
                     engine::Log::Note("saved the user record to " + file.string());
                 }
@@ -165,14 +178,16 @@ void SaveSystem_Manager::OnSave_Func() {
             OnSaved_Func(*record);
             return;
         }
-        store.SetString(SaveKey, record->dump());
+        store.SetString(SaveKey(), record->dump());
         written = true;
         engine::Log::Note("saved the user record to " + store.File().string());
     } catch (const std::exception& e) {
-        engine::Log::Error(std::string("Save: cannot write the user record (key \"") + std::string(SaveKey) +
+        engine::Log::Error(std::string("Save: cannot write the user record (key \"") + SaveKey() +
                            "\"): " + e.what());
     }
     if (written) OnSaved_Func(*record);
 }
+
+BRINDLE_REGISTER_AS(SaveSystem_Manager, "Brindle.SaveSystem.SaveSystem_Manager")
 
 }  // namespace Brindle::SaveSystem

@@ -21,13 +21,20 @@ namespace Brindle::SaveSystem {
 class SaveSystem_Manager : public engine::Component, public FrameWork::GameSystem_Manager::IInitializer {
     BRINDLE_COMPONENT(SaveSystem_Manager, engine::Component)
 public:
-    static constexpr std::string_view SaveKey = "!B@r#i$n%d^l&e*";
+    // The record's key when the project configuration names none.
+    static constexpr std::string_view DefaultSaveKey = "UserData";
     static constexpr std::string_view Str = "세이브 시스템";
     // Saved text that could not be read is kept under this key (then ".2", ".3", ...).
     static constexpr std::string_view UnreadableSuffix = ".unreadable";
     static constexpr float DefaultSaveInterval = 3;
 
     inline static engine::Ref<SaveSystem_Manager> Instance;
+
+    // The settings-store key of the record: the project's own (its
+    // configuration's saveKey), else DefaultSaveKey.
+    static const std::string& SaveKey();
+    // Throws std::invalid_argument for an empty key.
+    static void SetSaveKey_Func(std::string _key);
     // The record source; set by the user system at its layer 0.
     inline static engine::Ref<IUserDataProvider> userDataProvider;
 

@@ -55,7 +55,15 @@ void UserSystem_Manager::LoadUserData_Func() {
     std::shared_ptr<UserData_C> record;
     IUserDataContainer* container = GetiUserDataContainer();
     if (container && !container->IsUserDataEmpty_Func()) record = container->GetUserData_Func();
-    if (!record) record = std::make_shared<UserData_C>();
+    // Without a configured provider the system's own record kind is the default.
+    if (!record && (record = NewUserData_Func())) record->lastOffTime.SetNow_Func();
+    if (!record) {
+        engine::Log::Warning(std::string("UserSystem: no project configuration at '") +
+                             std::string(ProjectRemocon::Path) +
+                             "' names a default-data provider, and the user system makes no record of its own; a "
+                             "bare record is used.");
+        record = std::make_shared<UserData_C>();
+    }
     // A device language the engine cannot name would leave every localized label blank:
     // the record then keeps its default language.
     if (engine::SystemLanguage device = engine::Device::Language(); device != engine::SystemLanguage::Unknown) {
@@ -75,11 +83,6 @@ IUserDataContainer* UserSystem_Manager::GetiUserDataContainer() {
         } catch (const std::exception& e) {
             engine::Log::Error(std::string("UserSystem: cannot load the project configuration '") +
                                std::string(ProjectRemocon::Path) + "': " + e.what());
-        }
-        if (!iUserDataContainer) {
-            engine::Log::Warning(std::string("UserSystem: no project configuration at '") +
-                                 std::string(ProjectRemocon::Path) +
-                                 "' names a default-data provider; a bare record is used.");
         }
     }
     return iUserDataContainer.Get();

@@ -120,6 +120,9 @@ protected:
     // reason: the record was built, the members named there took their defaults.
     virtual bool OnLoadUserDataStr_Func(const std::string& _text, std::string& _error) = 0;
     virtual void OnLoadDefaultUserData_Func(std::shared_ptr<UserData_C> _record) = 0;
+    // A new record of the system's own kind, the first launch's default when no
+    // project configuration names a provider; null: a bare framework record.
+    virtual std::shared_ptr<UserData_C> NewUserData_Func() { return nullptr; }
 
 private:
     void LoadUserData_Func();

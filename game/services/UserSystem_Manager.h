@@ -65,4 +65,5 @@ protected:
     static void ClampLoadedRecord_Func(UserData& _record);
     bool OnLoadUserDataStr_Func(const std::string& _text, std::string& _error) override;
     void OnLoadDefaultUserData_Func(std::shared_ptr<Brindle::FrameWork::UserData_C> _record) override;
+    std::shared_ptr<Brindle::FrameWork::UserData_C> NewUserData_Func() override { return std::make_shared<UserData>(); }
 };

@@ -68,6 +68,13 @@ struct FieldTraits<T, std::enable_if_t<std::is_enum_v<T>>> {
     static Json Write(const T& v, WriteContext&) { return static_cast<long long>(v); }
 };
 
+// Any JSON value, kept as written (a record's declared members, say).
+template <>
+struct FieldTraits<Json> {
+    static void Read(const Json& j, Json& v, ReadContext&) { v = j; }
+    static Json Write(const Json& v, WriteContext&) { return v; }
+};
+
 template <>
 struct FieldTraits<std::string> {
     static void Read(const Json& j, std::string& v, ReadContext& ctx) {

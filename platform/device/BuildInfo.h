@@ -1,12 +1,9 @@
 #pragma once
-// What the build says about the app.
+// What the build says about the framework (the game's names are its AppIdentity).
 #include <string_view>
 
 namespace engine::BuildInfo {
 
-inline constexpr std::string_view kOrganization = "Brindle";
-inline constexpr std::string_view kProductName = "Brindle";
-inline constexpr std::string_view kAppIdentifier = "com.brindle.game";
 #ifdef BRINDLE_VERSION
 inline constexpr std::string_view kVersion = BRINDLE_VERSION;
 #else

@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/device/AppIdentity.h"
 #include "platform/device/BuildInfo.h"
 #include "platform/runtime/Log.h"
 
@@ -137,8 +138,8 @@ std::string Device::OperatingSystem() {
 }
 
 std::string Device::AppVersion() { return std::string(BuildInfo::kVersion); }
-std::string Device::ProductName() { return std::string(BuildInfo::kProductName); }
-std::string Device::AppIdentifier() { return std::string(BuildInfo::kAppIdentifier); }
+std::string Device::ProductName() { return AppIdentity::Current().product; }
+std::string Device::AppIdentifier() { return AppIdentity::Current().appIdentifier; }
 
 bool Device::IsOpenableURL(std::string_view url) {
     for (unsigned char c : url) {

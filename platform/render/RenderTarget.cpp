@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/assets/Sprite.h"
+#include "platform/device/AppIdentity.h"
 
 namespace engine {
 namespace {
@@ -19,7 +20,8 @@ void EnsureVideo() {
 std::unique_ptr<RenderTarget> RenderTarget::CreateWindowed(int width, int height, const std::string& title) {
     EnsureVideo();
     std::unique_ptr<RenderTarget> t(new RenderTarget);
-    t->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+    const std::string shown = title.empty() ? AppIdentity::Current().windowTitle : title;
+    t->window_ = SDL_CreateWindow(shown.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!t->window_) throw RenderError(std::string("window: cannot open a window: ") + SDL_GetError());
     t->renderer_ = SDL_CreateRenderer(t->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);

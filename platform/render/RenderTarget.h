@@ -22,8 +22,9 @@ public:
 
 class RenderTarget {
 public:
-    // A resizable window of this size; throws RenderError when none can be made.
-    static std::unique_ptr<RenderTarget> CreateWindowed(int width, int height, const std::string& title = "Brindle");
+    // A resizable window of this size, titled by the game's AppIdentity unless a
+    // title is given; throws RenderError when none can be made.
+    static std::unique_ptr<RenderTarget> CreateWindowed(int width, int height, const std::string& title = {});
     // A surface of this size drawn by SDL's software renderer.
     static std::unique_ptr<RenderTarget> CreateHeadless(int width = 1920, int height = 1080);
     ~RenderTarget();

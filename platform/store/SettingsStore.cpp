@@ -9,7 +9,7 @@
 #include <ctime>
 #include <system_error>
 
-#include "platform/device/BuildInfo.h"
+#include "platform/device/AppIdentity.h"
 #include "platform/runtime/Log.h"
 
 namespace engine {
@@ -194,8 +194,8 @@ std::vector<std::string> KeepNewestRows(SqliteDb& db) {
 
 // The per-user folder SDL picks for this product (created by SDL).
 fs::path PlatformDataDir() {
-    char* pref =
-        SDL_GetPrefPath(std::string(BuildInfo::kOrganization).c_str(), std::string(BuildInfo::kProductName).c_str());
+    const AppIdentity identity = AppIdentity::Current();
+    char* pref = SDL_GetPrefPath(identity.organization.c_str(), identity.product.c_str());
     if (!pref) throw StoreError(std::string("cannot find the user's data folder: ") + SDL_GetError());
     fs::path dir = fs::path(pref).parent_path();  // SDL ends it with a separator
     SDL_free(pref);

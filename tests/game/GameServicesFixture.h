@@ -61,7 +61,7 @@ struct GameServicesTest : ::testing::Test {
     void SetUp() override;
     void TearDown() override;
     engine::SettingsStore& Store() { return engine::SettingsStore::Main(); }
-    static std::string Key() { return std::string(::SaveSystem_Manager::SaveKey); }
+    static std::string Key() { return ::SaveSystem_Manager::SaveKey(); }
 };
 
 }  // namespace game_test

@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/device/AppIdentity.h"
 #include "platform/device/BuildInfo.h"
 #include "platform/runtime/Log.h"
 #include "platform/sdk/analytics/AnalyticsEventQueue.h"
@@ -418,7 +419,7 @@ FlushResult AnalyticsService::RunFlush(const FlushJob& job) {
         }
         if (!job.urlError.empty()) return fail(job.urlError);
 
-        Json app = {{"id", BuildInfo::kAppIdentifier}, {"version", BuildInfo::kVersion}};
+        Json app = {{"id", AppIdentity::Current().appIdentifier}, {"version", BuildInfo::kVersion}};
         for (;;) {
             auto batch = workerQueue_->List(kBatchSize);
             if (batch.empty()) break;

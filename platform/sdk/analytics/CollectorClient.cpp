@@ -5,6 +5,7 @@
 #include <memory>
 #include <mutex>
 
+#include "platform/device/AppIdentity.h"
 #include "platform/device/BuildInfo.h"
 
 namespace engine {
@@ -32,7 +33,7 @@ CollectorReply CollectorClient::Post(const std::string& url, std::string_view js
         curl_slist_append(nullptr, "Content-Type: application/json"), curl_slist_free_all);
     // No "Expect: 100-continue" round trip before the body.
     headers.reset(curl_slist_append(headers.release(), "Expect:"));
-    std::string agent = std::string(BuildInfo::kProductName) + "/" + std::string(BuildInfo::kVersion);
+    std::string agent = AppIdentity::Current().product + "/" + std::string(BuildInfo::kVersion);
     char error[CURL_ERROR_SIZE] = {};
 
     CURL* c = curl.get();

@@ -19,7 +19,7 @@ using save_test::RecordSource;
 namespace {
 
 constexpr double kFrame = FrameLoop::kHeadlessDelta;
-const std::string kKey(SaveSystem_Manager::SaveKey);
+const std::string kKey(SaveSystem_Manager::SaveKey());
 
 struct SaveSystemTest : save_test::StoreFixture {
     World world;
