@@ -1,4 +1,4 @@
-// bench-links: brindle_runner
+// bench-links: brindle_game_app
 // The game as the runner plays it headless, in process:
 // - a whole game played by the autoplay bot, no frames drawn: game seconds per
 //   real second (target >= 1,000x real time), with and without the scene load;

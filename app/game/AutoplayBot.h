@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "PlayerSkill.h"
-#include "RunnerOptions.h"
+#include "AutoplayOptions.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
 

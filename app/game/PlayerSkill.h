@@ -3,7 +3,7 @@
 // happens, how fast and how true its fingers move, how often it lets a
 // decision pass or looks away, and how long it takes over the store. The
 // three grades play the same way; only these limits set them apart.
-#include "RunnerOptions.h"
+#include "AutoplayOptions.h"
 
 namespace brindle_app {
 

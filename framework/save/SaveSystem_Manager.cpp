@@ -89,8 +89,7 @@ bool SaveSystem_Manager::TryGetUserData_Func(std::optional<std::string>& _text) 
     try {
         text = engine::SettingsStore::Main().GetString(SaveKey());
     } catch (const std::exception& e) {
-        engine::Log::Error(std::string("Save: cannot read the user record (key \"") + SaveKey() +
-                           "\"): " + e.what());
+        engine::Log::Error(std::string("Save: cannot read the user record (key \"") + SaveKey() + "\"): " + e.what());
         return false;
     }
     if (text.find_first_not_of(" \t\r\n") == std::string::npos) return false;
@@ -126,14 +125,14 @@ std::string SaveSystem_Manager::KeepUnreadableUserData_Func(std::string_view _te
         store.SetString(key, _text);
         if (_isPartlyRead) {
             engine::Log::Error(
-                "Save: members of the saved user record (key \"" + SaveKey() + "\" in " +
-                store.File().string() + ") cannot be read (" + std::string(_reason) +
+                "Save: members of the saved user record (key \"" + SaveKey() + "\" in " + store.File().string() +
+                ") cannot be read (" + std::string(_reason) +
                 "); they take their defaults, every other member is kept. The old text is kept under key \"" + key +
                 "\".");
             return key;
         }
-        engine::Log::Error("Save: the saved user record (key \"" + SaveKey() + "\" in " +
-                           store.File().string() + ") cannot be read (" + std::string(_reason) +
+        engine::Log::Error("Save: the saved user record (key \"" + SaveKey() + "\" in " + store.File().string() +
+                           ") cannot be read (" + std::string(_reason) +
                            "); starting with the default record. The old text is kept under key \"" + key + "\".");
         return key;
     } catch (const std::exception& e) {
@@ -157,8 +156,8 @@ void SaveSystem_Manager::FlushPending_Func() {
 void SaveSystem_Manager::OnSave_Func() {
     std::optional<nlohmann::json> record = GetUserData();
     if (!record || record->is_null()) {
-        engine::Log::Warning("Save: there is no user record to write; the stored record (key \"" +
-                             SaveKey() + "\") is left as it is.");
+        engine::Log::Warning("Save: there is no user record to write; the stored record (key \"" + SaveKey() +
+                             "\") is left as it is.");
         return;
     }
     bool written = false;
@@ -166,14 +165,14 @@ void SaveSystem_Manager::OnSave_Func() {
         engine::SettingsStore& store = engine::SettingsStore::Main();
         if (isDeferredSave) {
             // Reported once on disk, from the writer thread.
-            store.SetStringInBackground(SaveKey(), record->dump(), [file = store.File(), key = SaveKey()](
-                                                                    const engine::StoreError* e) {
-                if (e) {
-                    engine::Log::Error("Save: cannot write the user record (key \"" + key + "\"): " + e->what());
-                } else {
-                    engine::Log::Note("saved the user record to " + file.string());
-                }
-            });
+            store.SetStringInBackground(
+                SaveKey(), record->dump(), [file = store.File(), key = SaveKey()](const engine::StoreError* e) {
+                    if (e) {
+                        engine::Log::Error("Save: cannot write the user record (key \"" + key + "\"): " + e->what());
+                    } else {
+                        engine::Log::Note("saved the user record to " + file.string());
+                    }
+                });
             // The game hears of it now, on its own thread; the log line above waits for the disk.
             OnSaved_Func(*record);
             return;
@@ -182,8 +181,7 @@ void SaveSystem_Manager::OnSave_Func() {
         written = true;
         engine::Log::Note("saved the user record to " + store.File().string());
     } catch (const std::exception& e) {
-        engine::Log::Error(std::string("Save: cannot write the user record (key \"") + SaveKey() +
-                           "\"): " + e.what());
+        engine::Log::Error(std::string("Save: cannot write the user record (key \"") + SaveKey() + "\"): " + e.what());
     }
     if (written) OnSaved_Func(*record);
 }

@@ -37,8 +37,7 @@ void DeclaredUserData_C::FromJson_Func(const UserJson& _json) {
         if (it->is_null()) continue;
         if (!IsSameKind_Func(*declared, *it)) {
             UserDataJsonError error(path + "." + it.key() + ": expected a value like " +
-                                    engine::JsonText::Excerpt(*declared) + ", got " +
-                                    engine::JsonText::Excerpt(*it));
+                                    engine::JsonText::Excerpt(*declared) + ", got " + engine::JsonText::Excerpt(*it));
             if (UserJsonMemberErrors* errors = UserJsonMemberErrors::Current()) {
                 errors->Add(error.what());
                 continue;

@@ -17,7 +17,8 @@
 #include <nlohmann/json.hpp>
 
 #include "GameProcess.h"
-#include "app/game/GameRunner.h"
+#include "app/game/BrindleGameHooks.h"
+#include "app/runner/GameRunner.h"
 #include "platform/core/Component.h"
 #include "platform/core/Reflection.h"
 #include "platform/sdk/analytics/AnalyticsEventQueue.h"
@@ -109,7 +110,8 @@ TEST_P(AnalyticsRun, AQueuedEventIsPostedToTheCollectorAndTheResultReachesTheSce
     options.headless = true;
     options.untilSeconds = 30;  // 1800 frames of at least a millisecond: the limit when no result comes
     options.dataDir = (dir / "data").string();
-    const int code = brindle_app::RunGame(options);
+    brindle_app::BrindleGameHooks hooks;
+    const int code = brindle_app::RunGame(options, brindle_app::BrindleGameInfo(), hooks);
     AnalyticsRunProbe::service.reset();
     ASSERT_EQ(code, brindle_app::kExitOk);
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GameProcess.h"
-#include "app/game/AssetRoot.h"
+#include "app/runner/AssetRoot.h"
 #include "platform/core/ResourcePath.h"
 
 namespace {

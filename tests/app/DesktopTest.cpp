@@ -7,7 +7,7 @@
 
 #include "GameProcess.h"
 #include "Screenshot.h"
-#include "app/game/DesktopControls.h"
+#include "app/runner/DesktopControls.h"
 #include "framework/save/Application_C.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/World.h"

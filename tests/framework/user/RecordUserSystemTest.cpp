@@ -51,9 +51,7 @@ struct RecordFixture : ::testing::Test {
         std::error_code ec;
         std::filesystem::remove_all(dir, ec);
     }
-    void WriteConfig(const std::string& text) {
-        std::ofstream(dir / "assets/Library_C/ProjectRemocon.json") << text;
-    }
+    void WriteConfig(const std::string& text) { std::ofstream(dir / "assets/Library_C/ProjectRemocon.json") << text; }
 };
 
 // One launch: a save system and the record user system declaring `declared`.
@@ -171,10 +169,9 @@ TEST_F(RecordFixture, BadNamesAreErrorsNamingTheFileAndMember) {
         const char* config;
         const char* named;
     };
-    for (const Case& c : {Case{R"({"productName": "../other"})", "productName"},
-                          Case{R"({"organization": ""})", "organization"},
-                          Case{R"({"saveKey": 7})", "saveKey"},
-                          Case{R"({"organization": "a/b"})", "organization"}}) {
+    for (const Case& c :
+         {Case{R"({"productName": "../other"})", "productName"}, Case{R"({"organization": ""})", "organization"},
+          Case{R"({"saveKey": 7})", "saveKey"}, Case{R"({"organization": "a/b"})", "organization"}}) {
         WriteConfig(c.config);
         try {
             ProjectRemocon::ApplyIdentity_Func(AppIdentity{});

@@ -22,31 +22,6 @@ bool ParseInt(const std::string& s, long long& out) {
     return ec == std::errc() && p == end;
 }
 
-// A comma-separated list of upgrade names, or "none"; false with a message naming the bad word.
-bool ParseUpgrades(const std::string& list, std::set<Upgrade>& out, std::string& error) {
-    static const std::pair<const char*, Upgrade> kNames[] = {{"attack", Upgrade::Attack},
-                                                             {"hp", Upgrade::HitPoints},
-                                                             {"heal", Upgrade::Heal},
-                                                             {"gold", Upgrade::Gold},
-                                                             {"bomb", Upgrade::Bomb}};
-    const std::string valid = "attack, hp, heal, gold, bomb, or none alone";
-    if (list.empty()) return error = "--autoplay-buys: the list is empty (name one or more of " + valid + ")", false;
-    out.clear();
-    if (list == "none") return true;
-    size_t start = 0;
-    while (true) {
-        size_t comma = list.find(',', start);
-        std::string word = list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-        auto it = std::find_if(std::begin(kNames), std::end(kNames), [&](const auto& n) { return word == n.first; });
-        if (it == std::end(kNames)) {
-            return error = "--autoplay-buys: '" + word + "' in '" + list + "' is not an upgrade (" + valid + ")", false;
-        }
-        out.insert(it->second);
-        if (comma == std::string::npos) return true;
-        start = comma + 1;
-    }
-}
-
 bool EndsWithPng(const std::string& f) {
     if (f.size() < 5) return false;
     std::string ext = f.substr(f.size() - 4);
@@ -56,9 +31,14 @@ bool EndsWithPng(const std::string& f) {
 
 }  // namespace
 
-const char* RunnerUsage() {
-    return "usage: brindle-game [SCENE] [options]\n"
-           "  SCENE                 a scene file or resources path (default: scenes/Game, else scenes/Showcase)\n"
+std::string RunnerUsage(const GameInfo& game, const GameHooks& hooks) {
+    std::string scenes;
+    for (size_t i = 0; i < game.defaultScenes.size(); ++i) scenes += (i ? ", else " : "") + game.defaultScenes[i];
+    return "usage: " + game.name +
+           " [SCENE] [options]\n"
+           "  SCENE                 a scene file below the asset root or a resources path (default: " +
+           scenes +
+           ")\n"
            "  --headless            no window; exactly 1/60 s per frame, as fast as possible\n"
            "  --until-seconds S     stop after S seconds of unscaled time\n"
            "  --screenshot T:FILE   save the frame at T seconds as PNG (repeatable)\n"
@@ -69,24 +49,21 @@ const char* RunnerUsage() {
            "  --lang CODE           run in this language (ko, en, ja, ...); a language the saved record holds\n"
            "                        wins (a headless run without --data-dir starts without a record)\n"
            "  --size WxH            window (or headless frame) size in pixels\n"
-           "  --fullscreen          start fullscreen (F11 or Alt+Enter toggles it; M mutes)\n"
-           "  --autoplay[=MODE]     a bot plays through the input: expert (the default), casual, novice\n"
-           "                        (the same play with slower, less careful hands, seeded by --seed),\n"
-           "                        or idle (it only starts the game)\n"
-           "  --autoplay-no-fever   the bot never presses the fever button\n"
-           "  --autoplay-buys LIST  what the bot buys, comma-separated: attack,hp,heal,gold,bomb (default: all), or "
-           "none\n"
-           "  --trace FILE.jsonl    write every game event as one JSON line\n"
-           "  --summary             print one JSON line per game (and at exit) on stdout\n"
-           "  --games N             end the run once N games have ended\n"
+           "  --fullscreen          start fullscreen (F11 or Alt+Enter toggles it; M mutes)\n" +
+           hooks.OptionsUsage() +
+           "  --summary             print the game's summary as one JSON line on stdout (at exit, and as the\n"
+           "                        game tells)\n"
            "  --frame-stats         print at exit one JSON line of frame times (processor time per frame)\n"
            "  --version             the version and build\n"
            "  --help                this text\n"
            "exit codes: 0 normal end, 1 run failure (e.g. a screenshot not written), 2 usage error\n"
-           "            (or no display for a window), 3 a scene, asset or input script that cannot be loaded\n";
+           "            (or no display for a window), 3 a scene, asset or input script that cannot be loaded\n"
+           "assets: beside the program (" +
+           (game.installedAssets.empty() ? std::string("none") : game.installedAssets) +
+           " from its folder), else the folder BRINDLE_ASSETS names, else the build's own\n";
 }
 
-bool ParseRunnerOptions(const std::vector<std::string>& args, RunnerOptions& o, std::string& error) {
+bool ParseRunnerOptions(const std::vector<std::string>& args, RunnerOptions& o, std::string& error, GameHooks* hooks) {
     // Asking for help wins over every other word on the line, wrong ones included.
     for (const std::string& a : args) {
         if (a == "--help" || a == "-h") {
@@ -113,34 +90,10 @@ bool ParseRunnerOptions(const std::vector<std::string>& args, RunnerOptions& o, 
             o.fullscreen = true;
         } else if (a == "--keep-data") {
             o.keepData = true;
-        } else if (a == "--autoplay") {
-            o.autoplay = Autoplay::Bot;
-        } else if (a.rfind("--autoplay=", 0) == 0) {
-            std::string mode = a.substr(11);
-            if (mode == "bot" || mode == "expert") o.autoplay = Autoplay::Bot;
-            else if (mode == "casual") o.autoplay = Autoplay::Casual;
-            else if (mode == "novice") o.autoplay = Autoplay::Novice;
-            else if (mode == "idle") o.autoplay = Autoplay::Idle;
-            else return error = "--autoplay: '" + mode + "' is not expert, casual, novice or idle", false;
-        } else if (a == "--autoplay-no-fever") {
-            o.autoplayFever = false;
-        } else if (a == "--autoplay-buys") {
-            if (!value(v)) return false;
-            if (!ParseUpgrades(v, o.autoplayBuys, error)) return false;
-        } else if (a == "--trace") {
-            if (!value(v)) return false;
-            if (v.empty()) return error = "--trace: the file name is empty", false;
-            o.tracePath = v;
         } else if (a == "--summary") {
             o.summary = true;
         } else if (a == "--frame-stats") {
             o.frameStats = true;
-        } else if (a == "--games") {
-            long long n = 0;
-            if (!value(v)) return false;
-            if (!ParseInt(v, n) || n < 1 || n > 1000000)
-                return error = "--games: '" + v + "' is not a whole number 1..1000000", false;
-            o.games = static_cast<int>(n);
         } else if (a == "--until-seconds") {
             double s = 0;
             if (!value(v)) return false;
@@ -185,6 +138,9 @@ bool ParseRunnerOptions(const std::vector<std::string>& args, RunnerOptions& o, 
             o.width = static_cast<int>(w);
             o.height = static_cast<int>(h);
             o.sizeGiven = true;
+        } else if (GameHooks::Option own = hooks ? hooks->ParseOption(args, i, error) : GameHooks::Option::NotMine;
+                   own != GameHooks::Option::NotMine) {
+            if (own == GameHooks::Option::Bad) return false;
         } else if (a.size() > 1 && a[0] == '-') {
             return error = "unknown option " + a, false;
         } else if (a.empty()) {
@@ -195,6 +151,7 @@ bool ParseRunnerOptions(const std::vector<std::string>& args, RunnerOptions& o, 
             return error = "more than one scene given ('" + o.scene + "' and '" + a + "')", false;
         }
     }
+    if (hooks && !hooks->CheckOptions(o, error)) return false;
     if (o.headless && !o.sizeGiven) {
         o.width = 1920;
         o.height = 1080;

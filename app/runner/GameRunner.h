@@ -1,6 +1,9 @@
 #pragma once
-// Runs a scene in a window or headless until the window closes, a signal
-// arrives or the time limit is reached; returns the process exit code.
+// Runs a game's scene in a window or headless until the window closes, a
+// signal arrives, the time limit is reached or the game ends the run; returns
+// the process exit code. The asset root is the game's own (installed beside
+// the program, else BRINDLE_ASSETS, else its build's); its project
+// configuration names its data folder and save key before anything starts.
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,15 +25,13 @@ namespace brindle_app {
 
 enum ExitCode { kExitOk = 0, kExitFailure = 1, kExitUsage = 2, kExitLoad = 3 };
 
-class AutoplayBot;
-class GameRecorder;
 class RunDataFolder;
 
 // One run, in the steps a caller's loop drives: Start, then Frame until it
 // answers false (WaitForNextFrame between frames in a window), then Finish.
 class GameRun {
 public:
-    explicit GameRun(const RunnerOptions& options);
+    GameRun(const RunnerOptions& options, const GameInfo& game, GameHooks& hooks);
     ~GameRun();
     GameRun(const GameRun&) = delete;
     GameRun& operator=(const GameRun&) = delete;
@@ -52,9 +53,10 @@ private:
     void Teardown();
 
     const RunnerOptions& o_;
+    const GameInfo& game_;
+    GameHooks& hooks_;
     std::optional<engine::InputScript> script_;
     std::unique_ptr<RunDataFolder> data_;
-    std::unique_ptr<GameRecorder> recorder_;
     bool sdl_ = false;
     std::unique_ptr<engine::World> world_;
     std::unique_ptr<engine::RenderTarget> target_;
@@ -62,13 +64,15 @@ private:
     std::unique_ptr<DesktopControls> controls_;
     std::unique_ptr<engine::FrameLoop> loop_;
     std::unique_ptr<engine::FrameStats> frameStats_;
-    std::unique_ptr<AutoplayBot> bot_;
     std::string endReason_;
     int code_ = kExitOk;
 };
 
-int RunGame(const RunnerOptions& options);
-// "brindle-game VERSION (build)" on stdout.
-void PrintVersion();
+int RunGame(const RunnerOptions& options, const GameInfo& game, GameHooks& hooks);
+// "NAME VERSION (build)".
+std::string VersionText(const GameInfo& game);
+// The whole program: reads the command line (--help, --version), runs, and
+// gives the exit code.
+int RunMain(int argc, char** argv, const GameInfo& game, GameHooks& hooks);
 
 }  // namespace brindle_app

@@ -14,18 +14,12 @@
 #include <random>
 
 #include "AssetRoot.h"
-#include "AutoplayBot.h"
 #include "DesktopControls.h"
-#include "GameRecorder.h"
-#include "ProcessMemory.h"
 #include "RunDataFolder.h"
 #include "WindowState.h"
 
-#include "BrindleSourceDir.h"
 #include "framework/save/Application_C.h"
-#include "game/presentation/Option_Script.h"
-#include "game/presentation/UserInterface_Manager.h"
-#include "game/util/SceneCheck.h"
+#include "framework/user/ProjectRemocon.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/core/SceneManager.h"
 #include "platform/device/BuildInfo.h"
@@ -37,6 +31,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
+#include "platform/sdk/analytics/AnalyticsService.h"
 #include "platform/store/SettingsStore.h"
 
 namespace brindle_app {
@@ -55,13 +50,43 @@ constexpr bool kKeepsWindowState = true;
 std::atomic<bool> stopRequested{false};
 extern "C" void OnStopSignal(int) { stopRequested = true; }
 
+// The program's name for its messages.
+std::string programName = "game";
+
 int Fail(int code, const std::string& message) {
-    std::cerr << "brindle-game: " << message << "\n";
+    std::cerr << programName << ": " << message << "\n";
     return code;
 }
 
-std::string DefaultScene() {
-    return ResourcePath::TryFind("scenes/Game", {".json"}).empty() ? "scenes/Showcase" : "scenes/Game";
+// The first of the game's default scenes that exists (the last when none does: its load says so).
+std::string DefaultScene(const GameInfo& game) {
+    if (game.defaultScenes.empty()) return "scenes/Main";
+    for (const std::string& s : game.defaultScenes) {
+        if (!ResourcePath::TryFind(s, {".json"}).empty()) return s;
+    }
+    return game.defaultScenes.back();
+}
+
+// A scene file of another asset folder (a "scenes" folder on its path) would
+// take its sprites and data from this game's asset root: an error naming both.
+// A lone scene file elsewhere (a test's, say) takes them from the asset root.
+std::string OutsideAssetRoot(const std::string& scene) {
+    std::error_code ec;
+    std::filesystem::path p(scene);
+    if (p.extension() != ".json" || !std::filesystem::is_regular_file(p, ec)) return {};
+    const std::filesystem::path file = std::filesystem::weakly_canonical(std::filesystem::absolute(p), ec);
+    const std::filesystem::path root = std::filesystem::weakly_canonical(ResourcePath::Root(), ec);
+    const std::filesystem::path rel = file.lexically_relative(root);
+    if (!rel.empty() && *rel.begin() != "..") return {};
+    for (std::filesystem::path dir = file.parent_path(); dir.has_relative_path(); dir = dir.parent_path()) {
+        if (dir.filename() != "scenes") continue;
+        return "scene " + file.string() + " belongs to the asset folder " + dir.parent_path().string() +
+               ", outside the asset root " + root.string() +
+               " (its sprites and data would come from there): run the game of that folder, or set "
+               "BRINDLE_ASSETS=" +
+               dir.parent_path().string();
+    }
+    return {};
 }
 
 // A window needs a display; SDL would otherwise pick a driver that shows nothing.
@@ -107,25 +132,27 @@ std::string SceneProblem(const std::string& scene) {
     }
 }
 
-std::string VersionText() {
-    std::string text = "brindle-game " + std::string(BuildInfo::kVersion);
-#ifdef BRINDLE_BUILD_ID
-    text += " (" BRINDLE_BUILD_ID ")";
-#endif
+}  // namespace
+
+std::string VersionText(const GameInfo& game) {
+    std::string text = game.name + " " + game.version;
+    if (!game.buildId.empty()) text += " (" + game.buildId + ")";
+    if (game.version != BuildInfo::kVersion) text += " on Brindle " + std::string(BuildInfo::kVersion);
     return text;
 }
 
-}  // namespace
-
-void PrintVersion() { std::cout << VersionText() << "\n"; }
-
-GameRun::GameRun(const RunnerOptions& options) : o_(options) {}
+GameRun::GameRun(const RunnerOptions& options, const GameInfo& game, GameHooks& hooks)
+    : o_(options), game_(game), hooks_(hooks) {
+    programName = game.name;
+}
 
 GameRun::~GameRun() { Teardown(); }
 
 void GameRun::Teardown() {
-    if (world_) RenderSystem::Of(*world_).SetTarget(nullptr);
-    bot_.reset();
+    if (world_) {
+        hooks_.WorldEnds();
+        RenderSystem::Of(*world_).SetTarget(nullptr);
+    }
     loop_.reset();
     controls_.reset();
     target_.reset();
@@ -147,7 +174,9 @@ int GameRun::Start() {
     }
     try {
         ResourcePath::SetRoot(
-            FindAssetRoot(AssetRootPlacesFor(ProgramDir(), BRINDLE_INSTALLED_ASSETS, BRINDLE_SOURCE_DIR "/assets")));
+            FindAssetRoot(AssetRootPlacesFor(ProgramDir(), game_.installedAssets, game_.sourceAssets)));
+        // The game's names (its data folder, save key, window title) before anything opens.
+        Brindle::FrameWork::ProjectRemocon::ApplyIdentity_Func(game_.identity);
     } catch (const AssetError& e) {
         return Fail(kExitLoad, e.what());
     }
@@ -155,7 +184,8 @@ int GameRun::Start() {
         return Fail(kExitLoad, "input script '" + o.inputScript + "' is a directory, not a script file");
     }
     if (!o.scene.empty()) {
-        std::string problem = SceneProblem(o.scene);
+        std::string problem = OutsideAssetRoot(o.scene);
+        if (problem.empty()) problem = SceneProblem(o.scene);
         if (!problem.empty()) return Fail(kExitLoad, problem);
     }
     if (o.headless) {
@@ -183,21 +213,6 @@ int GameRun::Start() {
         return Fail(o.dataDir.empty() ? kExitFailure : kExitUsage, "--data-dir: " + std::string(e.what()));
     }
 
-    // The game's notices: a trace, a summary line per game, the count for --games.
-    if (!o.tracePath.empty() || o.summary || o.games > 0) {
-        try {
-            recorder_ = std::make_unique<GameRecorder>(o.tracePath);
-        } catch (const std::exception& e) {
-            return Fail(kExitUsage, e.what());
-        }
-        GameRecorder* rec = recorder_.get();
-        recorder_->OnGameEnded([&o, rec](const nlohmann::json& s) {
-            if (o.summary) std::cout << s.dump() << std::endl;
-            Log::Info("game " + std::to_string(rec->GamesEnded()) + " ended (" + s.value("result", "") +
-                      "): resident memory " + std::to_string(ResidentKiB()) + " KiB");
-        });
-    }
-
     stopRequested = false;  // a stop of an earlier run in this process is not this run's
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
@@ -208,6 +223,10 @@ int GameRun::Start() {
     sdl_ = true;
     world_ = std::make_unique<World>();
     World& world = *world_;
+    if (std::string problem = hooks_.BeforeScene(world, o); !problem.empty()) {
+        Teardown();
+        return Fail(kExitUsage, problem);
+    }
     // A window opens at the size and place it had when it last closed,
     // unless a size is given.
     std::optional<WindowState> stored;
@@ -238,12 +257,7 @@ int GameRun::Start() {
     // Headless, nobody sees a frame that is not saved.
     render.SetDrawOnlyForScreenshots(o.headless);
     controls_ = std::make_unique<DesktopControls>(target_->Window());
-    controls_->SetSceneMute([]() -> std::optional<bool> {
-        UserInterface_Manager* ui = UserInterface_Manager::Instance.Get();
-        Option_Script* options = ui ? ui->optionClass.Get() : nullptr;
-        if (!options) return std::nullopt;
-        return options->MuteKey_Func();
-    });
+    controls_->SetSceneMute([this] { return hooks_.MuteKey(); });
     if (!o.headless) {
         if (kKeepsWindowState) window_.ApplyTo(target_->Window());
         render.SetOverlay([this](RenderTarget& t) { controls_->DrawOverlay(t); });
@@ -256,7 +270,7 @@ int GameRun::Start() {
         frameStats_ = std::make_unique<FrameStats>();
         loop_->SetFrameStats(frameStats_.get());
     }
-    std::string scene = o.scene.empty() ? DefaultScene() : o.scene;
+    std::string scene = o.scene.empty() ? DefaultScene(game_) : o.scene;
     try {
         Log::SetFile((data_->Path() / "brindle.log").string());
     } catch (const std::exception& e) {
@@ -268,8 +282,8 @@ int GameRun::Start() {
         if (!settings.empty()) world.SetBuildScenes(SceneManager::ReadBuildList(settings));
         world.LoadSceneNow(scene);
         // The game checks its scene data as it starts; bad data fails the load.
-        if (std::string bad = SceneCheck::TakeLoadFailure(); !bad.empty()) throw SceneError(bad);
-        Log::Info("running " + scene + (o.headless ? " headless" : " in a window") + " (" + VersionText() +
+        if (std::string bad = hooks_.LoadFailure(); !bad.empty()) throw SceneError(bad);
+        Log::Info("running " + scene + (o.headless ? " headless" : " in a window") + " (" + VersionText(game_) +
                   "; data folder " + data_->Path().string() + ")");
         if (data_->Temporary()) {
             Log::Info(std::string("headless run without --data-dir: settings and log are kept in a temporary "
@@ -306,39 +320,16 @@ int GameRun::Start() {
         if (controls_->Paused() != wasPaused || exposed) render.Redraw();
     });
     if (script_) input.PlayScript(std::move(*script_));
-    // The bot plays through the same input as a person; a seed repeats its game.
-    if (o.autoplay != Autoplay::Off)
-        bot_ = std::make_unique<AutoplayBot>(world, o.autoplay, o.seed.value_or(std::random_device{}()), o.autoplayBuys,
-                                             o.autoplayFever);
+    hooks_.AfterScene(world, o);
     return kExitOk;
 }
 
 bool GameRun::Frame() {
-    // After the last game, its end stays on screen for a moment before the run ends.
-    constexpr double kEndShownSeconds = 3.0;
-    // The bot restarts from the result screen; a game that never offers it would hold the run forever.
-    constexpr double kRestartWaitSeconds = 60.0;
-    const RunnerOptions& o = o_;
-
     if (stopRequested) return false;
-    if (bot_) bot_->Tick();
+    hooks_.BeforeFrame();
     loop_->Step();
-    if (o.untilSeconds && Time::UnscaledTimePrecise() + 1e-9 >= *o.untilSeconds) return false;
-    if (recorder_ && o.games > 0 && recorder_->GamesEnded() >= o.games &&
-        Time::UnscaledTimePrecise() >= recorder_->LastEndTime() + kEndShownSeconds) {
-        endReason_ = std::to_string(o.games) + " game(s) ended";
-        return false;
-    }
-    if (bot_ && o.games > 0 && recorder_->GamesEnded() > 0 && !recorder_->GameUnderWay() &&
-        Time::UnscaledTimePrecise() >= recorder_->LastEndTime() + kRestartWaitSeconds) {
-        std::cerr << "brindle-game: --games " << o.games << ": game " << recorder_->GamesEnded()
-                  << " ended but no new game began within " << kRestartWaitSeconds << " s (no restart was pressed"
-                  << (o.autoplay == Autoplay::Idle ? ": the idle player restarts nothing" : "") << ")\n";
-        endReason_ = "no restart";
-        code_ = kExitFailure;
-        return false;
-    }
-    return true;
+    if (o_.untilSeconds && Time::UnscaledTimePrecise() + 1e-9 >= *o_.untilSeconds) return false;
+    return hooks_.AfterFrame(endReason_, code_);
 }
 
 void GameRun::WaitForNextFrame() {
@@ -362,9 +353,8 @@ int GameRun::Finish() {
             Log::Warning(std::string("window state not saved: ") + e.what());
         }
     }
-    // A game still under way at the end gets its summary line too.
-    if (recorder_ && o.summary && (recorder_->GameUnderWay() || recorder_->GamesEnded() == 0)) {
-        std::cout << recorder_->Summary().dump() << std::endl;
+    if (o.summary) {
+        if (std::optional<nlohmann::json> summary = hooks_.FinalSummary()) std::cout << summary->dump() << std::endl;
     }
     if (o.frameStats) std::cout << nlohmann::ordered_json{{"frameStats", frameStats_->ToJson()}}.dump() << std::endl;
     Log::Info("run ends: " + endReason_ + " at " + std::to_string(Time::UnscaledTimePrecise()) + " s");
@@ -372,11 +362,11 @@ int GameRun::Finish() {
     // it while its world still stands, and saves.
     Brindle::FrameWork::Application_C::NotifyQuit();
     for (const std::string& f : render.Failures()) {
-        std::cerr << "brindle-game: " << f << "\n";
+        std::cerr << game_.name << ": " << f << "\n";
         code_ = kExitFailure;
     }
     if (render.PendingScreenshots() > 0) {
-        std::cerr << "brindle-game: the run ended at " << Time::UnscaledTimePrecise() << " s, before "
+        std::cerr << game_.name << ": the run ended at " << Time::UnscaledTimePrecise() << " s, before "
                   << render.PendingScreenshots() << " screenshot(s) were due\n";
         code_ = kExitFailure;
     }
@@ -391,11 +381,34 @@ int GameRun::Finish() {
     return code_;
 }
 
-int RunGame(const RunnerOptions& options) {
-    GameRun run(options);
+int RunGame(const RunnerOptions& options, const GameInfo& game, GameHooks& hooks) {
+    GameRun run(options, game, hooks);
     if (int code = run.Start(); code != kExitOk) return code;
     while (run.Frame()) run.WaitForNextFrame();
     return run.Finish();
+}
+
+int RunMain(int argc, char** argv, const GameInfo& game, GameHooks& hooks) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    RunnerOptions options;
+    std::string error;
+    if (!ParseRunnerOptions(args, options, error, &hooks)) {
+        std::cerr << game.name << ": " << error << " (see --help)\n";
+        return kExitUsage;
+    }
+    if (options.help) {
+        std::cout << RunnerUsage(game, hooks);
+        return kExitOk;
+    }
+    if (options.version) {
+        std::cout << VersionText(game) << "\n";
+        return kExitOk;
+    }
+    const int code = RunGame(options, game, hooks);
+    // The analytics worker ends before static destruction, while the libraries
+    // its uploads used can still free what they keep for the thread.
+    AnalyticsService::ShutdownInstance();
+    return code;
 }
 
 }  // namespace brindle_app
