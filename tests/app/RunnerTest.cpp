@@ -157,8 +157,10 @@ TEST(Runner, ATerminateSignalEndsAnEndlessRunCleanly) {
 
 // An asset folder of its own for one test, given to the game through BRINDLE_ASSETS.
 struct AssetRoot {
-    std::filesystem::path dir = TempPath("assets");
-    AssetRoot() { std::filesystem::create_directories(dir / "scenes"); }
+    std::filesystem::path dir;
+    explicit AssetRoot(const std::string& name = "assets") : dir(TempPath(name)) {
+        std::filesystem::create_directories(dir / "scenes");
+    }
     ~AssetRoot() { std::filesystem::remove_all(dir); }
     void Put(const std::string& rel, const std::string& text) const { std::ofstream(dir / rel) << text; }
     void Copy(const std::string& fixture, const std::string& rel) const {
@@ -197,6 +199,20 @@ TEST(Runner, BuildSettingsAreReadAndAMalformedListStopsTheRun) {
         EXPECT_EQ(r.exitCode, c.code) << c.settings << ": " << r.err;
         EXPECT_NE(r.err.find(c.says), std::string::npos) << c.settings << ": " << r.err;
     }
+}
+
+TEST(Runner, ASceneOfAnotherAssetFolderIsAnErrorNamingItAndTheAssetRoot) {
+    AssetRoot own, other("other-assets");
+    own.Copy("Tiny.json", "scenes/Showcase.json");
+    other.Copy("Tiny.json", "scenes/Main.json");
+    const std::string scene = (other.dir / "scenes/Main.json").string();
+    RunResult r = RunGame({scene, "--headless", "--until-seconds", "0.1"}, 30, own.Env());
+    EXPECT_EQ(r.exitCode, 3) << r.err;
+    EXPECT_NE(r.err.find("belongs to the asset folder " + other.dir.string()), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("outside the asset root " + own.dir.string()), std::string::npos) << r.err;
+    // Given its own folder as the asset root, the same file runs.
+    RunResult ok = RunGame({scene, "--headless", "--until-seconds", "0.1"}, 30, other.Env());
+    EXPECT_EQ(ok.exitCode, 0) << ok.err;
 }
 
 TEST(Runner, TheDataFolderIsTheOneGiven) {

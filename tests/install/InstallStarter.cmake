@@ -1,7 +1,7 @@
 # Installs this build into a fresh prefix, runs the installed brindle-game from
 # another folder, writes a starter project with the installed brindle-new-game,
 # builds it against the installed framework and runs its tests (one of them a
-# headless run of the game).
+# headless run of the game), then plays both games under one home folder.
 #   cmake -DBUILD=dir -DWORK=dir -DGENERATOR=Ninja -DCXX=c++ -DCC=cc [-DFLAGS=...] [-DLAUNCHER=ccache] -P InstallStarter.cmake
 function(run)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -35,4 +35,27 @@ endif()
 run(${CMAKE_COMMAND} ${args})
 run(${CMAKE_COMMAND} --build ${game}/build)
 run(${CMAKE_COMMAND} -E chdir ${game}/build ${CMAKE_CTEST_COMMAND} --output-on-failure)
+
+# Both games under one home folder, in (dummy) windows so each uses the
+# player's data folder: each keeps its own record, neither touches the other's.
+set(home ${WORK}/home)
+file(MAKE_DIRECTORY ${home})
+function(play program field expected)
+  run(${CMAKE_COMMAND} -E env HOME=${home} --unset=XDG_DATA_HOME --unset=BRINDLE_ASSETS ${program} --summary ${ARGN})
+  string(REGEX MATCHALL "{[^\n]*}" lines "${out}")
+  list(GET lines -1 last)
+  string(JSON value ERROR_VARIABLE bad GET "${last}" ${field})
+  if(bad OR NOT value EQUAL expected)
+    message(FATAL_ERROR "${program}: ${field} is '${value}', not ${expected}, after its earlier runs:\n${out}")
+  endif()
+endfunction()
+foreach(n 1 2)
+  play(${prefix}/bin/brindle-game tryCount ${n} --autoplay=idle --until-seconds 3 --size 320x180)
+  play(${game}/build/tap-the-slime plays ${n} --until-seconds 0.3 --size 320x180)
+endforeach()
+foreach(folder Brindle/Brindle tap-the-slime/tap-the-slime)
+  if(NOT IS_DIRECTORY ${home}/.local/share/${folder})
+    message(FATAL_ERROR "no data folder ${home}/.local/share/${folder}")
+  endif()
+endforeach()
 file(REMOVE_RECURSE ${WORK})

@@ -1,73 +1,59 @@
-// game-name: runs scenes/Main in a window, or headless:
-//   game-name [--headless] [--until-seconds S]
-#include <SDL.h>
-
-#include <cstdlib>
-#include <iostream>
-#include <memory>
+// game-name: the game on Brindle's runner. It gives the runner its names and
+// places, one option of its own (--slime-speed) and its --summary fields.
+#include <charconv>
 #include <string>
+#include <vector>
 
-#include "framework/save/Application_C.h"
-#include "platform/core/ResourcePath.h"
+#include "PlayCounter.h"
+#include "Wanderer.h"
+#include "app/runner/GameRunner.h"
 #include "platform/core/World.h"
-#include "platform/input/InputSystem.h"
-#include "platform/loop/FrameLoop.h"
-#include "platform/loop/Time.h"
-#include "platform/render/RenderSystem.h"
-#include "platform/render/RenderTarget.h"
+
+namespace {
+
+class Hooks : public brindle_app::GameHooks {
+public:
+    Option ParseOption(const std::vector<std::string>& args, std::size_t& i, std::string& error) override {
+        if (args[i] != "--slime-speed") return Option::NotMine;
+        const std::string v = i + 1 < args.size() ? args[++i] : "";
+        const char* end = v.data() + v.size();
+        auto [p, ec] = std::from_chars(v.data(), end, speed_);
+        if (v.empty() || ec != std::errc() || p != end || !(speed_ > 0)) {
+            error = "--slime-speed: '" + v + "' is not a speed above 0";
+            return Option::Bad;
+        }
+        return Option::Taken;
+    }
+    std::string OptionsUsage() const override {
+        return "  --slime-speed N       the slime walks N units a second (default: the scene's)\n";
+    }
+    void AfterScene(engine::World& world, const brindle_app::RunnerOptions&) override {
+        world_ = &world;
+        if (speed_ > 0) {
+            for (game_ident::Wanderer* w : world.FindObjectsOfType<game_ident::Wanderer>()) w->speed = speed_;
+        }
+    }
+    std::optional<nlohmann::json> FinalSummary() override {
+        game_ident::PlayCounter* counter = world_ ? world_->FindObjectOfType<game_ident::PlayCounter>() : nullptr;
+        return nlohmann::json{{"plays", counter ? counter->Plays() : 0}};
+    }
+    void WorldEnds() override { world_ = nullptr; }
+
+private:
+    float speed_ = 0;
+    engine::World* world_ = nullptr;
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    bool headless = false;
-    double until = -1;
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        if (a == "--headless") {
-            headless = true;
-        } else if (a == "--until-seconds" && i + 1 < argc) {
-            until = std::atof(argv[++i]);
-        } else {
-            std::cerr << "usage: game-name [--headless] [--until-seconds S]\n";
-            return 2;
-        }
-    }
-    if (const char* env = std::getenv("BRINDLE_ASSETS"); env && *env) {
-        engine::ResourcePath::SetRoot(env);
-    } else {
-        engine::ResourcePath::SetRoot(GAME_ASSETS);
-    }
-    if (headless) {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-    }
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::cerr << "game-name: SDL cannot start: " << SDL_GetError() << "\n";
-        return 1;
-    }
-    int code = 0;
-    {
-        engine::World world;
-        std::unique_ptr<engine::RenderTarget> target =
-            headless ? engine::RenderTarget::CreateHeadless(1280, 720)
-                     : engine::RenderTarget::CreateWindowed(1280, 720, "Game Title");
-        engine::RenderSystem::Of(world).SetTarget(target.get());
-        engine::FrameLoop loop(world, headless);
-        bool quit = false;
-        engine::InputSystem::Of(world).AddEventListener([&quit](const SDL_Event& e) {
-            if (e.type == SDL_QUIT) quit = true;
-        });
-        try {
-            world.LoadSceneNow("scenes/Main");
-            while (!quit && (until < 0 || engine::Time::UnscaledTimePrecise() < until)) {
-                loop.Step();
-                if (!headless) loop.WaitForNextFrame();
-            }
-        } catch (const std::exception& e) {
-            std::cerr << "game-name: " << e.what() << "\n";
-            code = 3;
-        }
-        Brindle::FrameWork::Application_C::NotifyQuit();
-        engine::RenderSystem::Of(world).SetTarget(nullptr);
-    }
-    SDL_Quit();
-    return code;
+    brindle_app::GameInfo game;
+    game.name = "game-name";
+    game.version = GAME_VERSION;
+    game.defaultScenes = {"scenes/Main"};
+    game.installedAssets = GAME_INSTALLED_ASSETS;
+    game.sourceAssets = GAME_ASSETS;
+    game.identity.product = "game-name";  // its configuration names it; this stands only if that is gone
+    Hooks hooks;
+    return brindle_app::RunMain(argc, argv, game, hooks);
 }
