@@ -1,7 +1,9 @@
 #include "DesktopControls.h"
 
 #include "framework/save/Application_C.h"
-#include "game/presentation/GameText.h"
+#include "framework/data/DataBase_Manager.h"
+#include "framework/localization/LocalizeSystem_Manager.h"
+#include "platform/device/Device.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/loop/Time.h"
 #include "platform/render/RenderTarget.h"
@@ -13,9 +15,19 @@ using Brindle::FrameWork::Application_C;
 
 namespace {
 
-// The key's text in the player's language; a scene without the game's table reads English.
+// The key's text in the player's language (the stored one, else the
+// device's, else the table's default column); a scene without a localization
+// table, or a table without the key, reads English.
 std::string PlayerText(const std::string& key, const char* english) {
-    return GameText::Find_Func(key).value_or(english);
+    Brindle::FrameWork::DataBase_Manager* db = Brindle::FrameWork::DataBase_Manager::instance.Get();
+    Brindle::FrameWork::IDB_Localize* table = db ? db->GetLocalize_C() : nullptr;
+    Brindle::FrameWork::ILczData* record = nullptr;
+    if (!table || !table->TryGetData_Func(key, record) || !record) return english;
+    engine::SystemLanguage language = Brindle::FrameWork::LocalizeSystem_Manager::GetPlayerLanguage_Func();
+    if (language == engine::SystemLanguage::Unknown) language = engine::Device::Language();
+    if (language == engine::SystemLanguage::Unknown) language = engine::SystemLanguage::Korean;
+    std::optional<std::string> text = record->GetLczStr_Func(language);
+    return text && !text->empty() ? *text : english;
 }
 
 }  // namespace

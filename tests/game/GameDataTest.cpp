@@ -90,7 +90,8 @@ TEST_F(GameServicesTest, WithoutADefaultDataProviderTheGameStillGetsItsOwnRecord
         run.user->common.AddTryCount_Func();
         EXPECT_EQ(run.user->common.GetTryCount_Func(), 1);
     }
-    EXPECT_TRUE(log.Contains("Library_C/ProjectRemocon")) << log.Text();
+    // The game's own record kind is a first launch's default: nothing to warn about.
+    EXPECT_FALSE(log.Contains("Library_C/ProjectRemocon")) << log.Text();
 }
 
 TEST_F(GameServicesTest, WithSavingInactiveAStoredRecordIsIgnoredAndOverwritten) {

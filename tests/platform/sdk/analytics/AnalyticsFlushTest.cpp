@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/device/AppIdentity.h"
 #include "platform/runtime/Log.h"
 #include "platform/sdk/analytics/AnalyticsService.h"
 #include "tests/platform/sdk/analytics/AnalyticsTestSupport.h"
@@ -31,6 +32,10 @@ protected:
 };
 
 TEST_F(AnalyticsFlush, EventsArePostedAsJsonAndRemoved) {
+    // The batch names the game that sent it.
+    AppIdentity game;
+    game.appIdentifier = "org.example.slime";
+    AppIdentity::Set(game);
     AnalyticsService service(*store_);
     service.CustomData("LogEvent_Victory", {{"StageID", 25}, {"BestStageID", 25}, {"TryCount", 3}});
     service.CustomData("Other", {{"ok", false}, {"speed", 1.5f}});
@@ -48,7 +53,8 @@ TEST_F(AnalyticsFlush, EventsArePostedAsJsonAndRemoved) {
     EXPECT_EQ(requests[0].path, "/collect");
     EXPECT_EQ(requests[0].contentType, "application/json");
     Json body = Json::parse(requests[0].body);
-    EXPECT_EQ(body["app"]["id"], "com.brindle.game");
+    EXPECT_EQ(body["app"]["id"], "org.example.slime");
+    AppIdentity::Set(AppIdentity{});
     ASSERT_EQ(body["events"].size(), 2u);
     const Json& first = body["events"][0];
     EXPECT_EQ(first["name"], "LogEvent_Victory");
