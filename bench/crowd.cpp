@@ -1,4 +1,4 @@
-// bench-links: brindle_runner
+// bench-links: brindle_game_app
 // A crowded field: the autoplay bot plays with every spawner's intervals divided
 // by 10 and the party's hit points kept full, so the crowd grows to hundreds of
 // enemies. Each frame's processor time (the whole frame, and its fixed steps:
