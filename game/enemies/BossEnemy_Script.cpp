@@ -50,8 +50,8 @@ Sequence BossEnemy_Script::LineWarning_Cor() {
     if (Image* body = bodyImage.Get()) body->SetColor({1, 1, 1, 1});
 }
 
-void BossEnemy_Script::Damaged_Func(float _damageValue, float _pushPower) {
-    Enemy_Script::Damaged_Func(_damageValue, _pushPower);
+void BossEnemy_Script::Damaged_Func(float _damageValue, float _pushPower, HitSource _source) {
+    Enemy_Script::Damaged_Func(_damageValue, _pushPower, _source);
     // Every hit, also one of 0 damage and the killing one.
     if (Image* bar = hpImage.Get()) {
         float ratio = healthPoint_Max > 0 ? healthPoint / healthPoint_Max : 0;
@@ -66,8 +66,7 @@ void BossEnemy_Script::Hitted_Func() {
 }
 
 void BossEnemy_Script::CollideChar_Func(Character_Script* _charClass) {
-    _charClass->hitSource = HitSource::Boss;
-    Enemy_Script::CollideChar_Func(_charClass);
+    _charClass->Damaged_Func(m_attackDamage, 0, HitSource::Boss);
 }
 
 void BossEnemy_Script::Die_Func(bool _isReached) {

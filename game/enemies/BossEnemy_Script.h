@@ -46,7 +46,8 @@ public:
 
     MonsterType GetMonsterType_Func() const override { return MonsterType::Boss; }
     void Spawn_Func() override;
-    void Damaged_Func(float _damageValue, float _pushPower) override;
+    using Enemy_Script::Damaged_Func;
+    void Damaged_Func(float _damageValue, float _pushPower, HitSource _source) override;
     void Die_Func(bool _isReached) override;
 
 protected:

@@ -51,7 +51,10 @@ void EnemySpawn_Manager::CheckSceneData_Func(SceneCheck& check) {
 
 void EnemySpawn_Manager::Init_Func() {
     Instance = this;
-    GameContext::Current().orbsCalled.Listen(this, &EnemySpawn_Manager::OrbsCalled_Func);
+    GameContext& game = GameContext::Current();
+    game.orbsCalled.Listen(this, &EnemySpawn_Manager::OrbsCalled_Func);
+    game.kill.Listen(this, &EnemySpawn_Manager::Kill_Func);
+    game.lineCrossed.Listen(this, &EnemySpawn_Manager::LineCrossed_Func);
     iLevelUpList.clear();
     manaShellClassList.clear();
     stageLevel = 1;
@@ -115,53 +118,42 @@ void EnemySpawn_Manager::AddLevelUpInterface_Func(ILevelUp* _receiver) {
     if (auto* c = dynamic_cast<Component*>(_receiver)) iLevelUpList.emplace_back(c);
 }
 
-void EnemySpawn_Manager::EnemyDie_Func(Enemy_Script* _enemy, bool _isReached) {
-    Vector3 at = _enemy->transform()->Position();
+void EnemySpawn_Manager::LineCrossed_Func(const LineCrossed& _cross) {
     GameContext& game = GameContext::Current();
     IParty* party = game.party.Get();
-    if (_isReached) {
-        float damage =
-            _enemy->monsterType == MonsterType::Boss ? kBossImpactDamage : _enemy->attackDamage() * impactDamage;
-        // After the end a crossing still bursts, but hurts no one and is no hit.
-        bool isOver = game.IsGameOver();
-        if (party && !isOver) {
-            bool boss = _enemy->monsterType == MonsterType::Boss;
-            if (boss) game.bossAtLine.Send({stageLevel, party->HealthPoint()});
-            party->TakeDamage(damage);
-            game.hitTaken.Send({damage, party->HealthPoint(), party->HealthPointMax(),
-                                boss ? HitSource::BossAtLine : HitSource::Cross});
-        }
-        game.print.Send(DamagePrintDef::Burst(at.XY(), TableDataKey_C::Localize_Print_Bomb));
-        if (IFeverGauge* fever = game.fever.Get(); fever && !isOver) fever->LineCrossed();
-    } else {
-        float gold = (party ? party->GoldBonus() : 1.0f) * static_cast<float>(_enemy->goldValue);
-        // Credited when the slowest coin lands.
-        CoinFlightDef coins;
-        coins.start = at.XY();
-        coins.coinCount = party ? party->CoinCount(gold) : 1;
-        coins.value = gold;
-        coins.onLanded = [self = Ref<EnemySpawn_Manager>(this)](float _gold) {
-            if (EnemySpawn_Manager* esm = self.Get()) esm->SetGold_Func(_gold);
-        };
-        game.FlyCoins(coins);
-        gainGoldTotal += gold;
-        monsterKillCount += 1;
-        game.kill.Send({_enemy->monsterType, gold, at.XY()});
-        if (_enemy->monsterType != MonsterType::Gold) {
-            if (SceneObject* prototype = manaShellObj.Get()) {
-                SceneObject* copy = world().Instantiate(*prototype, at);
-                if (auto* orb = copy->GetComponent<ManaShell_Script>()) {
-                    orb->Spawn_Func();
-                    manaShellClassList.emplace_back(orb);
-                }
-            }
-        }
+    const bool boss = _cross.kind == MonsterType::Boss;
+    const float damage = boss ? kBossImpactDamage : _cross.attackDamage * impactDamage;
+    // After the end a crossing still bursts, but hurts no one and is no hit.
+    const bool isOver = game.IsGameOver();
+    if (party && !isOver) {
+        if (boss) game.bossAtLine.Send({stageLevel, party->HealthPoint()});
+        party->TakeDamage(damage);
+        game.hitTaken.Send(
+            {damage, party->HealthPoint(), party->HealthPointMax(), boss ? HitSource::BossAtLine : HitSource::Cross});
     }
-    if (EnemySpawn_Script* spawner = GetEnemySpawnClass_Func(_enemy->monsterType)) spawner->EnemyDie_Func(_enemy);
+    game.print.Send(DamagePrintDef::Burst(_cross.at, TableDataKey_C::Localize_Print_Bomb));
+    if (IFeverGauge* fever = game.fever.Get(); fever && !isOver) fever->LineCrossed();
 }
 
-void EnemySpawn_Manager::SetGold_Func(float _gold) {
-    if (IParty* party = GameContext::Current().party.Get()) party->AddGold(_gold);
+void EnemySpawn_Manager::Kill_Func(const Kill& _kill) {
+    GameContext& game = GameContext::Current();
+    IParty* party = game.party.Get();
+    // Credited to the party when the slowest coin lands.
+    CoinFlightDef coins;
+    coins.start = _kill.at.XY();
+    coins.coinCount = party ? party->CoinCount(_kill.gold) : 1;
+    coins.value = _kill.gold;
+    game.FlyCoins(coins);
+    gainGoldTotal += _kill.gold;
+    monsterKillCount += 1;
+    if (_kill.kind == MonsterType::Gold) return;
+    if (SceneObject* prototype = manaShellObj.Get()) {
+        SceneObject* copy = world().Instantiate(*prototype, _kill.at);
+        if (auto* orb = copy->GetComponent<ManaShell_Script>()) {
+            orb->Spawn_Func();
+            manaShellClassList.emplace_back(orb);
+        }
+    }
 }
 
 EnemySpawn_Script* EnemySpawn_Manager::GetEnemySpawnClass_Func(MonsterType _kind) const {

@@ -58,7 +58,10 @@ public:
     void GameStart_Func() override;
     void GameEnd_Func() override {}
 
-    void EnemyDie_Func(Enemy_Script* _enemy, bool _isReached);
+    // A kill: its coins fly, it is counted and drops an orb (not a gold enemy's).
+    void Kill_Func(const Kill& _kill);
+    // A crossing: the party takes its blow and the line bursts.
+    void LineCrossed_Func(const LineCrossed& _cross);
     void LevelUp_Func();
     void AddLevelUpInterface_Func(ILevelUp* _receiver);
     EnemySpawn_Script* GetEnemySpawnClass_Func(MonsterType _kind) const;
@@ -71,8 +74,6 @@ public:
     // The healer's magnet: every orb flies to it.
     void OrbsCalled_Func(const OrbsCalled& _call);
     std::vector<ManaShell_Script*> GetManaShellList_Func() const;
-    // The gold credit of a kill's coin flight.
-    void SetGold_Func(float _gold);
 
 private:
     void Init_SpawnClass_Func();

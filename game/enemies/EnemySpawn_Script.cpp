@@ -93,6 +93,7 @@ void EnemySpawn_Script::SetEnemyObj_Func(SceneObject* _obj, MonsterType _storedT
 }
 
 void EnemySpawn_Script::SetEnemyClass_Func(Enemy_Script* _enemy) {
+    _enemy->SetSpawner_Func(this);
     _enemy->Init_Func();
     _enemy->Spawn_Func();
     enemyClassList_Active.emplace_back(_enemy);

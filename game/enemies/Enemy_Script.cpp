@@ -76,7 +76,7 @@ void Enemy_Script::SetNormalState_Func() {
     }
 }
 
-void Enemy_Script::Damaged_Func(float _damageValue, float _pushPower) {
+void Enemy_Script::Damaged_Func(float _damageValue, float _pushPower, HitSource) {
     if (isDying) return;
     if (monsterType != MonsterType::Boss) {
         Vector3 p = transform()->LocalPosition();
@@ -105,7 +105,15 @@ void Enemy_Script::Die_Func(bool _isReached) {
     isMoveState = false;
     moveSpeed = 0;
     if (Image* img = bodyImage.Get()) Brindle_Library::SetNativeSize(img, damagedSprite);
-    if (EnemySpawn_Manager* esm = EnemySpawn_Manager::Instance.Get()) esm->EnemyDie_Func(this, _isReached);
+    GameContext& game = GameContext::Current();
+    const Vector3 at = transform()->Position();
+    if (_isReached) {
+        game.lineCrossed.Send({monsterType, attackDamage(), at.XY()});
+    } else {
+        IParty* party = game.party.Get();
+        game.kill.Send({monsterType, (party ? party->GoldBonus() : 1.0f) * static_cast<float>(goldValue), at});
+    }
+    if (EnemySpawn_Script* spawner = spawner_.Get()) spawner->EnemyDie_Func(this);
     if (!_isReached) {
         if (SoundSystem_Manager* s = SoundSystem_Manager::Instance.Get()) s->PlaySfx_Func(SoundType::Sfx_Enemydie);
     }
@@ -118,6 +126,8 @@ void Enemy_Script::Die_Func(bool _isReached) {
         Deactive_Func();
     }
 }
+
+void Enemy_Script::SetSpawner_Func(EnemySpawn_Script* _spawner) { spawner_ = _spawner; }
 
 void Enemy_Script::Deactive_Func() {
     StopAllSequences(this);

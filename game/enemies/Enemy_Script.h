@@ -10,6 +10,8 @@
 #include "game/shared/Character_Script.h"
 #include "platform/tween/Tween.h"
 
+class EnemySpawn_Script;
+
 class Enemy_Script : public Character_Script {
     BRINDLE_COMPONENT(Enemy_Script, Character_Script)
 public:
@@ -39,8 +41,12 @@ public:
 
     void Init_Func() override;
     void Spawn_Func() override;
-    void Damaged_Func(float _damageValue, float _pushPower) override;
+    using Character_Script::Damaged_Func;
+    void Damaged_Func(float _damageValue, float _pushPower, HitSource _source) override;
+    // A kill tells the game a Kill (its gold with the party's bonus), a crossing
+    // a LineCrossed; either way the enemy goes back to the spawner that spawned it.
     virtual void Die_Func(bool _isReached);
+    void SetSpawner_Func(EnemySpawn_Script* _spawner);
     // Ends the death fade: the object goes inactive and waits for reuse.
     void Deactive_Func();
 
@@ -61,4 +67,5 @@ protected:
 
 private:
     engine::Tween dieTween_;
+    engine::Ref<EnemySpawn_Script> spawner_;
 };

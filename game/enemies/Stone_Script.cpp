@@ -60,13 +60,12 @@ Sequence Stone_Script::ReachedLimit_Cor() {
 
 void Stone_Script::CollideChar_Func(Character_Script* _charClass) {
     float damage = StoneSystem_Manager::Instance ? StoneSystem_Manager::Instance->damageValue_Calc : 0;
-    _charClass->hitSource = HitSource::Stone;
-    _charClass->Damaged_Func(damage, 0);
+    _charClass->Damaged_Func(damage, 0, HitSource::Stone);
     // Once per roll: it rolls through the rest.
     if (Collider2D* c = col2D.Get()) c->SetEnabled(false);
 }
 
-void Stone_Script::Damaged_Func(float _damageValue, float _pushPower) {
+void Stone_Script::Damaged_Func(float _damageValue, float _pushPower, HitSource) {
     Vector3 p = transform()->LocalPosition();
     transform()->SetLocalPosition({p.x + _pushPower, p.y, p.z});
     if (!(_damageValue > 0)) return;

@@ -36,7 +36,8 @@ public:
 
     MonsterType GetMonsterType_Func() const override { return MonsterType::Stone; }
     void Spawn_Func() override;
-    void Damaged_Func(float _damageValue, float _pushPower) override;
+    using Enemy_Script::Damaged_Func;
+    void Damaged_Func(float _damageValue, float _pushPower, HitSource _source) override;
     // Left the play area (true): gone at once. Destroyed (false): fades out
     // over 1 s, touching no one. No gold, no orb, no report.
     void Die_Func(bool _isReached) override;

@@ -83,8 +83,8 @@ void Healer_Script::Drag_Func(Vector2 _dragPos, Vector2 _gapPos) {
     CancelCast_Func();
 }
 
-void Healer_Script::Damaged_Func(float _damageValue, float _pushPower) {
-    Hero_Script::Damaged_Func(_damageValue, _pushPower);
+void Healer_Script::Damaged_Func(float _damageValue, float _pushPower, HitSource _source) {
+    Hero_Script::Damaged_Func(_damageValue, _pushPower, _source);
     CancelCast_Func();
     StartSequence(this, DamagedFrame_Cor());
 }

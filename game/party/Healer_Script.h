@@ -47,7 +47,8 @@ public:
 
     void Init_Func() override;
     void Spawn_Func() override;
-    void Damaged_Func(float _damageValue, float _pushPower) override;
+    using Hero_Script::Damaged_Func;
+    void Damaged_Func(float _damageValue, float _pushPower, HitSource _source) override;
     void Drag_Func(engine::Vector2 _dragPos, engine::Vector2 _gapPos) override;
     void DragBegin_Func() override;
     void DragEnd_Func() override;

@@ -31,7 +31,7 @@ void Hero_Script::Init_Func() {
     if (Image* img = feverImage.Get()) Brindle_Library::SetFade_Func(img, 0);
 }
 
-void Hero_Script::Damaged_Func(float _damageValue, float) {
+void Hero_Script::Damaged_Func(float _damageValue, float, HitSource _source) {
     if (GameContext::Current().IsGameOver()) return;
     if (Image* img = bodyImage.Get()) {
         damagedTweener.Kill();
@@ -42,8 +42,7 @@ void Hero_Script::Damaged_Func(float _damageValue, float) {
     if (Player_Manager* pm = Player_Manager::Instance.Get()) pm->Damaged_Func(damage);
     Player_Manager* party = Player_Manager::Instance.Get();
     GameContext::Current().hitTaken.Send(
-        {damage, party ? party->healthPoint_Recent : 0.0f, party ? party->healthPoint_Max : 0.0f, hitSource});
-    hitSource = HitSource::Enemy;
+        {damage, party ? party->healthPoint_Recent : 0.0f, party ? party->healthPoint_Max : 0.0f, _source});
     // A blocked hit (fever) prints nothing.
     if (damage > 0) {
         GameContext::Current().print.Send(

@@ -32,7 +32,8 @@ public:
     void CheckSceneData_Func(SceneCheck& check);
 
     void Init_Func() override;
-    void Damaged_Func(float _damageValue, float _pushPower) override;
+    using Character_Script::Damaged_Func;
+    void Damaged_Func(float _damageValue, float _pushPower, HitSource _source) override;
 
     virtual void Drag_Func(engine::Vector2 _dragPos, engine::Vector2 _gapPos);
     virtual void DragBegin_Func() {}

@@ -22,7 +22,9 @@ void Player_Manager::CheckSceneData_Func(SceneCheck& check) {
 
 void Player_Manager::Init_Func() {
     Instance = this;
-    GameContext::Current().party = this;
+    GameContext& game = GameContext::Current();
+    game.party = this;
+    game.coinsLanded.Listen(this, &Player_Manager::CoinsLanded_Func);
     if (healthPoint_Recent <= 0) healthPoint_Recent = healthPoint_Max;
     goldBonus = 1;
     SetImage_Func(ImageType::HP);
@@ -116,13 +118,14 @@ void Player_Manager::UseGold_Func(float _gold) { UseGold_Func(static_cast<int>(s
 void Player_Manager::UseGold_Func(int _gold) {
     if (gold < static_cast<float>(_gold)) throw std::runtime_error("돈 부족!!");
     gold -= static_cast<float>(_gold);
-    SetImage_Func(ImageType::Gold);
+    GameContext::Current().goldChanged.Send({gold});
 }
 
 void Player_Manager::AddGold_Func(float _gold) {
     gold += _gold;
-    SetImage_Func(ImageType::Gold);
-    GameContext::Current().goldGained.Send({_gold, gold});
+    GameContext& game = GameContext::Current();
+    game.goldChanged.Send({gold});
+    game.goldGained.Send({_gold, gold});
 }
 
 std::optional<Vector3> Player_Manager::HealerPosition() const {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/shared/GameEnums.h"
+#include "game/shared/GameEventTypes.h"
 #include "game/shared/IGameManger.h"
 #include "game/shared/IParty.h"
 #include "game/util/SceneCheck.h"
@@ -71,6 +72,8 @@ public:
     void UseGold_Func(float _gold);
     void UseGold_Func(int _gold);
     void AddGold_Func(float _gold);
+    // A kill's coins landed: their gold is the party's.
+    void CoinsLanded_Func(const CoinsLanded& _coins) { AddGold_Func(_coins.value); }
     int GetNum_CurveCoin_Func(float _monsterGold) const;
     float GetGold_Func() const { return gold; }
     engine::Vector2 GetMoveArea_Func() const;
@@ -82,7 +85,6 @@ public:
     // IParty
     float GoldBonus() const override { return goldBonus; }
     int CoinCount(float _gold) const override { return GetNum_CurveCoin_Func(_gold); }
-    void AddGold(float _gold) override { AddGold_Func(_gold); }
     void TakeDamage(float _damage) override { Damaged_Func(_damage); }
     float HealthPoint() const override { return healthPoint_Recent; }
     float HealthPointMax() const override { return healthPoint_Max; }

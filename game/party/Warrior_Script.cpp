@@ -5,8 +5,8 @@
 
 using namespace engine;
 
-void Warrior_Script::Damaged_Func(float _damageValue, float _pushPower) {
-    Hero_Script::Damaged_Func(_damageValue, _pushPower);
+void Warrior_Script::Damaged_Func(float _damageValue, float _pushPower, HitSource _source) {
+    Hero_Script::Damaged_Func(_damageValue, _pushPower, _source);
     // A slash in progress is not interrupted.
     if (Image* img = bodyImage.Get(); img && img->GetSprite() == normalSprite) StartSequence(this, DamagedFrame_Cor());
 }

@@ -20,7 +20,8 @@ public:
         v.Field("slashSpriteArr", slashSpriteArr);
     }
 
-    void Damaged_Func(float _damageValue, float _pushPower) override;
+    using Hero_Script::Damaged_Func;
+    void Damaged_Func(float _damageValue, float _pushPower, HitSource _source) override;
     // The store's attack upgrade.
     void AttackUp_Func(float _effectIncreaseValue) { m_attackDamage *= _effectIncreaseValue; }
 

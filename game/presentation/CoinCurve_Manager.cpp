@@ -63,11 +63,12 @@ void CoinCurve_Manager::SetCoinTarget_Func(engine::Transform* _goldIcon, engine:
 }
 
 void CoinCurve_Manager::CoinFlight_Func(const CoinFlightDef& _def) {
+    Brindle::BrindleDel_Func<float> landed = [](float _value) { GameContext::Current().coinsLanded.Send({_value}); };
     if (!coinTargetTrf) {
-        if (_def.onLanded) _def.onLanded(_def.value);
+        landed(_def.value);
         return;
     }
-    OnCurve_Func(_def.start, coinTargetTrf.Get(), _def.coinCount, _def.value, _def.onLanded, coinSprite);
+    OnCurve_Func(_def.start, coinTargetTrf.Get(), _def.coinCount, _def.value, std::move(landed), coinSprite);
 }
 
 void CoinCurve_Manager::CurveFlight_Func(const CurveFlightDef& _def) {

@@ -37,6 +37,7 @@ void UserInterface_Manager::Init_Func(Player_Manager* _playerManager) {
     Instance = this;
     GameContext& game = GameContext::Current();
     game.hudChanged.Listen(this, &UserInterface_Manager::HudChanged_Func);
+    game.goldChanged.Listen(this, &UserInterface_Manager::GoldChanged_Func);
     game.bossRest.Listen(this, &UserInterface_Manager::BossRest_Func);
     playerManager = _playerManager;
     for (const auto& button : storeBtnClassArr) button->Init_Func();
@@ -51,6 +52,10 @@ void UserInterface_Manager::Init_Func(Player_Manager* _playerManager) {
 }
 
 void UserInterface_Manager::HudChanged_Func(const ImageType& _imageType) { SetImage_Func(_imageType); }
+
+void UserInterface_Manager::GoldChanged_Func(const GoldChanged& _gold) {
+    coinValue = Brindle::Brindle_Library::ToInt(_gold.total, false);
+}
 
 void UserInterface_Manager::BossRest_Func(const BossRest&) { engine::StartSequence(this, BossBreak_Cor()); }
 

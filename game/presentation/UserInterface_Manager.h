@@ -50,6 +50,8 @@ public:
 
     void SetImage_Func(ImageType _imageType);
     void HudChanged_Func(const ImageType& _imageType);
+    // The gold counter counts towards the party's gold as it is now.
+    void GoldChanged_Func(const GoldChanged& _gold);
     // After a boss kill's pause the options panel (the store) opens.
     // The break after a boss kill: its banner, then the options panel titled
     // as a break, under an ad.

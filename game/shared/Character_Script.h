@@ -46,10 +46,6 @@ public:
         return charGroupType == CharGroupType::Hero ? PhysicsLayer::Hero : PhysicsLayer::Enemy;
     }
 
-    // What the next Damaged_Func comes from, for the game's notices; the hit
-    // puts it back to Enemy.
-    HitSource hitSource = HitSource::Enemy;
-
     float attackDamage() const { return m_attackDamage; }
     float attackInterval_Init() const { return m_attackInterval_Init; }
     bool IsMoveState() const { return isMoveState; }
@@ -58,7 +54,11 @@ public:
 
     virtual void Init_Func();
     virtual void Spawn_Func();
-    virtual void Damaged_Func(float _damageValue, float _pushPower) = 0;
+    // A hit: damage, a push along x, and what it came from (for the game's notices).
+    virtual void Damaged_Func(float _damageValue, float _pushPower, HitSource _source) = 0;
+    void Damaged_Func(float _damageValue, float _pushPower) {
+        Damaged_Func(_damageValue, _pushPower, HitSource::Enemy);
+    }
 
     // Contact: a living character meeting a character of the other side.
     void OnTriggerEnter2D(engine::Collider2D* other) override;

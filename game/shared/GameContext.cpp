@@ -50,7 +50,7 @@ void GameContext::RemoveObserver(Observer* observer) {
 void GameContext::FlyCoins(const CoinFlightDef& def) const {
     if (coinFlight.HasListener()) {
         coinFlight.Send(def);
-    } else if (def.onLanded) {
-        def.onLanded(def.value);
+    } else {
+        coinsLanded.Send({def.value});
     }
 }

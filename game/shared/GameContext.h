@@ -61,7 +61,10 @@ public:
     GameEvent<StateChanged> stateChanged;
     GameEvent<GameEnded> gameEnded;
     GameEvent<Kill> kill;
+    GameEvent<LineCrossed> lineCrossed;
+    GameEvent<CoinsLanded> coinsLanded;
     GameEvent<GoldGained> goldGained;
+    GameEvent<GoldChanged> goldChanged;
     GameEvent<HitTaken> hitTaken;
     GameEvent<Healed> healed;
     GameEvent<OrbCollected> orbCollected;
@@ -119,6 +122,6 @@ public:
     // Requests to the flow controller (the title's start, the panels' pause and resume).
     Brindle::Action<> startGame, pauseGame, resumeGame;
 
-    // Sends a coin flight, or credits its value at once when nothing flies coins.
+    // Sends a coin flight, or tells its coins landed at once when nothing flies coins.
     void FlyCoins(const CoinFlightDef& def) const;
 };

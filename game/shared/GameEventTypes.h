@@ -63,12 +63,31 @@ struct GameEnded {
 struct Kill {
     MonsterType kind = MonsterType::Normal;
     float gold = 0;
+    engine::Vector3 at;
+};
+
+// An enemy crossed the line: its blow to the party (after the end it still
+// bursts, but hurts no one).
+struct LineCrossed {
+    MonsterType kind = MonsterType::Normal;
+    float attackDamage = 0;  // the enemy's own attack
     engine::Vector2 at;
+};
+
+// A kill's coins reached the gold counter (or nothing flies coins): `value`
+// is the gold to credit.
+struct CoinsLanded {
+    float value = 0;
 };
 
 // Gold was credited to the party; `total` is what it holds now.
 struct GoldGained {
     float amount = 0;
+    float total = 0;
+};
+
+// The party's gold is now `total` (gained or spent).
+struct GoldChanged {
     float total = 0;
 };
 
@@ -175,13 +194,12 @@ struct DamagePrintDef {
     }
 };
 
-// Coins from a world position to the gold counter; onLanded gets value once,
-// when the slowest coin lands (at once when nothing flies them).
+// Coins from a world position to the gold counter; once the slowest coin
+// lands (at once when nothing flies them) the context tells CoinsLanded{value}.
 struct CoinFlightDef {
     engine::Vector2 start;
     int coinCount = 1;
     float value = 0;
-    std::function<void(float)> onLanded;
 };
 
 // An existing world object flown along a bent curve to a world position, at a

@@ -12,7 +12,6 @@ public:
     virtual float GoldBonus() const = 0;
     // How many coins fly for that much gold.
     virtual int CoinCount(float gold) const = 0;
-    virtual void AddGold(float gold) = 0;
     virtual void TakeDamage(float damage) = 0;
     virtual float HealthPoint() const = 0;
     virtual float HealthPointMax() const = 0;

@@ -78,8 +78,7 @@ void Shell_Script::OnTriggerEnter2D(Collider2D* other) {
     if (!o->CompareTag("Character")) return;
     auto* target = o->GetComponent<Character_Script>();
     if (!target || target->charGroupType == shellGroup) return;
-    if (shellGroup == CharGroupType::Enemy) target->hitSource = hitSourceName;
-    target->Damaged_Func(attackDamage, pushPower);
+    target->Damaged_Func(attackDamage, pushPower, hitSourceName);
     if (!isCollideDisable) Destroy_Func();
 }
 

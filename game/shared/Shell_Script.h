@@ -29,7 +29,7 @@ public:
                             bool _isCollideDisable, engine::Transform* _parentTrf, float _shellTime);
     void Destroy_Func();
 
-    // What a hero hit by this shot is told it came from: Shot, or Boss for a boss's.
+    // What a character hit by this shot is told it came from: Shot, or Boss for a boss's.
     HitSource hitSourceName = HitSource::Shot;
 
     CharGroupType ShellGroup() const { return shellGroup; }

@@ -185,7 +185,7 @@ TEST_F(ScreensTest, EveryTextOfACrossingAndADefeatIsInThePlayersLanguage) {
         };
         SceneObject* enemy = EnemySpawn_Manager::Instance->SpawnMonster_Func(MonsterType::Normal);
         ASSERT_NE(enemy, nullptr);
-        EnemySpawn_Manager::Instance->EnemyDie_Func(enemy->GetComponent<Enemy_Script>(), true);
+        enemy->GetComponent<Enemy_Script>()->Die_Func(true);
         StepUntil(look, 0.5);
         Game().Defeat_Func();
         StepUntil(look, 0.5);

@@ -14,7 +14,9 @@ public:
     std::vector<float> values;
     template <class V>
     void Reflect(V&) {}
+    std::vector<float> landed;
     void Catch(const CoinFlightDef& def) { values.push_back(def.value); }
+    void Land(const CoinsLanded& coins) { landed.push_back(coins.value); }
 };
 
 struct GameEventTest : ::testing::Test {
@@ -27,14 +29,16 @@ struct GameEventTest : ::testing::Test {
         world.Destroy(c->gameObject());
         loop.StepSeconds(1.0 / 60);
     }
-    // What a kill credits, flown or not.
+    // What lands at once of a kill's coins, flown or not.
     std::vector<float> Fly(float value) {
-        std::vector<float> credited;
+        CoinCatcher* bank = MakeCatcher();
+        context.coinsLanded.Listen(bank, &CoinCatcher::Land);
         CoinFlightDef def;
         def.value = value;
-        def.onLanded = [&](float v) { credited.push_back(v); };
         context.FlyCoins(def);
-        return credited;
+        std::vector<float> landed = bank->landed;
+        context.coinsLanded.Unlisten(bank, &CoinCatcher::Land);
+        return landed;
     }
 };
 
