@@ -314,6 +314,39 @@ TEST(Autoplay, AWonGameIsClickedAwayAndTheNextGameBegins) {
     EXPECT_EQ(lines[1]["tryCount"], 2) << lines[1].dump();
 }
 
+// The party enters with the Healer standing on the Warrior, so both
+// controllers lie over each other where a press meant for one may take the other.
+AssetOverlay StackedHeroes() {
+    return AssetOverlay({{"clips/game/HeroSpawn.json", [](json& clip) {
+                              json warriorAt, *healer = nullptr;
+                              for (json& curve : clip["curves"]) {
+                                  if (curve["property"] != "anchoredPosition") continue;
+                                  if (curve["path"] == "Warrior") warriorAt = curve["keys"].back()["value"];
+                                  if (curve["path"] == "Healer") healer = &curve;
+                              }
+                              ASSERT_TRUE(healer && warriorAt.is_array()) << "the entrance moves no heroes";
+                              (*healer)["keys"].back()["value"] = warriorAt;
+                          }}});
+}
+
+TEST(Autoplay, TheBotTakesTheWarriorFromUnderAStackedHealerAndFights) {
+    AssetOverlay assets = StackedHeroes();
+    auto trace = TempPath("stacked.jsonl");
+    RunResult r = RunGame({"--headless", "--size", "480x270", "--autoplay", "--seed", "3", "--until-seconds", "50",
+                           "--trace", trace.string()},
+                          120, assets.Env());
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    int kills = 0, crossed = 0;
+    for (const json& l : JsonLines(ReadAll(trace))) {
+        if (l["type"] == "kill") ++kills;
+        if (l["type"] == "hit" && l["fields"]["source"] == "cross") ++crossed;
+    }
+    // The Warrior was held and stood before the enemies: they fell, none walked past.
+    EXPECT_GE(kills, 8);
+    EXPECT_EQ(crossed, 0);
+    std::filesystem::remove(trace);
+}
+
 TEST(Autoplay, GamesThatNeverRestartEndTheRunWithAFailureNotAHang) {
     RunResult r =
         Autoplay({"--autoplay=idle", "--seed", "3", "--games", "2", "--summary", "--until-seconds", "900"}, 60);
