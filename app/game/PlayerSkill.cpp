@@ -7,23 +7,23 @@ PlayerSkill PlayerSkill::Of(Autoplay mode) {
     switch (mode) {
         case Autoplay::Novice:
             s.reaction = 0.8;
-            s.fingerSpeed = 550;
-            s.aimNoise = 70;
-            s.missChance = 0.35f;
-            s.lapseEvery = 15;
+            s.fingerSpeed = 500;
+            s.aimNoise = 80;
+            s.missChance = 0.4f;
+            s.lapseEvery = 12;
             s.lapseMin = 3;
-            s.lapseMax = 6;
-            s.shopPauseMin = 4;
-            s.shopPauseMax = 9;
+            s.lapseMax = 7;
+            s.shopPauseMin = 5;
+            s.shopPauseMax = 10;
             break;
         case Autoplay::Casual:
             s.reaction = 0.45;
             s.fingerSpeed = 1000;
             s.aimNoise = 35;
-            s.missChance = 0.15f;
-            s.lapseEvery = 30;
+            s.missChance = 0.18f;
+            s.lapseEvery = 25;
             s.lapseMin = 2;
-            s.lapseMax = 4;
+            s.lapseMax = 4.5;
             s.shopPauseMin = 1.5;
             s.shopPauseMax = 3.5;
             break;
