@@ -109,8 +109,12 @@ Shell_Script* BossEnemy_Script::FireShellAt_Func(Transform* _firePos, bool _isCo
     Vector3 at = _firePos ? _firePos->Position() : transform()->Position();
     SceneObject* copy = world().Instantiate(*prototype, at);
     auto* shell = copy->GetComponent<Shell_Script>();
-    if (shell) shell->hitSourceName = HitSource::Boss;
-    if (shell) shell->Spawn_Func(charGroupType, shellSpeed, m_attackDamage, 0, _isCollideDisable, nullptr, shellTime);
+    if (!shell) return nullptr;
+    ShotDef shot = MyShot_Func();
+    shot.passesThrough = _isCollideDisable;
+    shot.lifetime = shellTime;
+    shot.source = HitSource::Boss;
+    shell->Spawn_Func(shot);
     return shell;
 }
 

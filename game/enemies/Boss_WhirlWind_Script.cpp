@@ -30,8 +30,14 @@ void Boss_WhirlWind_Script::Spawn_Func() {
     BossEnemy_Script::Spawn_Func();
     if (Shell_Script* blade = shellClass.Get()) {
         blade->gameObject()->SetActive(true);
-        blade->hitSourceName = HitSource::Boss;
-        blade->Spawn_Func(CharGroupType::Enemy, 0, m_attackDamage, 0, true, transform(), kBladeTime);
+        ShotDef spin;
+        spin.side = CharGroupType::Enemy;
+        spin.damage = m_attackDamage;
+        spin.passesThrough = true;
+        spin.parent = transform();
+        spin.lifetime = kBladeTime;
+        spin.source = HitSource::Boss;
+        blade->Spawn_Func(spin);
         StartSequence(this, WhirlWind_Cor());
     }
     StartSequence(this, Spawn_Cor());

@@ -20,10 +20,8 @@ void ShellLaser_Script::CheckSceneData_Func(SceneCheck& check) {
     check.Require(end, "ani", std::string("clip \"") + kClipName + "\" has no event Deactivation_Func");
 }
 
-void ShellLaser_Script::Spawn_Func(CharGroupType _shellGroup, float _moveSpeed, float _attackDamage, float _pushPower,
-                                   bool _isCollideDisable, Transform* _parentTrf, float _shellTime) {
-    Shell_Script::Spawn_Func(_shellGroup, _moveSpeed, _attackDamage, _pushPower, _isCollideDisable, _parentTrf,
-                             _shellTime);
+void ShellLaser_Script::Spawn_Func(const ShotDef& _shot) {
+    Shell_Script::Spawn_Func(_shot);
     if (Animation* a = ani.Get()) a->Play(kClipName, 0, 1);
 }
 

@@ -22,8 +22,7 @@ public:
     // The clip exists and raises both events.
     void CheckSceneData_Func(SceneCheck& check);
 
-    void Spawn_Func(CharGroupType _shellGroup, float _moveSpeed, float _attackDamage, float _pushPower,
-                    bool _isCollideDisable, engine::Transform* _parentTrf, float _shellTime) override;
+    void Spawn_Func(const ShotDef& _shot) override;
     void Attackable_Func();
     void Deactivation_Func();
 

@@ -14,7 +14,12 @@ void Warrior_Script::Damaged_Func(float _damageValue, float _pushPower, HitSourc
 void Warrior_Script::Attack_Func() { StartSequence(this, Slash_Cor()); }
 
 Sequence Warrior_Script::Slash_Cor() {
-    FireShell_Func(pushPower, true, transform(), slashTime, slashRange);
+    ShotDef slash = MyShot_Func();
+    slash.push = pushPower;
+    slash.passesThrough = true;
+    slash.parent = transform();
+    slash.lifetime = slashTime;
+    FireShell_Func(slash, slashRange);
     if (SoundSystem_Manager* s = SoundSystem_Manager::Instance.Get()) s->PlaySfx_Warrior_Func();
     for (size_t i = 0; i < slashSpriteArr.size(); ++i) {
         if (Image* img = bodyImage.Get()) Brindle_Library::SetNativeSize(img, slashSpriteArr[i]);

@@ -39,19 +39,23 @@ Sequence Character_Script::Attack_Cor() {
     }
 }
 
-void Character_Script::Attack_Func() { FireShell_Func(0, false, nullptr, 100, 1); }
+void Character_Script::Attack_Func() { FireShell_Func(MyShot_Func()); }
 
-void Character_Script::FireShell_Func(float _pushPower, bool _isCollideDisable, Transform* _parentTrf, float _shellTime,
-                                      float _scale) {
+ShotDef Character_Script::MyShot_Func() const {
+    ShotDef shot;
+    shot.side = charGroupType;
+    shot.speed = shellSpeed;
+    shot.damage = m_attackDamage;
+    return shot;
+}
+
+void Character_Script::FireShell_Func(const ShotDef& _shot, float _scale) {
     SceneObject* prototype = shellObj.Get();
     if (!prototype) return;
     Vector3 at = firePos ? firePos->Position() : transform()->Position();
     SceneObject* copy = world().Instantiate(*prototype, at);
     if (_scale != 1) copy->transform()->SetLocalScale({_scale, _scale, _scale});
-    if (auto* shell = copy->GetComponent<Shell_Script>()) {
-        shell->Spawn_Func(charGroupType, shellSpeed, m_attackDamage, _pushPower, _isCollideDisable, _parentTrf,
-                          _shellTime);
-    }
+    if (auto* shell = copy->GetComponent<Shell_Script>()) shell->Spawn_Func(_shot);
 }
 
 Sequence Character_Script::DamagedFrame_Cor() {

@@ -2,6 +2,7 @@
 // The base of every fighter, hero or enemy: attack numbers and loop, the
 // default shot, the hit frame and contact with characters of the other side.
 #include "game/shared/GameEnums.h"
+#include "game/shared/ShotDef.h"
 #include "game/shared/PhysicsLayers.h"
 #include "game/util/SceneCheck.h"
 #include "platform/assets/Assets.h"
@@ -70,9 +71,10 @@ protected:
 
     engine::Sequence Attack_Cor();
     engine::Sequence DamagedFrame_Cor();
-    // Copies the shot template at the fire point and starts it.
-    void FireShell_Func(float _pushPower, bool _isCollideDisable, engine::Transform* _parentTrf, float _shellTime,
-                        float _scale);
+    // This character's plain shot: its side, shot speed and attack.
+    ShotDef MyShot_Func() const;
+    // Copies the shot template at the fire point, scaled by _scale, and starts it.
+    void FireShell_Func(const ShotDef& _shot, float _scale = 1);
 
     float m_attackDamage = 0;
     engine::Ref<engine::Rigidbody2D> rigid;

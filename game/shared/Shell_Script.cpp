@@ -10,15 +10,15 @@
 
 using namespace engine;
 
-void Shell_Script::Spawn_Func(CharGroupType _shellGroup, float _moveSpeed, float _attackDamage, float _pushPower,
-                              bool _isCollideDisable, Transform* _parentTrf, float _shellTime) {
-    shellGroup = _shellGroup;
-    moveSpeed = _moveSpeed;
-    attackDamage = _attackDamage;
-    pushPower = _pushPower;
-    isCollideDisable = _isCollideDisable;
-    shellTime = _shellTime;
-    Transform* parent = _parentTrf;
+void Shell_Script::Spawn_Func(const ShotDef& _shot) {
+    shellGroup = _shot.side;
+    moveSpeed = _shot.speed;
+    attackDamage = _shot.damage;
+    pushPower = _shot.push;
+    isCollideDisable = _shot.passesThrough;
+    shellTime = _shot.lifetime;
+    hitSource_ = _shot.source;
+    Transform* parent = _shot.parent;
     if (!parent) parent = GameContext::Current().shellGroup.Get();
     if (parent) transform()->SetParent(parent, true);
     Move_Func();
@@ -78,7 +78,7 @@ void Shell_Script::OnTriggerEnter2D(Collider2D* other) {
     if (!o->CompareTag("Character")) return;
     auto* target = o->GetComponent<Character_Script>();
     if (!target || target->charGroupType == shellGroup) return;
-    target->Damaged_Func(attackDamage, pushPower, hitSourceName);
+    target->Damaged_Func(attackDamage, pushPower, hitSource_);
     if (!isCollideDisable) Destroy_Func();
 }
 

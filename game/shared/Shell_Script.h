@@ -3,6 +3,7 @@
 // it touches, and goes at its first hit unless it passes through, when its
 // lifetime ends, or once it has flown past the field.
 #include "game/shared/GameEnums.h"
+#include "game/shared/ShotDef.h"
 #include "game/shared/PhysicsLayers.h"
 #include "game/util/SceneCheck.h"
 #include "platform/core/Component.h"
@@ -25,12 +26,8 @@ public:
         PhysicsLayers::Require_Func(check, gameObject(), PhysicsLayer::Shot);
     }
 
-    virtual void Spawn_Func(CharGroupType _shellGroup, float _moveSpeed, float _attackDamage, float _pushPower,
-                            bool _isCollideDisable, engine::Transform* _parentTrf, float _shellTime);
+    virtual void Spawn_Func(const ShotDef& _shot);
     void Destroy_Func();
-
-    // What a character hit by this shot is told it came from: Shot, or Boss for a boss's.
-    HitSource hitSourceName = HitSource::Shot;
 
     CharGroupType ShellGroup() const { return shellGroup; }
     float AttackDamage() const { return attackDamage; }
@@ -53,4 +50,7 @@ protected:
     bool isCollideDisable = false;
     float shellTime = 0;
     engine::SequenceHandle lifeCor;
+
+private:
+    HitSource hitSource_ = HitSource::Shot;
 };

@@ -98,7 +98,7 @@ TEST_F(BossSceneTest, AStoneHurtsOnceAShotOnlyPushesItAndItGoesPastThePlayArea) 
     // A hero's shot: its damage is printed and it pushes, the stone rolls on.
     Ref<SceneObject> shot(
         world->Instantiate(*world->LoadTemplate("templates/game/shots/EnemyShot"), stone.transform()->Position()));
-    shot->GetComponent<Shell_Script>()->Spawn_Func(CharGroupType::Hero, 0, 1e6f, 0, false, nullptr, 5);
+    shot->GetComponent<Shell_Script>()->Spawn_Func({.side = CharGroupType::Hero, .damage = 1e6f, .lifetime = 5});
     loop->StepFrames(3);
     EXPECT_FALSE(shot) << "the shot met the stone";
     EXPECT_TRUE(stone.IsRolling()) << "no hit points to lose";

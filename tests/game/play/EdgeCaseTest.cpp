@@ -189,7 +189,7 @@ const EdgeCase kCases[] = {
          // An enemy shot flying through an enemy, then into the Warrior.
          SceneObject* shot =
              t.world->Instantiate(*t.world->LoadTemplate("templates/game/shots/EnemyShot"), Vector3{1000, 300, 0});
-         shot->GetComponent<Shell_Script>()->Spawn_Func(CharGroupType::Enemy, 400, 9, 0, false, nullptr, 100);
+         shot->GetComponent<Shell_Script>()->Spawn_Func({.side = CharGroupType::Enemy, .speed = 400, .damage = 9});
          p.warriorClass->transform()->SetPosition({700, 300, 0});
          ASSERT_TRUE(t.StepUntil([&] { return p.healthPoint_Recent < p.healthPoint_Max; }, 3));
          EXPECT_EQ(target->HealthPoint(), hp);
@@ -220,7 +220,7 @@ const EdgeCase kCases[] = {
              SceneObject* o = t.world->Instantiate(*t.world->LoadTemplate("templates/game/shots/EnemyShot"),
                                                    Vector3{f.x, y += 30, 0});
              auto* shot = o->GetComponent<Shell_Script>();
-             shot->Spawn_Func(f.side, f.speed, 1, 0, false, nullptr, f.lifetime);
+             shot->Spawn_Func({.side = f.side, .speed = f.speed, .damage = 1, .lifetime = f.lifetime});
              if (f.slowTo > 0) shot->rigid->SetVelocity({-f.slowTo, 0});
              shots.emplace_back(shot);
          }
