@@ -21,6 +21,7 @@ void EnemySpawn_Manager::CheckSceneData_Func(SceneCheck& check) {
     check.Require(enemySpawnPosArr.size() >= 2, "enemySpawnPosArr", "needs 2 spawn points");
     check.Require(stageLevel_Max == kUnsetInt || stageLevel_Max >= 1, "stageLevel_Max", "must be at least 1");
     check.Require(!(levelUpInterval <= 0), "levelUpInterval", "must be above 0");
+    check.Require(!(bossImpactDamage <= 0), "bossImpactDamage", "must be above 0 (a boss at the line loses the game)");
     check.Require(!enemySpawnObjArr.empty(), "enemySpawnObjArr", "needs one spawner template per enemy kind");
     std::vector<MonsterType> kinds;
     for (size_t i = 0; i < enemySpawnObjArr.size(); ++i) {
@@ -122,7 +123,7 @@ void EnemySpawn_Manager::LineCrossed_Func(const LineCrossed& _cross) {
     GameContext& game = GameContext::Current();
     IParty* party = game.party.Get();
     const bool boss = _cross.kind == MonsterType::Boss;
-    const float damage = boss ? kBossImpactDamage : _cross.attackDamage * impactDamage;
+    const float damage = boss ? bossImpactDamage : _cross.attackDamage * impactDamage;
     // After the end a crossing still bursts, but hurts no one and is no hit.
     const bool isOver = game.IsGameOver();
     if (party && !isOver) {

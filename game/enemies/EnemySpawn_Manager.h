@@ -20,9 +20,6 @@ class ILevelUp;
 class EnemySpawn_Manager : public engine::Component, public IGameManger {
     BRINDLE_COMPONENT(EnemySpawn_Manager, engine::Component)
 public:
-    // The party damage of a boss that crosses: more than any party holds.
-    static constexpr float kBossImpactDamage = 1e11f;
-
     inline static engine::Ref<EnemySpawn_Manager> Instance;
 
     std::vector<engine::Ref<engine::Transform>> enemySpawnPosArr;
@@ -33,6 +30,8 @@ public:
     int stageLevel = 1;
     int stageLevel_Max = kUnsetInt;
     float impactDamage = kUnsetFloat;
+    // The party damage of a boss that crosses: more than any party holds.
+    float bossImpactDamage = kUnsetFloat;
     bool isBossArrive = false;
     std::vector<engine::Ref<engine::SceneObject>> enemySpawnObjArr;
     int monsterKillCount = 0;
@@ -49,6 +48,7 @@ public:
         v.Field("levelUpInterval", levelUpInterval);
         v.Field("levelUpGrowthValue", levelUpGrowthValue);
         v.Field("impactDamage", impactDamage);
+        v.Field("bossImpactDamage", bossImpactDamage);
         v.Field("enemySpawnObjArr", enemySpawnObjArr);
     }
     void CheckSceneData_Func(SceneCheck& check);
