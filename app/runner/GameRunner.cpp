@@ -20,6 +20,7 @@
 
 #include "framework/save/Application_C.h"
 #include "framework/user/ProjectRemocon.h"
+#include "platform/assets/Assets.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/core/SceneManager.h"
 #include "platform/device/BuildInfo.h"
@@ -256,6 +257,7 @@ int GameRun::Start() {
     for (const ScreenshotRequest& s : o.screenshots) render.ScreenshotAt(s.seconds, s.file);
     // Headless, nobody sees a frame that is not saved.
     render.SetDrawOnlyForScreenshots(o.headless);
+    Assets::SetPicturesOnDemand(o.headless);
     controls_ = std::make_unique<DesktopControls>(target_->Window());
     controls_->SetSceneMute([this] { return hooks_.MuteKey(); });
     if (!o.headless) {

@@ -23,6 +23,11 @@ std::map<std::string, SpritePtr>& SpriteCache() {
     return cache;
 }
 
+bool& PicturesOnDemand() {
+    static bool onDemand = false;
+    return onDemand;
+}
+
 void EnsureImageInit() {
     static bool done = false;
     if (done) return;
@@ -136,6 +141,12 @@ SpritePtr Assets::LoadSprite(const std::string& path) {
     if (SDL_Surface* prepared = PreparedSprites::Take(path)) {
         s = prepared;
     } else if (file.extension() == ".svg") {
+        int w = 0, h = 0;
+        if (PicturesOnDemand() && SvgRaster::CachedSize(ResourcePath::ReadFile(file), DiskCache::User(), w, h)) {
+            auto sprite = std::make_shared<Sprite>(
+                path, w, h, [file, path] { return SvgRaster::Load(file, path, DiskCache::User()); });
+            return Keep(path, std::move(sprite));
+        }
         s = SvgRaster::Load(file, path, DiskCache::User());
     } else {
         s = IMG_Load(file.c_str());
@@ -147,12 +158,17 @@ SpritePtr Assets::LoadSprite(const std::string& path) {
         s = ToRgba(s);
         if (!s) throw AssetError("sprite '" + path + "': cannot convert " + file.string() + ": " + SDL_GetError());
     }
-    auto sprite = std::make_shared<Sprite>(path, s);
+    return Keep(path, std::make_shared<Sprite>(path, s));
+}
+
+SpritePtr Assets::Keep(const std::string& path, SpritePtr sprite) {
     std::filesystem::path meta = ResourcePath::TryFind(path, {".sprite.json"});
     if (!meta.empty()) ReadMeta(meta, path, *sprite);
-    cache.emplace(path, sprite);
+    SpriteCache().emplace(path, sprite);
     return sprite;
 }
+
+void Assets::SetPicturesOnDemand(bool onDemand) { PicturesOnDemand() = onDemand; }
 
 Json Assets::LoadJson(const std::string& path) {
     std::filesystem::path file = ResourcePath::Find(path, {".json"});

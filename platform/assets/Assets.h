@@ -17,6 +17,10 @@ public:
     // {"rect": [x, y, width, height]}: the sprite is only that part of the picture,
     // in whole pixels with x, y from the picture's top-left corner.
     static SpritePtr LoadSprite(const std::string& path);
+    // On: an SVG sprite whose picture the disk cache holds is loaded by its
+    // size alone and reads its pixels when first drawn or read (a headless run
+    // that draws only its screenshots). Off at first.
+    static void SetPicturesOnDemand(bool onDemand);
     // A JSON file below the asset root ("data/levels" -> data/levels.json).
     static Json LoadJson(const std::string& path);
     // A font file: "fonts/X" below the asset root (.ttf/.otf), else a system font
@@ -27,6 +31,9 @@ public:
     // Drops cached sprites that nothing else holds.
     static void TrimCache();
     static size_t CachedSpriteCount();
+
+private:
+    static SpritePtr Keep(const std::string& path, SpritePtr sprite);
 };
 
 // A sprite field: a resources path in scene files ("sprites/hero"), null for none.

@@ -8,6 +8,8 @@
 #include <string>
 #include <unordered_set>
 
+#include "platform/runtime/Log.h"
+
 namespace engine {
 namespace {
 // Every live sprite, so that a renderer going away can free its textures.
@@ -17,9 +19,41 @@ std::unordered_set<const Sprite*>& LiveSprites() {
 }
 }  // namespace
 
-Sprite::Sprite(std::string path, SDL_Surface* surface) : path_(std::move(path)), surface_(surface) {
+Sprite::Sprite(std::string path, SDL_Surface* surface)
+    : path_(std::move(path)), surface_(surface), width_(surface ? surface->w : 0), height_(surface ? surface->h : 0) {
     rect_ = {0, 0, TextureWidth(), TextureHeight()};
     LiveSprites().insert(this);
+}
+
+Sprite::Sprite(std::string path, int width, int height, std::function<SDL_Surface*()> picture)
+    : path_(std::move(path)), surface_(nullptr), picture_(std::move(picture)), width_(width), height_(height) {
+    rect_ = {0, 0, TextureWidth(), TextureHeight()};
+    LiveSprites().insert(this);
+}
+
+void Sprite::EnsurePicture() const {
+    if (surface_ || !picture_) return;
+    auto make = std::move(picture_);
+    picture_ = nullptr;
+    SDL_Surface* s = nullptr;
+    try {
+        s = make();
+    } catch (const std::exception& e) {
+        Log::Error("sprite '" + path_ + "': " + e.what());
+        return;
+    }
+    if (s && (s->w != width_ || s->h != height_)) {
+        Log::Error("sprite '" + path_ + "': the picture is " + std::to_string(s->w) + " x " + std::to_string(s->h) +
+                   ", not the " + std::to_string(width_) + " x " + std::to_string(height_) + " it was loaded as");
+        SDL_FreeSurface(s);
+        s = nullptr;
+    }
+    surface_ = s;
+}
+
+SDL_Surface* Sprite::Surface() const {
+    EnsurePicture();
+    return surface_;
 }
 
 Sprite::~Sprite() {
@@ -30,8 +64,8 @@ Sprite::~Sprite() {
 
 int Sprite::Width() const { return rect_.w; }
 int Sprite::Height() const { return rect_.h; }
-int Sprite::TextureWidth() const { return surface_ ? surface_->w : 0; }
-int Sprite::TextureHeight() const { return surface_ ? surface_->h : 0; }
+int Sprite::TextureWidth() const { return width_; }
+int Sprite::TextureHeight() const { return height_; }
 
 void Sprite::SetTextureRect(PixelRect r) {
     // Checked in 64 bits so that huge values cannot wrap into the picture.
@@ -58,6 +92,7 @@ SDL_Surface* AreaView(SDL_Surface* s, const Sprite::PixelRect& r) {
 }  // namespace
 
 SDL_Surface* Sprite::CopyRectPixels() const {
+    EnsurePicture();
     if (!surface_ || SDL_MUSTLOCK(surface_)) return nullptr;
     SDL_Surface* out =
         SDL_CreateRGBSurfaceWithFormat(0, rect_.w, rect_.h, surface_->format->BitsPerPixel, surface_->format->format);
@@ -73,10 +108,12 @@ SDL_Surface* Sprite::CopyRectPixels() const {
 }
 
 SDL_Texture* Sprite::TextureFor(SDL_Renderer* renderer) const {
-    if (!surface_ || !renderer) return nullptr;
+    if (!renderer) return nullptr;
     for (auto& [r, t] : textures_) {
         if (r == renderer) return t;
     }
+    EnsurePicture();
+    if (!surface_) return nullptr;
     SDL_Texture* t = nullptr;
     if (CoversPicture()) {
         t = SDL_CreateTextureFromSurface(renderer, surface_);

@@ -4,6 +4,7 @@
 // picture (an atlas cell): its rect, in picture pixels from the picture's
 // top-left corner. Native size and drawing use that rect; by default it is the
 // whole picture.
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -21,6 +22,10 @@ class Sprite {
 public:
     // Takes ownership of the surface.
     Sprite(std::string path, SDL_Surface* surface);
+    // A picture of this size made by `picture` (owned by the sprite) when its
+    // pixels are first needed: drawn, copied or read. Null from it, or a
+    // picture of another size, leaves the sprite without pixels (logged).
+    Sprite(std::string path, int width, int height, std::function<SDL_Surface*()> picture);
     ~Sprite();
     Sprite(const Sprite&) = delete;
     Sprite& operator=(const Sprite&) = delete;
@@ -52,7 +57,7 @@ public:
     int TextureHeight() const;
 
     // The whole picture (owned by the sprite), whatever the rect.
-    SDL_Surface* Surface() const { return surface_; }
+    SDL_Surface* Surface() const;
     // A new surface (owned by the caller) holding a copy of the rect's pixels in
     // the picture's format; null when it cannot be made.
     SDL_Surface* CopyRectPixels() const;
@@ -62,8 +67,12 @@ public:
     static void ReleaseTextures(SDL_Renderer* renderer);
 
 private:
+    void EnsurePicture() const;
+
     std::string path_;
-    SDL_Surface* surface_;
+    mutable SDL_Surface* surface_;
+    mutable std::function<SDL_Surface*()> picture_;  // until the pixels are made
+    int width_ = 0, height_ = 0;
     Vector4 border_{};
     PixelRect rect_;
     mutable std::vector<std::pair<SDL_Renderer*, SDL_Texture*>> textures_;

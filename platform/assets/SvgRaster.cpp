@@ -42,24 +42,31 @@ std::array<std::byte, 8> SizeBytes(std::uint32_t w, std::uint32_t h) {
     return b;
 }
 
-SDL_Surface* FromCache(DiskCache& cache, const std::string& key) {
-    auto entry = cache.Open(key);
-    if (!entry) return nullptr;
+// Reads an entry's picture size; false (the entry rejected) when it is not one its pixels fill.
+bool ReadSize(DiskCache::Reader& entry, std::uint32_t& w, std::uint32_t& h) {
     std::array<std::byte, 8> size{};
-    if (!entry->Read(size)) {
-        entry->Verify();  // rejects what cannot be read
-        return nullptr;
+    if (!entry.Read(size)) {
+        entry.Verify();  // rejects what cannot be read
+        return false;
     }
-    std::uint32_t w = 0, h = 0;
+    w = h = 0;
     for (int i = 3; i >= 0; --i) {
         w = (w << 8) | std::uint32_t(size[std::size_t(i)]);
         h = (h << 8) | std::uint32_t(size[std::size_t(4 + i)]);
     }
-    if (w == 0 || h == 0 || w > kMaxSide || h > kMaxSide || entry->Size() != 8 + std::uint64_t(w) * h * 4) {
-        entry->Reject("holds a picture size (" + std::to_string(w) + " x " + std::to_string(h) +
-                      ") that its pixels do not fill");
-        return nullptr;
+    if (w == 0 || h == 0 || w > kMaxSide || h > kMaxSide || entry.Size() != 8 + std::uint64_t(w) * h * 4) {
+        entry.Reject("holds a picture size (" + std::to_string(w) + " x " + std::to_string(h) +
+                     ") that its pixels do not fill");
+        return false;
     }
+    return true;
+}
+
+SDL_Surface* FromCache(DiskCache& cache, const std::string& key) {
+    auto entry = cache.Open(key);
+    if (!entry) return nullptr;
+    std::uint32_t w = 0, h = 0;
+    if (!ReadSize(*entry, w, h)) return nullptr;
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, int(w), int(h), 32, SDL_PIXELFORMAT_RGBA32);
     if (!s) return nullptr;  // no memory now; the entry may be good
     bool read = Packed(s) && entry->Read(Pixels(s));
@@ -78,6 +85,15 @@ std::string RasterizerVersion() {
 std::string SvgRaster::KeyOf(const std::string& svgText) {
     return "sprite raster 1\n" + RasterizerVersion() + "\nRGBA32 at the picture's own size\nsvg " +
            ContentHash::Hex(ContentHash::Of(svgText)) + " " + std::to_string(svgText.size()) + "\n";
+}
+
+bool SvgRaster::CachedSize(const std::string& svgText, DiskCache& cache, int& width, int& height) {
+    auto entry = cache.Open(KeyOf(svgText));
+    std::uint32_t w = 0, h = 0;
+    if (!entry || !ReadSize(*entry, w, h)) return false;
+    width = int(w);
+    height = int(h);
+    return true;
 }
 
 SDL_Surface* SvgRaster::Load(const std::filesystem::path& file, const std::string& name, DiskCache& cache) {

@@ -20,6 +20,10 @@ public:
     static SDL_Surface* Load(const std::filesystem::path& file, const std::string& name, DiskCache& cache);
     // The cache key of an SVG text (its content, length, the own size and the rasterizer).
     static std::string KeyOf(const std::string& svgText);
+    // The size of the picture the cache holds for an SVG text, read without
+    // its pixels (they are checked when Load reads them); false when the
+    // cache holds none that could be whole.
+    static bool CachedSize(const std::string& svgText, DiskCache& cache, int& width, int& height);
 };
 
 }  // namespace engine

@@ -133,6 +133,21 @@ TEST_F(RasterCache, DamagedPixelsOrAWrongSizeAreRasterizedAgainAndTheEntryReplac
     }
 }
 
+TEST_F(RasterCache, TheCachedSizeIsReadWithoutPixelsOnlyFromAnEntryItsPixelsCouldFill) {
+    int w = 0, h = 0;
+    EXPECT_FALSE(SvgRaster::CachedSize(kTwoHalves, *cache, w, h)) << "nothing cached yet";
+    Load();
+    ASSERT_TRUE(SvgRaster::CachedSize(kTwoHalves, *cache, w, h));
+    EXPECT_EQ(w, 48);
+    EXPECT_EQ(h, 32);
+    // An entry cut short claims a size its pixels do not fill: no size, and the entry goes.
+    std::filesystem::resize_file(cache->FileFor(SvgRaster::KeyOf(kTwoHalves)), 64);
+    Log::SetQuiet(true);
+    EXPECT_FALSE(SvgRaster::CachedSize(kTwoHalves, *cache, w, h));
+    Log::SetQuiet(false);
+    EXPECT_EQ(Load().right, kGreen);
+}
+
 TEST_F(RasterCache, WithoutAWritableCacheEveryLoadStillGivesThePicture) {
     std::ofstream(dir / "blocker") << "a file where the folder should be";
     cache = std::make_unique<DiskCache>(dir / "blocker" / "cache");
