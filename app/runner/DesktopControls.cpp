@@ -115,6 +115,10 @@ void DesktopControls::DrawOverlay(engine::RenderTarget& target) const {
     SDL_RenderFillRect(r, &all);
     float scale = target.CanvasScale();
     engine::Rect canvas = target.CanvasRect();
+    // A darker band under the words, so the scene's own texts do not show through them.
+    SDL_SetRenderDrawColor(r, 8, 10, 20, 215);
+    SDL_FRect band{canvas.x, canvas.y + 380 * scale, canvas.width, 290 * scale};
+    SDL_RenderFillRectF(r, &band);
     auto line = [&](const std::string& text, int size, float canvasY, Uint8 alpha) {
         const auto& e = target.Texts().Get("NanumGothicBold", size, text, 0, 1);
         if (!e.texture) return;

@@ -243,6 +243,15 @@ int GameRun::Start() {
         window_.width = o.width;
         window_.height = o.height;
         window_.positioned = false;
+        // A window smaller than its minimum would be enlarged by the window
+        // manager behind the renderer's back; open it at the minimum instead.
+        if (!o.headless && (window_.width < WindowState::kMinWidth || window_.height < WindowState::kMinHeight)) {
+            window_.width = std::max(window_.width, WindowState::kMinWidth);
+            window_.height = std::max(window_.height, WindowState::kMinHeight);
+            Log::Warning("--size " + std::to_string(o.width) + "x" + std::to_string(o.height) +
+                         " is below the window's minimum; it opens at " + std::to_string(window_.width) + "x" +
+                         std::to_string(window_.height));
+        }
     }
     if (o.fullscreen) window_.fullscreen = true;
     try {
