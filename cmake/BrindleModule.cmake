@@ -1,5 +1,6 @@
 # brindle_module(<layer> <name> [DEPENDS modules...] [LIBS external targets...])
 # Builds <layer>/<name>/**.cpp into the shared library brindle_<layer>_<name>
+# (a static one in the browser build, linked whole by the page)
 # (slashes in <name> become underscores). Includes are rooted at the source
 # tree: #include "platform/core/SceneObject.h".
 function(brindle_module layer name)
@@ -11,9 +12,13 @@ function(brindle_module layer name)
   file(GLOB_RECURSE hdrs CONFIGURE_DEPENDS
        ${PROJECT_SOURCE_DIR}/${layer}/${name}/*.h)
   if(srcs)
-    add_library(${target} SHARED ${srcs} ${hdrs})
-    set_target_properties(${target} PROPERTIES VERSION ${PROJECT_VERSION}
-      SOVERSION ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR} INSTALL_RPATH "$ORIGIN")
+    if(EMSCRIPTEN)
+      add_library(${target} STATIC ${srcs} ${hdrs})
+    else()
+      add_library(${target} SHARED ${srcs} ${hdrs})
+      set_target_properties(${target} PROPERTIES VERSION ${PROJECT_VERSION}
+        SOVERSION ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR} INSTALL_RPATH "$ORIGIN")
+    endif()
     set(scope PUBLIC)
   else()
     add_library(${target} INTERFACE)

@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <algorithm>
 #include <cctype>
@@ -89,6 +91,13 @@ void ReadMeta(const std::filesystem::path& meta, const std::string& path, Sprite
     }
 }
 
+#ifdef __EMSCRIPTEN__
+// The page cannot reach the system's fonts: its fonts are packed with the
+// assets, one file per family under fonts/.
+std::filesystem::path MatchFamily(const std::string& family) {
+    return ResourcePath::TryFind("fonts/" + family, {".ttf", ".otf", ".ttc"});
+}
+#else
 // A family through fontconfig; only a match of that family counts (fontconfig
 // answers a fallback for any name).
 std::filesystem::path MatchFamily(const std::string& family) {
@@ -127,6 +136,7 @@ std::filesystem::path MatchFamily(const std::string& family) {
     FcPatternDestroy(pat);
     return out;
 }
+#endif
 
 }  // namespace
 

@@ -16,6 +16,13 @@
 #include "platform/device/BuildInfo.h"
 #include "platform/runtime/Log.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+// A link opens in a new tab, without giving the page it opens a hold on this one.
+EM_JS(void, brindle_open_tab, (const char* url), { window.open(UTF8ToString(url), "_blank", "noopener"); });
+#endif
+
 extern char** environ;
 
 namespace engine {
@@ -157,6 +164,12 @@ bool Device::OpenURL(std::string_view url) {
                      "': only http://, https:// and mailto: links are opened");
         return false;
     }
+#ifdef __EMSCRIPTEN__
+    std::string link(url);
+    brindle_open_tab(link.c_str());
+    Log::Info("Device: opened '" + Printable(url) + "' in a new tab");
+    return true;
+#endif
     std::string launcher = UrlLauncher();
     std::string argument(url);
     std::vector<char*> argv = {launcher.data(), argument.data(), nullptr};

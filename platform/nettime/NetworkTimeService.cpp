@@ -100,12 +100,23 @@ bool SplitServer(const std::string& spec, std::string& host, std::string& port, 
     return true;
 }
 
-bool Readable(int fd) {
+[[maybe_unused]] bool Readable(int fd) {
     if (fd < 0) return false;
     pollfd p{fd, POLLIN, 0};
     return ::poll(&p, 1, 0) > 0;
 }
 
+#ifdef __EMSCRIPTEN__
+// A page has no resolver: nothing is ever left running.
+class AbandonedLookups {
+public:
+    static AbandonedLookups& Get() {
+        static AbandonedLookups lookups;
+        return lookups;
+    }
+    std::size_t Reap() { return 0; }
+};
+#else
 // One request to the asynchronous resolver; its texts must live as long as it runs.
 struct Lookup {
     std::string host, port;
@@ -143,6 +154,7 @@ private:
     std::mutex mutex_;
     std::vector<std::unique_ptr<Lookup>> lookups_;
 };
+#endif
 
 // Name lookup that gives up at once when stopFd turns readable. Numeric
 // addresses resolve in place; names go through the asynchronous resolver.
@@ -160,6 +172,11 @@ AddrList Resolve(const std::string& host, const std::string& port, int stopFd, s
         return nullptr;
     }
 
+#ifdef __EMSCRIPTEN__
+    (void)stopFd;
+    error = "cannot resolve names in a browser";
+    return nullptr;
+#else
     AbandonedLookups::Get().Reap();
     auto lookup = std::make_unique<Lookup>();
     lookup->host = host;
@@ -194,6 +211,7 @@ AddrList Resolve(const std::string& host, const std::string& port, int stopFd, s
     AddrList result(lookup->cb.ar_result);
     lookup->cb.ar_result = nullptr;
     return result;
+#endif
 }
 
 std::uint32_t ReadU32(const unsigned char* p) {
@@ -255,6 +273,9 @@ NetworkTimeSettings NetworkTimeService::Checked(NetworkTimeSettings s) {
 }
 
 NetworkTimeService::NetworkTimeService(NetworkTimeSettings settings) : settings_(Checked(std::move(settings))) {
+#ifdef __EMSCRIPTEN__
+    return;  // a page has no UDP: no worker, every fetch fails at once (Fetch)
+#endif
     if (::pipe2(wakePipe_, O_CLOEXEC | O_NONBLOCK) != 0) {
         throw std::runtime_error(std::string("network time: cannot create the wake pipe: ") + std::strerror(errno));
     }
@@ -272,6 +293,18 @@ NetworkTimeService::~NetworkTimeService() {
 DateTime NetworkTimeService::NoTime() { return DateTime(1900, 1, 1, DateTimeKind::Utc); }
 
 bool NetworkTimeService::Fetch() {
+#ifdef __EMSCRIPTEN__
+    {
+        std::lock_guard lock(mutex_);
+        if (stop_) return false;
+        ++failed_;
+        everFailed_ = true;
+        if (failureLogged_) return true;
+        failureLogged_ = true;
+    }
+    Log::Warning("network time: not available in a browser (no UDP); the game goes on without it");
+    return true;
+#endif
     {
         std::lock_guard lock(mutex_);
         if (stop_ || requested_ || running_) return false;

@@ -5,7 +5,9 @@
 namespace engine {
 
 Mailbox::Mailbox() {
+#ifndef __EMSCRIPTEN__
     worker_ = std::thread([this] { Run(); });
+#endif
 }
 
 Mailbox::~Mailbox() { Stop(); }
@@ -51,6 +53,19 @@ void Mailbox::Run() {
 }
 
 void Mailbox::Drain() {
+#ifdef __EMSCRIPTEN__
+    // A page has no threads: the jobs run here, on the owner's thread, in order.
+    for (;;) {
+        Job job;
+        {
+            std::lock_guard lock(mutex_);
+            if (stop_ || jobs_.empty()) break;
+            job = std::move(jobs_.front());
+            jobs_.pop_front();
+        }
+        job();
+    }
+#endif
     std::deque<Job> replies;
     {
         std::lock_guard lock(mutex_);

@@ -3,6 +3,7 @@
 // one at a time in order, and replies posted back, which the owning thread runs
 // when it calls Drain() (once a frame, say). Stopping (Stop or the destructor)
 // waits for the job in hand and drops those not begun; replies still arrive.
+// In the browser build there is no worker: Drain runs the waiting jobs first.
 #include <condition_variable>
 #include <deque>
 #include <functional>

@@ -16,7 +16,20 @@
 // in place and resumes when it ends; `co_await Wait::For(handle)` waits for a
 // started one. An exception that escapes a sequence is logged and ends that
 // sequence only.
+#if __has_include(<coroutine>)
 #include <coroutine>
+#else
+// The browser build's C++ library keeps coroutines in std::experimental (the
+// compiler finds them in std through these names).
+#include <experimental/coroutine>
+namespace std {
+using std::experimental::coroutine_handle;
+using std::experimental::coroutine_traits;
+using std::experimental::noop_coroutine;
+using std::experimental::suspend_always;
+using std::experimental::suspend_never;
+}  // namespace std
+#endif
 #include <cstdint>
 #include <exception>
 #include <functional>

@@ -8,9 +8,22 @@
 #include <charconv>
 #include <ctime>
 #include <system_error>
+#include <type_traits>
+#include <vector>
 
 #include "platform/device/AppIdentity.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/FloatChars.h"
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+// The page copies its data folder to the browser's storage after each write
+// (its script coalesces the writes that come while a copy is under way).
+EM_JS(void, brindle_store_written, (), {
+    if (Module["brindleStoreWritten"]) Module["brindleStoreWritten"]();
+});
+#endif
 
 namespace engine {
 
@@ -463,6 +476,7 @@ void SettingsStore::Write(std::string_view key, std::string_view value) {
     } catch (const StoreError& e) {
         Fail(e, "write", key);
     }
+    Persisted();
 }
 
 bool SettingsStore::HasKey(std::string_view key) const {
@@ -481,7 +495,9 @@ bool SettingsStore::DeleteKey(std::string_view key) {
     try {
         return WithStatement(*connection_->remove, [&](SqliteStatement& remove) {
             remove.Bind(1, key).Run();
-            return sqlite3_changes(connection_->db.Handle()) > 0;
+            bool removed = sqlite3_changes(connection_->db.Handle()) > 0;
+            if (removed) Persisted();
+            return removed;
         });
     } catch (const StoreError& e) {
         Fail(e, "delete", key);
@@ -490,11 +506,30 @@ bool SettingsStore::DeleteKey(std::string_view key) {
 
 namespace {
 
+// Integers through the standard library, floats through FloatChars (the same text).
+template <class T>
+std::from_chars_result FromText(const char* first, const char* last, T& value) {
+    if constexpr (std::is_floating_point_v<T>) {
+        return FloatFromChars(first, last, value);
+    } else {
+        return std::from_chars(first, last, value);
+    }
+}
+
+template <class T>
+std::to_chars_result ToText(char* first, char* last, T value) {
+    if constexpr (std::is_floating_point_v<T>) {
+        return FloatToChars(first, last, value);
+    } else {
+        return std::to_chars(first, last, value);
+    }
+}
+
 template <class T>
 std::optional<T> ParseNumber(const std::string& text) {
     T value{};
     const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    auto [ptr, ec] = FromText(text.data(), end, value);
     if (ec != std::errc() || ptr != end) return std::nullopt;
     return value;
 }
@@ -502,11 +537,17 @@ std::optional<T> ParseNumber(const std::string& text) {
 template <class T>
 std::string NumberText(T value) {
     char buffer[64];
-    auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    auto [ptr, ec] = ToText(buffer, buffer + sizeof buffer, value);
     return std::string(buffer, ptr);
 }
 
 }  // namespace
+
+#ifdef __EMSCRIPTEN__
+void SettingsStore::Persisted() { brindle_store_written(); }
+#else
+void SettingsStore::Persisted() {}
+#endif
 
 int SettingsStore::GetInt(std::string_view key, int defaultValue) const {
     auto text = Find(key);

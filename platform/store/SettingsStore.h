@@ -89,6 +89,8 @@ public:
 
 private:
     struct Connection;
+    // After a write: the browser build copies the data folder to lasting storage.
+    static void Persisted();
     static std::unique_ptr<Connection> Connect(const std::filesystem::path& file);
     void OpenOrRecover();
     bool RepairIndex(const StoreError& fault);

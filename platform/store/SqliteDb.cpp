@@ -19,7 +19,13 @@ SqliteDb::SqliteDb(const std::filesystem::path& file, bool verify) : file_(file)
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     try {
         // journal_mode answers with a row; read it so a non-database fails here.
+#ifdef __EMSCRIPTEN__
+        // The page's files live in memory and are copied to the browser's storage
+        // whole: a rollback journal needs no shared memory and leaves one file.
+        SqliteStatement mode(*this, "PRAGMA journal_mode=DELETE");
+#else
         SqliteStatement mode(*this, "PRAGMA journal_mode=WAL");
+#endif
         mode.Step();
         Exec("PRAGMA synchronous=FULL");
         if (verify) Verify();

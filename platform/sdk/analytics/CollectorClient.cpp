@@ -1,6 +1,8 @@
 #include "platform/sdk/analytics/CollectorClient.h"
 
+#ifndef __EMSCRIPTEN__
 #include <curl/curl.h>
+#endif
 
 #include <memory>
 #include <mutex>
@@ -9,6 +11,14 @@
 #include "platform/device/BuildInfo.h"
 
 namespace engine {
+#ifdef __EMSCRIPTEN__
+// A page has no libcurl; the events stay queued and say why each time they are tried.
+CollectorReply CollectorClient::Post(const std::string&, std::string_view, const std::atomic<bool>&) {
+    CollectorReply reply;
+    reply.error = "no upload from the browser build";
+    return reply;
+}
+#else
 namespace {
 
 std::size_t Discard(char*, std::size_t size, std::size_t count, void*) { return size * count; }
@@ -62,5 +72,7 @@ CollectorReply CollectorClient::Post(const std::string& url, std::string_view js
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &reply.status);
     return reply;
 }
+
+#endif
 
 }  // namespace engine
