@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 
@@ -12,7 +13,6 @@
 
 #include "app/game/GameRunner.h"
 #include "game/presentation/CanvasPoint.h"
-#include "platform/core/ResourcePath.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 #include "platform/loop/Time.h"
@@ -116,7 +116,8 @@ int main(int argc, char** argv) {
         std::cerr << "brindle-game: " << error << " (the page's address holds the options)" << std::endl;
         return kExitUsage;
     }
-    engine::ResourcePath::SetRoot("/assets");
+    // The assets are packed at /assets (the runner looks there through BRINDLE_ASSETS).
+    setenv("BRINDLE_ASSETS", "/assets", 1);
     // The page script keeps /data in the browser's storage.
     if (options.dataDir.empty()) options.dataDir = "/data";
     options.headless = false;
