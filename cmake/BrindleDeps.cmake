@@ -1,4 +1,9 @@
 find_package(SDL2 REQUIRED CONFIG)
+if(EMSCRIPTEN)
+  # The page's SDL2_image reads PNG with its own decoder, but its package file
+  # asks for libpng all the same.
+  add_library(PNG::PNG INTERFACE IMPORTED)
+endif()
 find_package(SDL2_image REQUIRED CONFIG)
 find_package(SDL2_ttf REQUIRED CONFIG)
 find_package(SDL2_mixer REQUIRED CONFIG)
