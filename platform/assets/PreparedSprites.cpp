@@ -27,6 +27,12 @@ std::map<std::string, std::future<SurfacePtr>>& Pending() {
 }  // namespace
 
 void PreparedSprites::Start(const std::string& path) {
+#ifdef __EMSCRIPTEN__
+    // A page has no worker threads (and a failed std::async waits forever as it
+    // is dropped): the load decodes the sprite.
+    (void)path;
+    return;
+#endif
     if (Pending().count(path)) return;
     std::filesystem::path file;
     try {

@@ -168,6 +168,9 @@ const std::vector<std::int16_t>& AudioClip::Samples() const {
 bool AudioClip::HasSamples() const { return ready_; }
 
 void AudioClip::MakeAhead() const {
+#ifdef __EMSCRIPTEN__
+    return;  // a page has no worker threads: a clip is made when it first plays
+#endif
     if (ready_) return;
     std::lock_guard lock(workerMutex_);
     if (worker_.valid()) return;

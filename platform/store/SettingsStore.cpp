@@ -412,15 +412,26 @@ void SettingsStore::SetStringInBackground(std::string_view key, std::string_view
             if (done) w.done.push_back(std::move(done));
             queue_.push_back(std::move(w));
         }
+#ifdef __EMSCRIPTEN__
+    }
+    // A page has no threads: the queue is written here, at once (a report that
+    // writes again adds to the queue this loop is writing).
+    std::unique_lock lock(queueMutex_);
+    while (!writing_ && !queue_.empty()) WriteFront(lock);
+#else
         if (!writer_.joinable()) writer_ = std::thread([this] { RunWriter(); });
     }
     queueChanged_.notify_all();
+#endif
 }
 
 void SettingsStore::WaitForWrites() {
     std::unique_lock lock(queueMutex_);
     // A report that writes again runs on the writer thread: it must not wait for itself.
     if (writer_.get_id() == std::this_thread::get_id()) return;
+#ifdef __EMSCRIPTEN__
+    return;  // written as they were handed over; one still waiting is a report's own
+#endif
     queueChanged_.wait(lock, [this] { return queue_.empty(); });
 }
 
@@ -429,32 +440,36 @@ void SettingsStore::RunWriter() {
     while (true) {
         queueChanged_.wait(lock, [this] { return stopWriter_ || !queue_.empty(); });
         if (queue_.empty()) return;  // stopping, nothing left
-        writing_ = true;
-        std::string key = queue_.front().key, value = queue_.front().value;
-        lock.unlock();
-        std::optional<StoreError> error;
-        try {
-            Write(key, value);
-        } catch (const StoreError& e) {
-            error = e;
-        }
-        lock.lock();
-        std::vector<WriteDone> done = std::move(queue_.front().done);
-        lock.unlock();
-        if (error && done.empty()) Log::Error(error->what());
-        for (WriteDone& d : done) {
-            try {
-                d(error ? &*error : nullptr);
-            } catch (const std::exception& e) {
-                Log::Error(std::string("settings store ") + file_.string() + ": a write's report failed: " + e.what());
-            }
-        }
-        // Off the queue once reported: WaitForWrites returns after the reports.
-        lock.lock();
-        queue_.pop_front();
-        writing_ = false;
-        queueChanged_.notify_all();
+        WriteFront(lock);
     }
+}
+
+void SettingsStore::WriteFront(std::unique_lock<std::mutex>& lock) {
+    writing_ = true;
+    std::string key = queue_.front().key, value = queue_.front().value;
+    lock.unlock();
+    std::optional<StoreError> error;
+    try {
+        Write(key, value);
+    } catch (const StoreError& e) {
+        error = e;
+    }
+    lock.lock();
+    std::vector<WriteDone> done = std::move(queue_.front().done);
+    lock.unlock();
+    if (error && done.empty()) Log::Error(error->what());
+    for (WriteDone& d : done) {
+        try {
+            d(error ? &*error : nullptr);
+        } catch (const std::exception& e) {
+            Log::Error(std::string("settings store ") + file_.string() + ": a write's report failed: " + e.what());
+        }
+    }
+    // Off the queue once reported: WaitForWrites returns after the reports.
+    lock.lock();
+    queue_.pop_front();
+    writing_ = false;
+    queueChanged_.notify_all();
 }
 
 void SettingsStore::StopWriter() {

@@ -100,6 +100,8 @@ private:
     void Write(std::string_view key, std::string_view value);
     std::optional<std::string> Handed(std::string_view key) const;
     void RunWriter();
+    // Writes and reports the queue's front, then takes it off (lock held on entry and exit).
+    void WriteFront(std::unique_lock<std::mutex>& lock);
     void StopWriter();
 
     struct HandedWrite {
