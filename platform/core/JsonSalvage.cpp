@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/core/JsonText.h"
+#include "platform/runtime/FloatChars.h"
 
 namespace engine {
 namespace {
@@ -67,7 +68,7 @@ bool IsFiniteNumber(std::string_view token) {
     }
     if (i != token.size()) return false;
     double value = 0;
-    auto [end, ec] = std::from_chars(token.data(), token.data() + token.size(), value);
+    auto [end, ec] = FloatFromChars(token.data(), token.data() + token.size(), value);
     if (ec == std::errc()) return std::isfinite(value);
     // Out of range: too large overflows, too small reads as 0 (as Parse takes it).
     return DecimalExponent(token) < 0;
