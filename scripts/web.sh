@@ -6,12 +6,12 @@
 #   scripts/web.sh test         builds, then checks the page in headless Chromium
 #   scripts/web.sh deps         only the libraries
 # BRINDLE_WEB_CACHE moves the cache (default ${XDG_CACHE_HOME:-~/.cache}/brindle-web);
-# BRINDLE_WEB_JOBS sets the build's parallelism (default: every core).
+# BRINDLE_WEB_JOBS sets the build's parallelism (default: 3 jobs).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cache="${BRINDLE_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/brindle-web}"
 out="$root/build-web"
-jobs="${BRINDLE_WEB_JOBS:-$(nproc)}"
+jobs="${BRINDLE_WEB_JOBS:-3}"
 cmd="${1:-build}"
 
 say() { echo "web: $*" >&2; }
@@ -162,6 +162,9 @@ build_deps() {
 # The page into build-web/: index.html, index.js, index.wasm, index.data.
 build_page() {
   deps
+  # emcc's JavaScript optimizer needs acorn: Debian keeps it in /usr/share/nodejs,
+  # where a Node.js not of Debian's own build does not look.
+  export NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs"
   need_packages fonts-nanum gzip
   # The fonts the game's scenes name, packed with the page (it cannot use the system's).
   local fonts="$out/fonts"
@@ -215,7 +218,7 @@ test_page() {
   fi
   # The native game, for the reference picture and the speed beside the page's.
   "$root/scripts/setup.sh" "$root/build" >&2
-  cmake --build "$root/build" --target brindle-game >&2
+  cmake --build "$root/build" --target brindle-game -j "$jobs" >&2
   local shots="$out/test"
   rm -rf "$shots"
   mkdir -p "$shots"

@@ -13,6 +13,9 @@ class PageHandler(http.server.SimpleHTTPRequestHandler):
     def end_headers(self):
         # A new build is seen on the next load, not a cached one.
         self.send_header("Cache-Control", "no-cache")
+        # What a page with threads needs (SharedArrayBuffer); harmless without.
+        self.send_header("Cross-Origin-Opener-Policy", "same-origin")
+        self.send_header("Cross-Origin-Embedder-Policy", "require-corp")
         super().end_headers()
 
     def log_message(self, fmt, *args):

@@ -48,7 +48,7 @@ async function waitFor(page, fn, arg, seconds, what) {
   }
 }
 
-const seconds = (page) => page.evaluate(() => (Module._brindle_web_seconds ? Module._brindle_web_seconds() : 0));
+const seconds = (page) => page.evaluate(() => (window.Module && Module.calledRun ? Module._brindle_web_seconds() : 0));
 const position = (page, name) =>
   page.evaluate((n) => {
     const s = Module.UTF8ToString(Module.ccall("brindle_web_position", "number", ["string"], [n]));
@@ -117,7 +117,7 @@ async function main() {
     // 2. A drag moves the Warrior, and a second finger at once the Healer.
     {
       const { ctx, page } = await open(browser, "seed=7&fast&autoplay=idle");
-      const ready = await waitFor(page, () => Module._brindle_web_seconds && Module._brindle_web_seconds() > 12, null, 120,
+      const ready = await waitFor(page, () => Module.calledRun && Module._brindle_web_seconds() > 12, null, 120,
         "the idle game starts");
       if (ready) {
         const w0 = await position(page, "Warrior"), h0 = await position(page, "Healer");
