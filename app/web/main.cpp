@@ -11,7 +11,8 @@
 
 #include <SDL.h>
 
-#include "app/game/GameRunner.h"
+#include "app/game/BrindleGameHooks.h"
+#include "app/runner/GameRunner.h"
 #include "game/presentation/CanvasPoint.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
@@ -26,6 +27,8 @@ namespace {
 using namespace brindle_app;
 
 brindle_app::RunnerOptions options;
+const GameInfo game = BrindleGameInfo();
+BrindleGameHooks hooks;
 std::unique_ptr<GameRun> run;
 bool pausedByHiding = false;
 
@@ -112,7 +115,7 @@ int main(int argc, char** argv) {
         args.erase(it);
     }
     std::string error;
-    if (!ParseRunnerOptions(args, options, error)) {
+    if (!ParseRunnerOptions(args, options, error, &hooks)) {
         std::cerr << "brindle-game: " << error << " (the page's address holds the options)" << std::endl;
         return kExitUsage;
     }
@@ -122,7 +125,7 @@ int main(int argc, char** argv) {
     if (options.dataDir.empty()) options.dataDir = "/data";
     options.headless = false;
     options.fixedFrames = fast;
-    run = std::make_unique<GameRun>(options);
+    run = std::make_unique<GameRun>(options, game, hooks);
     if (int code = run->Start(); code != kExitOk) {
         End(code);
         return code;
