@@ -18,6 +18,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/core/EnumFieldNames.h"
+
 namespace Brindle {
 
 template <class T>
@@ -61,6 +63,20 @@ public:
             if (values[i] == value) return &Names<T>()[i];
         }
         return nullptr;
+    }
+
+    // "A, B, C": the declared names, for messages.
+    template <NamedEnum T>
+    static std::string NameList() {
+        std::string out;
+        for (const std::string& name : Names<T>()) out += (out.empty() ? "" : ", ") + name;
+        return out;
+    }
+    // A declared name (flag sets: names joined by ","), never a number.
+    template <NamedEnum T>
+    static std::optional<T> FromName(std::string_view text) {
+        if (detail::ParseEnumNumber(detail::TrimSpaces(text))) return std::nullopt;
+        return Parse<T>(text, false);
     }
 
     // The standard text of a value.
@@ -143,16 +159,22 @@ private:
 
 }  // namespace Brindle
 
-#define BRINDLE_ENUM_NAMES_IMPL_(T, flags, ...)                                              \
-    template <>                                                                              \
-    struct Brindle::EnumNames<T> {                                                           \
-        static constexpr bool defined = true;                                                \
-        static constexpr bool isFlags = flags;                                               \
-        static constexpr auto values = [] {                                                  \
-            using enum T;                                                                    \
-            return std::array<T, std::initializer_list<T>{__VA_ARGS__}.size()>{__VA_ARGS__}; \
-        }();                                                                                 \
-        static constexpr std::string_view text = #__VA_ARGS__;                               \
+#define BRINDLE_ENUM_NAMES_IMPL_(T, flags, ...)                                                                 \
+    template <>                                                                                                 \
+    struct Brindle::EnumNames<T> {                                                                              \
+        static constexpr bool defined = true;                                                                   \
+        static constexpr bool isFlags = flags;                                                                  \
+        static constexpr auto values = [] {                                                                     \
+            using enum T;                                                                                       \
+            return std::array<T, std::initializer_list<T>{__VA_ARGS__}.size()>{__VA_ARGS__};                    \
+        }();                                                                                                    \
+        static constexpr std::string_view text = #__VA_ARGS__;                                                  \
+    };                                                                                                          \
+    template <>                                                                                                 \
+    struct engine::EnumFieldNames<T> {                                                                          \
+        static constexpr bool defined = true;                                                                   \
+        static std::optional<T> Parse(std::string_view name) { return ::Brindle::EnumText::FromName<T>(name); } \
+        static std::string Names() { return ::Brindle::EnumText::NameList<T>(); }                               \
     };
 
 #define BRINDLE_ENUM_NAMES(T, ...) BRINDLE_ENUM_NAMES_IMPL_(T, false, __VA_ARGS__)

@@ -5,11 +5,13 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "platform/core/EnumFieldNames.h"
 #include "platform/core/FieldVisitors.h"
 #include "platform/core/JsonText.h"
 
@@ -61,8 +63,25 @@ struct FieldTraits<bool> {
 
 template <class T>
 struct FieldTraits<T, std::enable_if_t<std::is_enum_v<T>>> {
+    // A number, or a declared name when the enumeration has names.
     static void Read(const Json& j, T& v, ReadContext& ctx) {
-        if (!j.is_number_integer()) ctx.Fail("expected an enum number, got " + JsonText::Excerpt(j));
+        if constexpr (EnumFieldNames<T>::defined) {
+            if (j.is_string()) {
+                std::optional<T> named = EnumFieldNames<T>::Parse(j.get<std::string>());
+                if (!named) {
+                    ctx.Fail(JsonText::Excerpt(j) + " is not a name of this enumeration (" +
+                             EnumFieldNames<T>::Names() + ")");
+                }
+                v = *named;
+                return;
+            }
+            if (!j.is_number_integer()) {
+                ctx.Fail("expected a name (" + EnumFieldNames<T>::Names() + ") or a number, got " +
+                         JsonText::Excerpt(j));
+            }
+        } else if (!j.is_number_integer()) {
+            ctx.Fail("expected an enum number, got " + JsonText::Excerpt(j));
+        }
         v = static_cast<T>(j.get<long long>());
     }
     static Json Write(const T& v, WriteContext&) { return static_cast<long long>(v); }

@@ -1,8 +1,12 @@
 #pragma once
 // A UTF-8 text drawn in its rect with a font (NanumGothic by default, Hangul and
 // Latin), a size in canvas pixels, a colour and an alignment.
+#include <array>
+#include <optional>
 #include <string>
+#include <string_view>
 
+#include "platform/core/EnumFieldNames.h"
 #include "platform/ui/Graphic.h"
 
 namespace engine {
@@ -21,6 +25,26 @@ enum class TextAnchor {
 
 // Lines longer than the rect: broken at word ends to fit (Wrap), or left as they are (Overflow).
 enum class HorizontalWrapMode { Wrap = 0, Overflow = 1 };
+
+// A scene names an alignment ("MiddleCenter") or gives its number.
+template <>
+struct EnumFieldNames<TextAnchor> {
+    static constexpr bool defined = true;
+    static constexpr std::array<std::string_view, 9> kNames = {"UpperLeft",  "UpperCenter",  "UpperRight",
+                                                               "MiddleLeft", "MiddleCenter", "MiddleRight",
+                                                               "LowerLeft",  "LowerCenter",  "LowerRight"};
+    static std::optional<TextAnchor> Parse(std::string_view name) {
+        for (size_t i = 0; i < kNames.size(); ++i) {
+            if (kNames[i] == name) return static_cast<TextAnchor>(i);
+        }
+        return std::nullopt;
+    }
+    static std::string Names() {
+        std::string out;
+        for (std::string_view n : kNames) out += (out.empty() ? "" : ", ") + std::string(n);
+        return out;
+    }
+};
 
 class Text : public Graphic {
     BRINDLE_COMPONENT(Text, Graphic)
