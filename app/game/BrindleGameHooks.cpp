@@ -59,14 +59,7 @@ BrindleGameHooks::~BrindleGameHooks() = default;
 GameHooks::Option BrindleGameHooks::ParseOption(const std::vector<std::string>& args, std::size_t& i,
                                                 std::string& error) {
     const std::string& a = args[i];
-    auto value = [&](std::string& v) {
-        if (i + 1 >= args.size()) {
-            error = a + " needs a value";
-            return false;
-        }
-        v = args[++i];
-        return true;
-    };
+    auto value = [&](std::string& v) { return GameHooks::OptionValue(args, i, v, error); };
     auto bad = [&](std::string message) {
         error = std::move(message);
         return Option::Bad;

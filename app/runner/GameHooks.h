@@ -40,6 +40,17 @@ public:
     enum class Option { NotMine, Taken, Bad };
 
     virtual ~GameHooks() = default;
+    // The value after the option at args[i] (i moves onto it); false, with
+    // `error` naming the option, when none follows.
+    static bool OptionValue(const std::vector<std::string>& args, std::size_t& i, std::string& value,
+                            std::string& error) {
+        if (i + 1 >= args.size()) {
+            error = args[i] + " needs a value";
+            return false;
+        }
+        value = args[++i];
+        return true;
+    }
     // One of the game's own options at args[i]: Taken (i moved past any value
     // it read), NotMine, or Bad with `error` saying why.
     virtual Option ParseOption(const std::vector<std::string>& args, std::size_t& i, std::string& error) {

@@ -1,4 +1,5 @@
 #include "RunnerOptions.h"
+#include "GameHooks.h"
 #include "platform/runtime/FloatChars.h"
 
 #include <algorithm>
@@ -73,14 +74,7 @@ bool ParseRunnerOptions(const std::vector<std::string>& args, RunnerOptions& o, 
     }
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        auto value = [&](std::string& v) {
-            if (i + 1 >= args.size()) {
-                error = a + " needs a value";
-                return false;
-            }
-            v = args[++i];
-            return true;
-        };
+        auto value = [&](std::string& v) { return GameHooks::OptionValue(args, i, v, error); };
         std::string v;
         if (a == "--headless") {
             o.headless = true;
